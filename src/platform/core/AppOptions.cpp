@@ -1,0 +1,74 @@
+#include "platform/core/AppOptions.h"
+
+#include <charconv>
+
+namespace engine {
+
+template <class T>
+static bool number(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+AppOptions AppOptions::parse(const std::vector<std::string>& args) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                o.error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            const std::string* v = value("--frames");
+            long n = 0;
+            if (!v) return o;
+            if (!number(*v, n) || n < 0) {
+                o.error = "--frames takes a whole number";
+                return o;
+            }
+            o.frames = n;
+        } else if (a == "--data-dir") {
+            const std::string* v = value("--data-dir");
+            if (!v) return o;
+            if (v->empty()) {
+                o.error = "--data-dir takes a folder";
+                return o;
+            }
+            o.dataDir = *v;
+        } else if (a == "--seed") {
+            const std::string* v = value("--seed");
+            uint64_t n = 0;
+            if (!v) return o;
+            if (!number(*v, n)) {
+                o.error = "--seed takes a whole number";
+                return o;
+            }
+            o.seed = n;
+        } else {
+            o.error = "unknown option '" + a + "'";
+            return o;
+        }
+    }
+    return o;
+}
+
+const char* AppOptions::usage() {
+    return "usage: cubiloom [options]\n"
+           "  --headless        run without a window\n"
+           "  --frames N        stop after N frames\n"
+           "  --data-dir DIR    keep settings and save files in DIR\n"
+           "  --seed N          seed the random numbers\n"
+           "  --version         print the version\n"
+           "  --help            print this text\n";
+}
+
+}  // namespace engine

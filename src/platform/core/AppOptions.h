@@ -1,0 +1,23 @@
+#pragma once
+// Command-line options of the cubiloom executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<long> frames;       // stop after this many frames
+    std::optional<std::string> dataDir;
+    std::optional<uint64_t> seed;
+    bool help = false;
+    bool version = false;
+    std::string error;                // set when the arguments are wrong
+
+    static AppOptions parse(const std::vector<std::string>& args);
+    static const char* usage();
+};
+
+}  // namespace engine

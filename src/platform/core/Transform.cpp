@@ -1,0 +1,130 @@
+#include "platform/core/Transform.h"
+
+#include <cstring>
+#include <string>
+
+#include "platform/core/GameObject.h"
+
+namespace engine {
+
+namespace {
+uint64_t gStampCounter = 0;
+}
+
+void Transform::touch() { stamp_ = ++gStampCounter; }
+
+void Transform::setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    touch();
+}
+void Transform::setLocalRotation(Quat q) {
+    localRotation_ = q.normalized();
+    touch();
+}
+void Transform::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    touch();
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_->parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Vec3 Transform::position() const {
+    const Transform* p = parent();
+    if (!p) return localPosition_;
+    return p->position() + p->rotation() * scale(p->lossyScale(), localPosition_);
+}
+
+Quat Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p ? scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+static Vec3 safeDivide(Vec3 a, Vec3 b) {
+    auto d = [](float x, float y) { return std::fabs(y) < 1e-12f ? 0.0f : x / y; };
+    return {d(a.x, b.x), d(a.y, b.y), d(a.z, b.z)};
+}
+
+void Transform::setPosition(Vec3 p) {
+    const Transform* par = parent();
+    if (!par) {
+        setLocalPosition(p);
+        return;
+    }
+    setLocalPosition(safeDivide(par->rotation().inverse() * (p - par->position()), par->lossyScale()));
+}
+
+void Transform::setRotation(Quat q) {
+    const Transform* par = parent();
+    setLocalRotation(par ? par->rotation().inverse() * q : q);
+}
+
+void Transform::setPositionAndRotation(Vec3 p, Quat q) {
+    setPosition(p);
+    setRotation(q);
+}
+
+void Transform::rotate(Vec3 deg, bool worldSpace) {
+    Quat d = Quat::euler(deg);
+    if (worldSpace)
+        setRotation(d * rotation());
+    else
+        setLocalRotation(localRotation_ * d);
+}
+
+void Transform::rotateAround(Vec3 point, Vec3 axis, float deg) {
+    Quat q = Quat::axisAngle(axis, deg);
+    Vec3 p = position();
+    setPosition(point + q * (p - point));
+    setRotation(q * rotation());
+}
+
+Vec3 Transform::transformPoint(Vec3 local) const {
+    return position() + rotation() * scale(lossyScale(), local);
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    return safeDivide(rotation().inverse() * (world - position()), lossyScale());
+}
+
+Mat4 Transform::localToWorld() const {
+    Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
+    const Transform* p = parent();
+    return p ? p->localToWorld() * local : local;
+}
+
+void Transform::setParent(Transform* parent, bool worldPositionStays) {
+    owner_->setParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
+}
+
+int Transform::childCount() const { return owner_->childCount(); }
+Transform& Transform::child(int i) const { return owner_->child(i).transform(); }
+int Transform::siblingIndex() const { return owner_->siblingIndex(); }
+
+Transform* Transform::find(const char* path) const {
+    GameObject* g = owner_->findChild(path);
+    return g ? &g->transform() : nullptr;
+}
+
+uint64_t Transform::worldStamp() const {
+    uint64_t s = stamp_;
+    for (const Transform* p = parent(); p; p = p->parent())
+        if (p->stamp_ > s) s = p->stamp_;
+    return s;
+}
+
+void Transform::copyPoseFrom(const Transform& o) {
+    localPosition_ = o.localPosition_;
+    localRotation_ = o.localRotation_;
+    localScale_ = o.localScale_;
+    touch();
+}
+
+}  // namespace engine

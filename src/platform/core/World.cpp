@@ -1,0 +1,496 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace detail {
+thread_local RefRecorder* gRefRecorder = nullptr;
+}
+
+namespace {
+World* gCurrent = nullptr;
+
+uint64_t keyOf(uint32_t index, uint32_t gen) { return (static_cast<uint64_t>(index) << 32) | gen; }
+}  // namespace
+
+// Maps every entity of a copied tree to its copy and collects the handles made while copying.
+struct CloneMap : detail::RefRecorder {
+    std::unordered_map<uint64_t, std::pair<uint32_t, uint32_t>> entities;
+    std::unordered_set<RefBase*> refs;
+    void add(const Entity& from, const Entity& to) {
+        entities[keyOf(from.handleIndex(), from.handleGeneration())] = {to.handleIndex(), to.handleGeneration()};
+    }
+    void recorded(RefBase* r) override { refs.insert(r); }
+    void forgotten(RefBase* r) override { refs.erase(r); }
+};
+
+namespace detail {
+double routineGameTime() { return World::current().clock().gameTime; }
+double routineRealTime() { return World::current().clock().realTime; }
+uint64_t routineFrame() { return World::current().clock().frame; }
+}  // namespace detail
+
+World::World() {
+    previous_ = gCurrent;
+    gCurrent = this;
+}
+
+World::~World() {
+    routines_.clear();
+    delayed_.clear();
+    registry_.clear();
+    toStart_.clear();
+    // Destroy scene objects without callbacks: the world itself is going away.
+    roots_.clear();
+    subsystems_.clear();
+    assets_.clear();
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+World& World::current() {
+    if (!gCurrent) {
+        Log::error("no current world");
+        std::abort();
+    }
+    return *gCurrent;
+}
+
+bool World::hasCurrent() { return gCurrent != nullptr; }
+
+// ---- objects ---------------------------------------------------------------------------------
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+    if (parent && parent->world_ != this) {
+        Log::error("createObject: parent is not a scene object");
+        parent = nullptr;
+    }
+    auto obj = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    obj->world_ = this;
+    obj->parent_ = parent;
+    GameObject& ref = *obj;
+    (parent ? parent->children_ : roots_).push_back(std::move(obj));
+    return ref;
+}
+
+std::unique_ptr<GameObject> World::cloneTree(const GameObject& src, CloneMap& map) {
+    auto copy = std::unique_ptr<GameObject>(new GameObject(src.name_));
+    map.add(src, *copy);
+    copy->tag_ = src.tag_;
+    copy->layer_ = src.layer_;
+    copy->active_ = src.active_;
+    copy->transform_.copyPoseFrom(src.transform_);
+    for (auto& c : src.components_) {
+        std::unique_ptr<Component> cc = c->clone();
+        map.add(*c, *cc);
+        cc->owner_ = copy.get();
+        copy->components_.push_back(std::move(cc));
+    }
+    for (auto& ch : src.children_) {
+        auto child = cloneTree(*ch, map);
+        child->parent_ = copy.get();
+        copy->children_.push_back(std::move(child));
+    }
+    return copy;
+}
+
+void World::adoptTree(GameObject& g) {
+    g.world_ = this;
+    for (auto& c : g.components_) {
+        c->registryIndex_ = static_cast<int32_t>(registry_.size());
+        registry_.push_back(c.get());
+        ++liveComponents_;
+    }
+    for (auto& ch : g.children_) adoptTree(*ch);
+}
+
+GameObject& World::placeCopy(std::unique_ptr<GameObject> copy, GameObject* parent) {
+    GameObject& ref = *copy;
+    copy->parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(std::move(copy));
+    adoptTree(ref);
+    return ref;
+}
+
+GameObject& World::instantiate(const GameObject& source, GameObject* parent) {
+    if (parent && parent->world_ != this) parent = nullptr;
+    CloneMap map;
+    detail::gRefRecorder = &map;
+    std::unique_ptr<GameObject> copy = cloneTree(source, map);
+    detail::gRefRecorder = nullptr;
+    for (RefBase* r : map.refs) {
+        auto it = map.entities.find(keyOf(r->index(), r->generation()));
+        if (it != map.entities.end()) r->retarget(it->second.first, it->second.second);
+    }
+    if (!parent) {
+        // A root copy stands where its source stands in the world.
+        copy->transform_.setLocalPosition(source.transform_.position());
+        copy->transform_.setLocalRotation(source.transform_.rotation());
+    }
+    GameObject& ref = placeCopy(std::move(copy), parent);
+    if (!building_) activateTree(ref, parent ? parent->activeInHierarchy() : true);
+    return ref;
+}
+
+GameObject& World::instantiate(const GameObject& source, Vec3 position, Quat rotation, GameObject* parent) {
+    // Place before waking, so wake code reads the final pose.
+    bool wasBuilding = building_;
+    building_ = true;
+    GameObject& g = instantiate(source, parent);
+    building_ = wasBuilding;
+    g.transform_.setPosition(position);
+    g.transform_.setRotation(rotation);
+    if (!building_) activateTree(g, g.parent_ ? g.parent_->activeInHierarchy() : true);
+    return g;
+}
+
+void World::componentAttached(Component& c) {
+    c.registryIndex_ = static_cast<int32_t>(registry_.size());
+    registry_.push_back(&c);
+    ++liveComponents_;
+    if (!building_) wakeIfLive(c, c.owner_->activeInHierarchy());
+}
+
+void World::refreshActivation(GameObject& g) {
+    if (building_) return;
+    activateTree(g, g.parent_ ? g.parent_->activeInHierarchy() : true);
+}
+
+void World::setEnabledState(Component& c) {
+    if (building_) return;
+    wakeIfLive(c, c.owner_->activeInHierarchy());
+}
+
+void World::activateTree(GameObject& g, bool parentLive) {
+    bool live = parentLive && g.active_;
+    // Index loops: wake code may add components or children.
+    for (size_t i = 0; i < g.components_.size(); ++i) wakeIfLive(*g.components_[i], live);
+    for (size_t i = 0; i < g.children_.size(); ++i) activateTree(*g.children_[i], live);
+}
+
+void World::wakeIfLive(Component& c, bool objectLive) {
+    if (objectLive && !c.awoken_) {
+        c.awoken_ = true;
+        c.awake();
+    }
+    bool nowLive = objectLive && c.enabled_ && c.awoken_;
+    if (nowLive == c.wasLive_) return;
+    c.wasLive_ = nowLive;
+    if (nowLive) {
+        c.onEnable();
+        if (!c.started_) toStart_.emplace_back(&c);
+    } else {
+        c.onDisable();
+    }
+}
+
+void World::ensureStarted(Component& c) {
+    if (c.started_ || !c.wasLive_) return;
+    c.started_ = true;
+    c.start();
+}
+
+void World::destroy(GameObject& obj, float delay) {
+    if (!obj.world_) {
+        Log::error("destroy: '" + obj.name_ + "' is a template");
+        return;
+    }
+    if (delay > 0) {
+        timedDestroy_.emplace_back(clock_.gameTime + delay, Ref<GameObject>(&obj));
+        return;
+    }
+    if (obj.destroyRequested_) return;
+    obj.destroyRequested_ = true;
+    pendingDestroy_.emplace_back(&obj);
+}
+
+void World::destroy(Component& c) { pendingComponentDestroy_.emplace_back(&c); }
+
+void World::destroyImmediate(GameObject& obj) {
+    if (!obj.world_) return;
+    destroyNow(obj);
+}
+
+void World::detachTree(GameObject& g) {
+    for (auto& c : g.components_) {
+        Component& comp = *c;
+        routines_.stopAll(comp);
+        for (auto& s : subsystems_) s->componentDestroyed(comp);
+        if (comp.registryIndex_ >= 0 && static_cast<size_t>(comp.registryIndex_) < registry_.size() &&
+            registry_[static_cast<size_t>(comp.registryIndex_)] == &comp) {
+            registry_[static_cast<size_t>(comp.registryIndex_)] = nullptr;
+            --liveComponents_;
+        }
+        comp.registryIndex_ = -1;
+    }
+    for (auto& s : subsystems_) s->objectDestroyed(g);
+    for (auto& ch : g.children_) detachTree(*ch);
+}
+
+static void collectTree(GameObject& g, std::vector<Ref<Component>>& out) {
+    for (auto& c : g.components()) out.emplace_back(c.get());
+    for (int i = 0; i < g.childCount(); ++i) collectTree(g.child(i), out);
+}
+
+void World::destroyNow(GameObject& obj) {
+    Ref<GameObject> self(&obj);
+    obj.destroyRequested_ = true;
+    std::vector<Ref<Component>> comps;
+    collectTree(obj, comps);
+    for (auto& r : comps)
+        if (Component* c = r.get(); c && c->wasLive_) {
+            c->wasLive_ = false;
+            c->onDisable();
+        }
+    for (auto& r : comps)
+        if (Component* c = r.get(); c && c->awoken_) c->onDestroy();
+    if (!self) return;
+    detachTree(obj);
+    auto& list = obj.parent_ ? obj.parent_->children_ : roots_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &obj; });
+    if (it != list.end()) list.erase(it);  // frees the tree; every handle to it now reads none
+}
+
+// ---- lookups ---------------------------------------------------------------------------------
+
+static GameObject* findByName(GameObject& g, std::string_view name) {
+    if (!g.activeSelf()) return nullptr;
+    if (g.name() == name) return &g;
+    for (int i = 0; i < g.childCount(); ++i)
+        if (GameObject* r = findByName(g.child(i), name)) return r;
+    return nullptr;
+}
+
+GameObject* World::find(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (auto& r : roots_) {
+        GameObject* g = findByName(*r, first);
+        if (!g) continue;
+        if (slash == std::string_view::npos) return g;
+        GameObject* c = g->findChild(path.substr(slash + 1));
+        if (c && c->activeInHierarchy()) return c;
+    }
+    return nullptr;
+}
+
+static void findTagged(GameObject& g, std::string_view tag, std::vector<GameObject*>& out, bool firstOnly) {
+    if (!g.activeSelf() || (firstOnly && !out.empty())) return;
+    if (g.tag() == tag) {
+        out.push_back(&g);
+        if (firstOnly) return;
+    }
+    for (int i = 0; i < g.childCount(); ++i) findTagged(g.child(i), tag, out, firstOnly);
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto& r : roots_) {
+        findTagged(*r, tag, out, true);
+        if (!out.empty()) return out.front();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto& r : roots_) findTagged(*r, tag, out, false);
+    return out;
+}
+
+// ---- scenes ----------------------------------------------------------------------------------
+
+void World::registerScene(int index, std::string name, SceneBuilder builder) {
+    scenes_[index] = Scene{std::move(name), std::move(builder)};
+}
+
+void World::loadScene(int index) {
+    if (!hasScene(index)) {
+        Log::error("loadScene: no scene " + std::to_string(index));
+        return;
+    }
+    pendingScene_ = index;
+}
+
+void World::loadSceneNow(int index) {
+    if (!hasScene(index)) {
+        Log::error("loadScene: no scene " + std::to_string(index));
+        return;
+    }
+    unloadScene();
+    buildScene(index);
+}
+
+const std::string& World::activeSceneName() const {
+    static const std::string none;
+    auto it = scenes_.find(activeScene_);
+    return it == scenes_.end() ? none : it->second.name;
+}
+
+void World::unloadScene() {
+    // onDestroy code may make new objects; keep going until the scene is empty.
+    for (int round = 0; round < 8 && !roots_.empty(); ++round) {
+        while (!roots_.empty()) destroyNow(*roots_.back());
+    }
+    roots_.clear();
+    registry_.clear();
+    liveComponents_ = 0;
+    toStart_.clear();
+    pendingDestroy_.clear();
+    pendingComponentDestroy_.clear();
+    timedDestroy_.clear();
+    delayed_.clear();
+    routines_.clear();
+    for (auto& s : subsystems_) s->sceneUnloaded();
+}
+
+void World::buildScene(int index) {
+    activeScene_ = index;
+    building_ = true;
+    scenes_[index].builder(*this);
+    building_ = false;
+    // Every object of the scene wakes before any of them starts.
+    for (size_t i = 0; i < roots_.size(); ++i) activateTree(*roots_[i], true);
+}
+
+// ---- frame -----------------------------------------------------------------------------------
+
+void World::startPending() {
+    for (size_t i = 0; i < toStart_.size(); ++i) {
+        Ref<Component> r = toStart_[i];
+        if (Component* c = r.get()) ensureStarted(*c);
+    }
+    toStart_.clear();
+}
+
+void World::runFrame(float realDt) {
+    if (!(realDt >= 0)) realDt = 0;
+    Clock& k = clock_;
+    ++k.frame;
+    k.unscaledDeltaTime = realDt;
+    k.deltaTime = realDt * k.timeScale;
+    k.realTime += realDt;
+    k.gameTime += static_cast<double>(k.deltaTime);
+
+    // 1. input
+    input_.snapshot();
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->beginFrame();
+    // 2. start
+    startPending();
+    // 3. fixed steps on game time
+    k.fixedAccumulator += static_cast<double>(k.deltaTime);
+    int steps = 0;
+    constexpr int kMaxSteps = 8;
+    while (k.fixedAccumulator + 1e-9 >= Time::kFixedStep && steps < kMaxSteps) {
+        k.fixedAccumulator -= Time::kFixedStep;
+        ++steps;
+        k.inFixedStep = true;
+        const size_t n = registry_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = registry_[i];
+            if (!c || !c->wasLive_) continue;
+            ensureStarted(*c);
+            if (registry_[i] == c && c->wasLive_) c->fixedUpdate();
+        }
+        for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->physicsStep(Time::kFixedStep);
+        k.inFixedStep = false;
+    }
+    if (steps == kMaxSteps) k.fixedAccumulator = std::min(k.fixedAccumulator, double(Time::kFixedStep));
+    // 4. update
+    {
+        const size_t n = registry_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = registry_[i];
+            if (!c || !c->wasLive_) continue;
+            ensureStarted(*c);
+            if (registry_[i] == c && c->wasLive_) c->update();
+        }
+    }
+    // 5. delayed calls, 6. routines, 7. tweens
+    delayed_.runDue(k.gameTime);
+    routines_.step(k.gameTime, k.realTime, k.frame);
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->tweenStep(k.deltaTime);
+    // 8. late update
+    {
+        const size_t n = registry_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = registry_[i];
+            if (c && c->wasLive_ && c->started_) c->lateUpdate();
+        }
+    }
+    // 9. render
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->render();
+    // 10. end of frame
+    endOfFrame();
+}
+
+void World::endOfFrame() {
+    for (auto it = timedDestroy_.begin(); it != timedDestroy_.end();) {
+        if (it->first <= clock_.gameTime) {
+            if (GameObject* g = it->second.get()) destroy(*g);
+            it = timedDestroy_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (size_t i = 0; i < pendingComponentDestroy_.size(); ++i) {
+        Component* c = pendingComponentDestroy_[i].get();
+        if (!c) continue;
+        GameObject& owner = c->gameObject();
+        if (c->wasLive_) {
+            c->wasLive_ = false;
+            c->onDisable();
+        }
+        if (c->awoken_) c->onDestroy();
+        routines_.stopAll(*c);
+        for (auto& s : subsystems_) s->componentDestroyed(*c);
+        if (c->registryIndex_ >= 0 && registry_[static_cast<size_t>(c->registryIndex_)] == c) {
+            registry_[static_cast<size_t>(c->registryIndex_)] = nullptr;
+            --liveComponents_;
+        }
+        auto& list = owner.components_;
+        auto found = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+        if (found != list.end()) list.erase(found);
+    }
+    pendingComponentDestroy_.clear();
+    for (size_t i = 0; i < pendingDestroy_.size(); ++i) {
+        Ref<GameObject> r = pendingDestroy_[i];
+        if (GameObject* g = r.get()) destroyNow(*g);
+    }
+    pendingDestroy_.clear();
+
+    // Compact the update list now that nothing iterates it.
+    size_t out = 0;
+    for (size_t i = 0; i < registry_.size(); ++i) {
+        Component* c = registry_[i];
+        if (!c) continue;
+        c->registryIndex_ = static_cast<int32_t>(out);
+        registry_[out++] = c;
+    }
+    registry_.resize(out);
+
+    if (pendingScene_) {
+        int index = *pendingScene_;
+        pendingScene_.reset();
+        unloadScene();
+        buildScene(index);
+    }
+}
+
+// ---- shorthands ------------------------------------------------------------------------------
+
+GameObject& instantiate(const GameObject& source, GameObject* parent) {
+    return World::current().instantiate(source, parent);
+}
+GameObject& instantiate(const GameObject& source, Vec3 position, Quat rotation, GameObject* parent) {
+    return World::current().instantiate(source, position, rotation, parent);
+}
+void destroy(GameObject& obj, float delay) { World::current().destroy(obj, delay); }
+GameObject* findWithTag(std::string_view tag) { return World::current().findWithTag(tag); }
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#pragma once
+// The engine: scene objects, templates, the frame loop, game time, delayed calls, step routines,
+// scenes and the registered subsystems. One world is current at a time; game code reaches it
+// through World::current() and the static helpers (Time, Input, instantiate, destroy).
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/AssetRegistry.h"
+#include "platform/core/DelayedCalls.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RoutineRunner.h"
+#include "platform/core/Subsystem.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+
+namespace engine {
+
+using SceneBuilder = std::function<void(World&)>;
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& current();
+    static bool hasCurrent();
+
+    // Scene objects.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // A deep copy of a template or a live object. Handles that point inside the copied tree are
+    // redirected to the copy. The copy wakes inside this call and starts before its first update.
+    GameObject& instantiate(const GameObject& source, GameObject* parent = nullptr);
+    GameObject& instantiate(const GameObject& source, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+    // Destruction happens at the end of the frame (after `delay` game seconds when given).
+    void destroy(GameObject& obj, float delay = 0);
+    void destroy(Component& c);
+    void destroyImmediate(GameObject& obj);
+
+    GameObject* find(std::string_view nameOrPath) const;  // active objects only
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    template <class T> T* findComponent(bool includeInactive = false) const {
+        for (auto& r : roots_)
+            if (T* t = r->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    size_t componentCount() const { return liveComponents_; }
+
+    AssetRegistry& assets() { return assets_; }
+
+    // Scenes: builders registered by index; a load happens at the end of the frame.
+    void registerScene(int index, std::string name, SceneBuilder builder);
+    void loadScene(int index);
+    void loadSceneNow(int index);
+    int activeScene() const { return activeScene_; }
+    const std::string& activeSceneName() const;
+    bool hasScene(int index) const { return scenes_.count(index) != 0; }
+
+    // One frame of `realDt` real seconds.
+    void runFrame(float realDt);
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Input& input() { return input_; }
+    DelayedCalls& delayedCalls() { return delayed_; }
+    RoutineRunner& routines() { return routines_; }
+
+    template <class T> T* subsystem() const {
+        for (auto& s : subsystems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    template <class T, class... Args> T& addSubsystem(Args&&... args) {
+        auto s = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *s;
+        subsystems_.push_back(std::move(s));
+        return ref;
+    }
+
+    // Set by the screen back end; the headless default is the portrait reference size.
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void setScreenSize(int w, int h) { screenWidth_ = w; screenHeight_ = h; }
+
+    // Internal hooks used by GameObject and Component.
+    void componentAttached(Component& c);
+    void refreshActivation(GameObject& root);
+    void setEnabledState(Component& c);
+
+private:
+    friend class GameObject;
+    void activateTree(GameObject& g, bool parentLive);
+    void wakeIfLive(Component& c, bool objectLive);
+    void ensureStarted(Component& c);
+    bool updatable(Component& c);
+    void startPending();
+    void destroyNow(GameObject& obj);
+    void detachTree(GameObject& obj);
+    void unloadScene();
+    void buildScene(int index);
+    void endOfFrame();
+    std::unique_ptr<GameObject> cloneTree(const GameObject& src, struct CloneMap& map);
+    void adoptTree(GameObject& g);
+    GameObject& placeCopy(std::unique_ptr<GameObject> copy, GameObject* parent);
+
+    AssetRegistry assets_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> registry_;  // scene components in creation order; null = destroyed
+    std::vector<Ref<Component>> toStart_;
+    std::vector<Ref<GameObject>> pendingDestroy_;
+    std::vector<Ref<Component>> pendingComponentDestroy_;
+    std::vector<std::pair<double, Ref<GameObject>>> timedDestroy_;
+    size_t liveComponents_ = 0;
+    DelayedCalls delayed_;
+    RoutineRunner routines_;
+    std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    Clock clock_;
+    Input input_;
+    struct Scene {
+        std::string name;
+        SceneBuilder builder;
+    };
+    std::map<int, Scene> scenes_;
+    int activeScene_ = -1;
+    std::optional<int> pendingScene_;
+    bool building_ = false;
+    int screenWidth_ = 1080;
+    int screenHeight_ = 1920;
+    World* previous_ = nullptr;
+};
+
+// Shorthands for game code.
+GameObject& instantiate(const GameObject& source, GameObject* parent = nullptr);
+GameObject& instantiate(const GameObject& source, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+void destroy(GameObject& obj, float delay = 0);
+GameObject* findWithTag(std::string_view tag);
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file reads and crash-safe writes: a write goes to a temporary file beside the target, is
+// flushed to disk and renamed over the old file, so a crash leaves either the old or the new file.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class AtomicFile {
+public:
+    static bool write(const std::string& path, const void* data, size_t size);
+    static bool write(const std::string& path, std::string_view text) { return write(path, text.data(), text.size()); }
+    static bool write(const std::string& path, const std::vector<uint8_t>& bytes) {
+        return write(path, bytes.data(), bytes.size());
+    }
+    // Reads at most `maxBytes`; a larger file reads as nothing.
+    static std::optional<std::vector<uint8_t>> read(const std::string& path, size_t maxBytes = 64u << 20);
+    static std::optional<std::string> readText(const std::string& path, size_t maxBytes = 64u << 20);
+    static bool exists(const std::string& path);
+};
+
+}  // namespace engine

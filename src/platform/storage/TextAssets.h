@@ -1,0 +1,17 @@
+#pragma once
+// Read-only content shipped with the game (level texts, layouts, pictures), read verbatim.
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class TextAssets {
+public:
+    // The content folder: the build's content/ folder unless CUBILOOM_CONTENT_DIR or setRoot says otherwise.
+    static const std::string& root();
+    static void setRoot(const std::string& dir);
+    // `relative` is a path below the content folder; ".." parts are refused.
+    static std::optional<std::string> read(const std::string& relative);
+};
+
+}  // namespace engine

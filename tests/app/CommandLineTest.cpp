@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/core/AppOptions.h"
+
+using engine::AppOptions;
+
+namespace {
+
+struct ProcessResult {
+    int status;
+    std::string out;
+};
+
+ProcessResult run(const std::string& args) {
+    std::string cmd = std::string(CUBILOOM_BINARY) + " " + args + " 2>&1";
+    ProcessResult r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+TEST(CommandLine, ParsesEveryOption) {
+    AppOptions o = AppOptions::parse({"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--seed", "7"});
+    EXPECT_TRUE(o.error.empty());
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames.value(), 30);
+    EXPECT_EQ(o.dataDir.value(), "/tmp/x");
+    EXPECT_EQ(o.seed.value(), 7u);
+    for (auto bad : std::vector<std::vector<std::string>>{
+             {"--frames"}, {"--frames", "-1"}, {"--frames", "3x"}, {"--seed", "abc"}, {"--bogus"}, {"--data-dir", ""}})
+        EXPECT_FALSE(AppOptions::parse(bad).error.empty()) << bad[0];
+}
+
+TEST(CommandLine, HeadlessRunStopsAfterItsFramesAndKeepsItsDataFolder) {
+    std::string dir = (std::filesystem::temp_directory_path() / "cubiloom-cli-test").string();
+    std::filesystem::remove_all(dir);
+    ProcessResult r = run("--headless --frames 30 --seed 1 --data-dir " + dir);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("stopped after 30 frames"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/settings.db"));
+    std::filesystem::remove_all(dir);
+
+    ProcessResult help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+    ProcessResult version = run("--version");
+    EXPECT_NE(version.out.find("cubiloom "), std::string::npos);
+    EXPECT_EQ(run("--nonsense").status, 2);
+}
+
+}  // namespace

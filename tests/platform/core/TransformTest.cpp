@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "support/TestWorld.h"
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+
+TEST(Euler, ZThenXThenYAboutFixedAxes) {
+    // (90, 0, 0) looks straight down.
+    EXPECT_TRUE(approx(Quat::euler(90, 0, 0) * Vec3::forward(), {0, -1, 0}));
+    // z first, then x, then y: the order shows when two angles combine.
+    Quat q = Quat::euler(90, 90, 0);
+    EXPECT_TRUE(approx(q * Vec3::forward(), {0, -1, 0}));
+    EXPECT_TRUE(approx(q * Vec3::right(), {0, 0, -1}));
+    EXPECT_TRUE(approx(Quat::euler(0, 0, 90) * Vec3::right(), {0, 1, 0}));
+}
+
+TEST(Euler, ReadBackWithTheSameConvention) {
+    const Vec3 cases[] = {{-90, 90, 0}, {30, 45, 60}, {10, 200, 350}, {0, 270, 0}, {89, 10, 20}};
+    for (Vec3 c : cases) {
+        Quat q = Quat::euler(c);
+        Vec3 back = q.eulerAngles();
+        EXPECT_LT(angleBetween(Quat::euler(back), q), 0.05f) << c.x << "," << c.y << "," << c.z;
+        EXPECT_GE(back.y, 0.0f);
+        EXPECT_LT(back.y, 360.0f);
+    }
+    Vec3 e = Quat::euler(30, 45, 60).eulerAngles();
+    EXPECT_NEAR(e.x, 30, 1e-3);
+    EXPECT_NEAR(e.y, 45, 1e-3);
+    EXPECT_NEAR(e.z, 60, 1e-3);
+}
+
+TEST(Hierarchy, ReparentingKeepsTheWorldPoseAndPutsTheChildLast) {
+    TestWorld tw;
+    tw.loadScene([](World& w) { w.createObject("root"); });
+    World& w = tw.world();
+    GameObject& parent = w.createObject("parent");
+    parent.transform().setPosition({10, 0, 0});
+    parent.transform().setEulerAngles({0, 90, 0});
+    parent.transform().setLocalScale({2, 2, 2});
+    parent.createChild("first");
+    GameObject& mover = w.createObject("mover");
+    mover.transform().setPosition({1, 2, 3});
+    mover.transform().setEulerAngles({-90, 180, 0});
+
+    mover.setParent(&parent);
+    EXPECT_EQ(parent.child(1).name(), "mover");
+    EXPECT_EQ(mover.siblingIndex(), 1);
+    EXPECT_TRUE(approx(mover.transform().position(), {1, 2, 3}));
+    EXPECT_LT(angleBetween(mover.transform().rotation(), Quat::euler(-90, 180, 0)), 0.01f);
+    EXPECT_TRUE(approx(mover.transform().lossyScale(), {1, 1, 1}));
+
+    parent.transform().setPosition({20, 0, 0});
+    EXPECT_TRUE(approx(mover.transform().position(), {11, 2, 3})) << "children move with their parent";
+    mover.setParent(nullptr);
+    EXPECT_TRUE(approx(mover.transform().position(), {11, 2, 3}));
+    EXPECT_EQ(parent.childCount(), 1);
+}
+
+TEST(Hierarchy, LocalAndWorldPointsRoundTrip) {
+    TestWorld tw;
+    tw.loadScene([](World& w) { w.createObject("root"); });
+    GameObject& a = tw.world().createObject("a");
+    a.transform().setPosition({1, 2, 3});
+    a.transform().setEulerAngles({0, 90, 0});
+    a.transform().setLocalScale({1, 2, 1});
+    Vec3 p{0.5f, -1, 4};
+    EXPECT_TRUE(approx(a.transform().inverseTransformPoint(a.transform().transformPoint(p)), p));
+    EXPECT_TRUE(approx(a.transform().localToWorld().transformPoint(p), a.transform().transformPoint(p)));
+}
+
+}  // namespace
