@@ -17,6 +17,27 @@ Touch Input::getTouch(int i) {
 }
 const std::string& Input::textTyped() { return current().text_; }
 
+static const Touch* primary() {
+    const auto& t = current().touches();
+    return t.empty() ? nullptr : &t.front();
+}
+bool Input::pointerDown() {
+    const Touch* t = primary();
+    return t && t->phase == TouchPhase::Began;
+}
+bool Input::pointerHeld() {
+    const Touch* t = primary();
+    return t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Cancelled;
+}
+bool Input::pointerUp() {
+    const Touch* t = primary();
+    return t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Cancelled);
+}
+Vec2 Input::pointerPosition() {
+    const Touch* t = primary();
+    return t ? t->position : Vec2{};
+}
+
 void Input::keyDown(Key k) { pending_.push_back({Event::KeyDown, k, 0, {}}); }
 void Input::keyUp(Key k) { pending_.push_back({Event::KeyUp, k, 0, {}}); }
 void Input::touchBegan(int f, Vec2 p) { pending_.push_back({Event::Began, Key::A, f, p}); }

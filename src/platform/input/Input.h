@@ -12,6 +12,7 @@ namespace engine {
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    F1, F2, F3, F4, F5, F6, F7, F8,
     Escape, Space, Return, Backspace, Left, Right, Up, Down, Tab, Delete,
     Count
 };
@@ -33,6 +34,11 @@ public:
     static int touchCount();
     static Touch getTouch(int i);
     static const std::string& textTyped();
+    // The primary pointer (touch 0 or the mouse): down this frame, held, up this frame, position.
+    static bool pointerDown();
+    static bool pointerHeld();
+    static bool pointerUp();
+    static Vec2 pointerPosition();
 
     // Injection (back ends, test driver).
     void keyDown(Key k);
