@@ -25,7 +25,7 @@ public:
     virtual Color pixel(int x, int y) const = 0;
     // The pixels a raw image can show; the same object for the camera's whole life, updated in
     // place as frames arrive (its version counts the updates).
-    virtual std::shared_ptr<const PixelImage> image() const = 0;
+    virtual std::shared_ptr<PixelImage> image() const = 0;
     // Called once per frame by the camera service: a new frame when one is due.
     virtual void advanceFrame() = 0;
 

@@ -23,7 +23,7 @@ public:
     int width() const override { return image_->width; }
     int height() const override { return image_->height; }
     Color pixel(int x, int y) const override;
-    std::shared_ptr<const PixelImage> image() const override { return image_; }
+    std::shared_ptr<PixelImage> image() const override { return image_; }
     void advanceFrame() override;
 
     bool delivering() const { return picturesShown_ > 0; }
