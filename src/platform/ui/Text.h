@@ -1,0 +1,36 @@
+#pragma once
+// A plain text (no markup) in a rectangle: font size in canvas units, colour, alignment; line
+// breaks come from '\n' in the string.
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAlign {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight
+};
+
+class Text : public Behaviour<Text, Graphic> {
+public:
+    Text() { raycastTarget_ = false; }
+
+    const std::string& text() const { return text_; }
+    void setText(std::string s) { text_ = std::move(s); }
+    float fontSize() const { return fontSize_; }
+    void setFontSize(float s) { fontSize_ = s > 0 ? s : 1.0f; }
+    TextAlign alignment() const { return align_; }
+    void setAlignment(TextAlign a) { align_ = a; }
+
+    void paint(DrawList2D& out, const UiPlacement& at) const override;
+
+private:
+    std::string text_;
+    float fontSize_ = 40.0f;
+    TextAlign align_ = TextAlign::MiddleCenter;
+};
+
+}  // namespace engine
