@@ -1,7 +1,9 @@
 #include "platform/services/Advertising.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/services/AdCard.h"
 #include "platform/services/NextFrameCall.h"
 #include "platform/storage/Settings.h"
 
@@ -101,8 +103,17 @@ void Advertising::beginFrame() {
 
 void Advertising::sceneUnloaded() { cardObject_.reset(); }
 
-void Advertising::buildCard() {}
+void Advertising::buildCard() {
+    AdCard& card = AdCard::build(world_, card_.kind == AdKind::RewardedVideo ? "Rewarded video" : "Rewarded ad",
+                                 [this] { skip(); });
+    cardObject_ = Ref<GameObject>(&card.gameObject());
+    refreshCard();
+}
 
-void Advertising::refreshCard() {}
+void Advertising::refreshCard() {
+    GameObject* g = cardObject_.get();
+    if (AdCard* card = g ? g->getComponent<AdCard>() : nullptr)
+        card->refresh(shownSeconds(), config_.videoSeconds, config_.skipAfterSeconds);
+}
 
 }  // namespace engine

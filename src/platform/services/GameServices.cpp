@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/services/LeaderboardScreen.h"
 #include "platform/services/NextFrameCall.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
@@ -84,11 +85,26 @@ std::vector<ScoreEntry> GameServices::bestScores(std::string_view leaderboardId,
     return store().best(leaderboardId, limit);
 }
 
-void GameServices::showLeaderboards() {}
+void GameServices::showLeaderboards() {
+    closeLeaderboards();
+    std::vector<LeaderboardScreen::Board> boards;
+    for (const LeaderboardInfo& b : leaderboards())
+        boards.push_back({b.title, bestScores(b.id, LeaderboardScreen::kShownScores)});
+    const std::string status = authenticated_ ? "Signed in as " + config().playerName
+                                              : std::string("Not signed in: new scores are not posted");
+    LeaderboardScreen& screen = LeaderboardScreen::build(world_, boards, status, [this] { closeLeaderboards(); });
+    screen_ = Ref<GameObject>(&screen.gameObject());
+}
 
-void GameServices::closeLeaderboards() {}
+void GameServices::closeLeaderboards() {
+    if (GameObject* g = screen_.get()) world_.destroy(*g);
+    screen_.reset();
+}
 
-bool GameServices::leaderboardsShown() const { return static_cast<bool>(screen_); }
+bool GameServices::leaderboardsShown() const {
+    GameObject* g = screen_.get();
+    return g && !g->destroyRequested();
+}
 
 void GameServices::sceneUnloaded() { screen_.reset(); }
 

@@ -22,13 +22,16 @@ std::string boardId(const Settings& s, const char* key, const char* fallback) {
     std::string id = s.getString(key);
     if (id.empty()) return fallback;
     if (GameServicesConfig::validId(id)) return id;
-    Log::warning(std::string("game services: the stored ") + key + " is not a usable leaderboard id; using the default");
+    Log::warning(std::string("game services: the stored ") + key +
+                 " is not a usable leaderboard id; using the default");
     return fallback;
 }
 
 }  // namespace
 
-bool GameServicesConfig::validId(const std::string& id) { return LeaderboardStore::validName(id, LeaderboardStore::kMaxIdBytes); }
+bool GameServicesConfig::validId(const std::string& id) {
+    return LeaderboardStore::validName(id, LeaderboardStore::kMaxIdBytes);
+}
 
 bool GameServicesConfig::validPlayerName(const std::string& name) {
     return LeaderboardStore::validName(name, LeaderboardStore::kMaxPlayerBytes);

@@ -6,6 +6,11 @@
 
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -132,6 +137,65 @@ TEST_F(AdvertisingFixture, ShowingAnAdThatIsNotLoadedDoesNothing) {
     EXPECT_TRUE(ads().isLoading(AdKind::RewardedInterstitial)) << "showing neither requests nor cancels";
     tw.advanceReal(20);
     EXPECT_EQ(rewards, 0);
+}
+
+}  // namespace
+
+namespace {
+
+Vec2 centreOf(GameObject& g) {
+    ScreenRect r = g.getComponent<RectTransform>()->screenRect();
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+TEST_F(AdvertisingFixture, TheCardCoversTheGameAndItsSkipButtonWorksAfterTheMinimumTime) {
+    // A button of the game in the middle of the screen.
+    int gameTaps = 0;
+    GameObject& ui = tw.world().createObject("GameCanvas");
+    ui.addComponent<Canvas>();
+    GameObject& play = ui.createChild("Play");
+    play.addComponent<RectTransform>().place({0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    play.addComponent<Image>();
+    play.addComponent<Button>().onClick().addListener([&] { ++gameTaps; });
+    tw.step();
+    tw.tap({540, 960});
+    ASSERT_EQ(gameTaps, 1);
+
+    loadVideo();
+    int rewards = 0;
+    ASSERT_TRUE(ads().show(AdKind::RewardedVideo, [&] { ++rewards; }));
+    tw.step();
+    GameObject& card = tw.get("RewardedAdCard");
+    tw.tap({540, 960});
+    EXPECT_EQ(gameTaps, 1) << "the card takes the taps meant for the game";
+
+    GameObject& skip = *card.findChild("SkipButton");
+    tw.tap(centreOf(skip));
+    EXPECT_TRUE(ads().showing()) << "too early to skip";
+    EXPECT_EQ(skip.findChild("Label")->getComponent<Text>()->text().rfind("Skip in ", 0), 0u);
+
+    tw.advanceReal(ads().config().skipAfterSeconds);
+    EXPECT_EQ(skip.findChild("Label")->getComponent<Text>()->text(), "Skip");
+    tw.tap(centreOf(skip));
+    EXPECT_FALSE(ads().showing());
+    tw.step(2);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(tw.find("RewardedAdCard"), nullptr);
+    tw.tap({540, 960});
+    EXPECT_EQ(gameTaps, 2) << "the game takes taps again";
+}
+
+TEST_F(AdvertisingFixture, TheCardIsShownAgainInTheSceneLoadedWhileItPlays) {
+    loadVideo();
+    ASSERT_TRUE(ads().show(AdKind::RewardedVideo));
+    tw.step();
+    ASSERT_NE(tw.find("RewardedAdCard"), nullptr);
+    tw.world().loadScene(1);
+    tw.step(2);
+    EXPECT_NE(tw.find("RewardedAdCard"), nullptr);
+    EXPECT_NE(tw.find("scene"), nullptr) << "the new scene is there under the card";
+    tw.advanceReal(ads().config().videoSeconds);
+    EXPECT_EQ(tw.find("RewardedAdCard"), nullptr);
 }
 
 }  // namespace

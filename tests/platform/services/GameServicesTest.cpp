@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -9,6 +10,9 @@
 
 #include "ServicesTestSupport.h"
 #include "platform/core/Time.h"
+#include "platform/services/LeaderboardScreen.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -213,6 +217,60 @@ TEST(LeaderboardStore, ADamagedDatabaseIsSetAsideAndStrangeNamesAreStoredVerbati
     EXPECT_EQ(best[0].player, sneaky);
     EXPECT_FALSE(store.submit("board", "line\nbreak", 1));
     EXPECT_FALSE(store.submit(std::string(200, 'b'), "p", 1));
+}
+
+}  // namespace
+
+namespace {
+
+const std::string& textOf(GameObject& screen, const std::string& path) {
+    GameObject* g = screen.findChild(path);
+    EXPECT_NE(g, nullptr) << path;
+    static const std::string none;
+    Text* t = g ? g->getComponent<Text>() : nullptr;
+    return t ? t->text() : none;
+}
+
+TEST_F(GameServicesFixture, TheLeaderboardScreenListsTheBestScoresOfBothBoards) {
+    signIn();
+    const std::string pattern = gs().leaderboards().at(0).id;
+    ASSERT_EQ(post(150, pattern), std::optional<bool>(true));
+    tw.settings().setString("ServicesPlayerName", "Bob");
+    gs().configure();
+    ASSERT_EQ(post(90, pattern), std::optional<bool>(true));
+
+    gs().showLeaderboards();
+    tw.step();
+    ASSERT_TRUE(gs().leaderboardsShown());
+    GameObject& screen = tw.get("LeaderboardScreen");
+    EXPECT_EQ(textOf(screen, "Board0/Title"), "Pattern");
+    EXPECT_EQ(textOf(screen, "Board0/Scores"), "1. Ada  150\n2. Bob  90");
+    EXPECT_EQ(textOf(screen, "Board1/Title"), "Snake");
+    EXPECT_EQ(textOf(screen, "Board1/Scores"), "No scores yet");
+    EXPECT_EQ(textOf(screen, "Status"), "Signed in as Bob");
+
+    // Showing again replaces the screen rather than stacking a second one.
+    gs().showLeaderboards();
+    tw.step();
+    int screens = 0;
+    for (auto& r : tw.world().roots()) screens += r->name() == "LeaderboardScreen" && !r->destroyRequested();
+    EXPECT_EQ(screens, 1);
+
+    // A tap on the back button, where it is on screen, closes the screen.
+    GameObject& back = *tw.get("LeaderboardScreen").findChild("BackButton");
+    ScreenRect r = back.getComponent<RectTransform>()->screenRect();
+    tw.tap({r.x + r.width / 2, r.y + r.height / 2});
+    tw.step();
+    EXPECT_FALSE(gs().leaderboardsShown());
+    EXPECT_EQ(tw.find("LeaderboardScreen"), nullptr);
+}
+
+TEST(LeaderboardScreen, ListsAtMostTenScores) {
+    std::vector<ScoreEntry> many;
+    for (int i = 0; i < 12; ++i) many.push_back({"p" + std::to_string(i), 100 - i});
+    const std::string text = LeaderboardScreen::listing(many);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 9);
+    EXPECT_EQ(text.rfind("10. p9  91"), text.size() - std::string("10. p9  91").size());
 }
 
 }  // namespace
