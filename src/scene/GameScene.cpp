@@ -1,10 +1,33 @@
+#include <string>
+
+#include "controller/GameManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "scene/Scenes.h"
+#include "scene/Screens.h"
+#include "scene/UiBuild.h"
 
 namespace scene {
 
 void buildGameScene(engine::World& world) {
-    world.createObject("GameRoot");
+    // The controller comes first, so it is the first to wake and writes the first-run settings
+    // before anything reads them.
+    GameManager& controller = world.createObject("GameManager").addComponent<GameManager>();
+    buildSoundManager(world);
+
+    engine::GameObject& canvas = ui::canvas(world, "GameCanvas");
+    buildStartPageScores(canvas);
+    buildModeMenu(canvas);
+    buildPatternScreen(canvas);
+    buildSnakeScreen(canvas);
+    buildLevelHud(canvas);
+    buildPowerUpIcons(canvas);
+    buildColourButtons(canvas);
+    buildPaintCameraReadout(canvas);
+    buildPauseScreen(canvas);
+
+    for (std::string_view missing : controller.bindSceneFields(world))
+        engine::Log::error("game scene: no object for the controller's '" + std::string(missing) + "'");
 }
 
 }  // namespace scene

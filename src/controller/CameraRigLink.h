@@ -1,0 +1,10 @@
+#pragma once
+// The camera rig's (`CameraFollowScript`) follow flags that the controller sets; the camera code
+// derives its component from this.
+#include "platform/core/Component.h"
+
+class CameraRigLink : public engine::Component {
+public:
+    virtual void SetPatternFollowing(bool on) = 0;  // `isPatternFollowing`
+    virtual void SetSnakeFollowing(bool on) = 0;    // `isSnakeFollowing`
+};

@@ -1,0 +1,75 @@
+#include "scene/UiBuild.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace scene::ui {
+
+const engine::Color kGameColours[8] = {
+    {0.90f, 0.16f, 0.16f, 1.0f},  // red
+    {0.20f, 0.78f, 0.25f, 1.0f},  // green
+    {0.18f, 0.36f, 0.92f, 1.0f},  // blue
+    {1.00f, 0.56f, 0.10f, 1.0f},  // orange
+    {1.00f, 0.45f, 0.75f, 1.0f},  // pink
+    {1.00f, 0.90f, 0.15f, 1.0f},  // yellow
+    {0.15f, 0.85f, 0.85f, 1.0f},  // turquoise
+    {0.58f, 0.28f, 0.88f, 1.0f},  // violet
+};
+
+engine::GameObject& canvas(engine::World& world, const std::string& name, int sortOrder) {
+    engine::GameObject& g = world.createObject(name);
+    g.addComponent<engine::Canvas>().setSortOrder(sortOrder);
+    return g;
+}
+
+engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                         engine::Vec2 size, engine::Vec2 anchor) {
+    engine::GameObject& g = parent.createChild(name);
+    g.addComponent<engine::RectTransform>().place(anchor, position, size);
+    return g;
+}
+
+engine::GameObject& fullScreen(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& g = parent.createChild(name);
+    g.addComponent<engine::RectTransform>().stretch();
+    return g;
+}
+
+engine::Image& image(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                     engine::Vec2 size, engine::Color colour, engine::Vec2 anchor) {
+    engine::Image& img = node(parent, name, position, size, anchor).addComponent<engine::Image>();
+    img.setColor(colour);
+    return img;
+}
+
+engine::Text& text(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                   engine::Vec2 size, const std::string& value, float fontSize, engine::Vec2 anchor) {
+    engine::Text& t = node(parent, name, position, size, anchor).addComponent<engine::Text>();
+    t.setText(value);
+    t.setFontSize(fontSize);
+    t.setColor(kTextColour);
+    return t;
+}
+
+engine::Button& button(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                       engine::Vec2 size, engine::Color colour, const std::string& label, float fontSize,
+                       engine::Vec2 anchor) {
+    engine::Image& face = image(parent, name, position, size, colour, anchor);
+    engine::Button& b = face.gameObject().addComponent<engine::Button>();
+    b.setTargetGraphic(&face);
+    if (!label.empty()) {
+        engine::Text& t = text(face.gameObject(), name + "Label", {0, 0}, size, label, fontSize);
+        t.gameObject().getComponent<engine::RectTransform>()->stretch();
+    }
+    return b;
+}
+
+engine::Image& bar(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                   engine::Vec2 size, engine::Color colour, engine::Vec2 anchor) {
+    engine::Image& back = image(parent, name + "Back", position, size, kBarBack, anchor);
+    engine::Image& fill = image(back.gameObject(), name, {0, 0}, size, colour);
+    fill.gameObject().getComponent<engine::RectTransform>()->stretch(4, 4, 4, 4);
+    return fill;
+}
+
+}  // namespace scene::ui
