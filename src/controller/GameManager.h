@@ -237,6 +237,20 @@ public:
     void GameOver();
     void LevelGameOver();
     bool HasRunEnded() const { return runEnded_; }
+    // The continue offer, highscores and lose-screen buttons; they come with the round-end
+    // screens.
+    void CheckForNewPatternHighscore();
+    void CheckForNewSnakeHighscore();
+    void PostToPatternLeaderboard();
+    void PostToSnakeLeaderboard();
+    void NewHighscoreCelebration();
+    void NewScene();
+    void BackToMenuFromPatternLoseButton_isClicked();
+    void BackToMenuFromSnakeLoseButton_isClicked();
+    void ContinuePatternCoinsButton_isClicked();
+    void ContinueSnakeCoinsButton_isClicked();
+    void ContinuePatternVideoButton_isClicked();
+    void ContinueSnakeVideoButton_isClicked();
 
 private:
     // Claims the run end for this load; false when the run has already ended.

@@ -57,6 +57,8 @@ void SoundManagerScript::awake() {
 
 void SoundManagerScript::SetCurrentMusic(Source aS) {
     if (engine::AudioSource* current = currentBGMusic.get(); current && current->isPlaying()) current->Stop();
+    if (engine::AudioSource* next = aS.get(); next && !next->clip() && trackClips)
+        next->setClip(trackClips(next->gameObject().name()));
     currentBGMusic = aS;
 }
 

@@ -2,6 +2,11 @@
 // The game scene's music and sound effects: 21 audio sources set on the scene object, the current
 // music track, the track of a campaign level or of the intro, and the fade routines. It plays
 // nothing of its own accord; callers test "Music" and "Sound" before they play.
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -37,6 +42,9 @@ public:
     Source bossLandingSuperCamShakeSound;
     Source newHighscoreSound;
     bool videoBeginBossAppeard = false;
+    // Makes the clip of a music track (by its object's name) the first time the track is made
+    // current, so a scene load does not pay for tracks it never plays. Set by the scene.
+    std::function<std::shared_ptr<const engine::AudioClip>(std::string_view)> trackClips;
 
     void awake() override;
 

@@ -14,9 +14,10 @@ void buildPauseScreen(engine::GameObject& canvas) {
     ui::button(holder, "playAgainButton", {0, 120}, {560, 180}, {0.20f, 0.70f, 0.30f, 1.0f}, "Resume", 72);
     ui::button(holder, "backToMenuFromPauseButton", {0, -140}, {560, 180}, ui::kButton, "Menu", 72);
     const char* figures[3] = {"3", "2", "1"};
+    // Each figure covers the panel, so the buttons under it take no taps during the countdown.
     for (const char* f : figures) {
         const std::string name = std::string("pause") + f + "Image";
-        engine::Image& img = ui::image(holder, name, {0, 0}, {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.7f});
+        engine::Image& img = ui::image(holder, name, {0, 0}, {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.35f});
         ui::text(img.gameObject(), name + "Figure", {0, 0}, {400, 400}, f, 300);
         img.gameObject().setActive(false);
     }

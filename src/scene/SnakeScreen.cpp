@@ -6,7 +6,7 @@ namespace scene {
 
 void buildSnakeScreen(engine::GameObject& canvas) {
     engine::GameObject& holder = ui::fullScreen(canvas, "snakeScreenHolder");
-    ui::text(holder, "snakeHighscoreBig", {0, 780}, {600, 170}, "0", 130).gameObject().setActive(false);
+    ui::text(holder, "snakeHighscoreBig", {0, 810}, {600, 170}, "0", 130).gameObject().setActive(false);
     ui::button(holder, "pauseSnakeButton", {440, 860}, {130, 130}, ui::kButton, "II", 60).gameObject().setActive(false);
 }
 

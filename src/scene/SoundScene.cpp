@@ -1,5 +1,6 @@
 // The sound manager's object: one child per music track and sound effect, named after the
-// manager's field it fills. Music loops and starts silent, so its first fade-in brings it in.
+// manager's field it fills. Music loops and starts silent, so its first fade-in brings it in; a
+// track's clip is made when the track is first made current.
 #include <string>
 
 #include "controller/SoundManagerScript.h"
@@ -48,10 +49,11 @@ constexpr SourceField kSources[] = {
 void buildSoundManager(engine::World& world) {
     engine::GameObject& holder = world.createObject("SoundManager");
     SoundManagerScript& manager = holder.addComponent<SoundManagerScript>();
+    manager.trackClips = gameSound;
     for (const SourceField& s : kSources) {
         engine::AudioSource& source = holder.createChild(s.name).addComponent<engine::AudioSource>();
-        source.setClip(gameSound(s.name));
         const bool music = isMusicTrack(s.name);
+        if (!music) source.setClip(gameSound(s.name));
         source.setLoop(music);
         source.setVolume(music ? 0.0f : 1.0f);
         manager.*s.field = engine::Ref<engine::AudioSource>(&source);

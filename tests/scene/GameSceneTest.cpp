@@ -51,6 +51,8 @@ TEST(GameScene, SoundManagerHasElevenLoopingTracksAndTenShortEffects) {
     std::vector<const engine::AudioClip*> clips;
     for (const auto* m : music) {
         ASSERT_TRUE(*m);
+        sm->SetCurrentMusic(*m);  // a track gets its clip when first made current
+        ASSERT_TRUE((*m)->clip());
         const engine::AudioClip& clip = *(*m)->clip();
         EXPECT_TRUE((*m)->loop()) << clip.name();
         EXPECT_GT(clip.length(), 3.0) << clip.name();
@@ -59,6 +61,7 @@ TEST(GameScene, SoundManagerHasElevenLoopingTracksAndTenShortEffects) {
     }
     for (const auto* e : effects) {
         ASSERT_TRUE(*e);
+        ASSERT_TRUE((*e)->clip());
         const engine::AudioClip& clip = *(*e)->clip();
         EXPECT_FALSE((*e)->loop()) << clip.name();
         EXPECT_GT(clip.length(), 0.05) << clip.name();
