@@ -1,17 +1,41 @@
-// cubiloom: starts the engine with the game's scenes and runs the frame loop.
+// cubiloom: starts the engine with the game's scenes and runs the frame loop, in a window or
+// headless.
+#include <SDL2/SDL.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/AppOptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/render/GlBackend.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
 #include "scene/Scenes.h"
+
+namespace {
+
+constexpr int kNoDisplay = 3;
+
+int noWindow(const std::string& why) {
+    std::fprintf(stderr,
+                 "cubiloom: cannot open a window: %s.\n"
+                 "Start it from a desktop session, under a virtual display (xvfb-run -a cubiloom ...),\n"
+                 "or without a window: cubiloom --headless\n",
+                 why.c_str());
+    return kNoDisplay;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace engine;
@@ -29,28 +53,79 @@ int main(int argc, char** argv) {
         std::printf("cubiloom %s\n", CUBILOOM_VERSION);
         return 0;
     }
+    if (opts.headless && opts.screenshot) {
+        std::fprintf(stderr, "cubiloom: --screenshot needs a window; leave out --headless (xvfb-run -a gives a display)\n");
+        return 2;
+    }
+
+    // The window comes first and goes last: the renderer's GPU objects die with the world.
+    std::unique_ptr<Window> window;
+    if (!opts.headless) {
+        std::string why;
+        window = Window::open(Window::Options{}, why);
+        if (!window) return noWindow(why);
+    }
+
     DataFolder::setPath(opts.dataDir ? *opts.dataDir : DataFolder::defaultPath());
     if (opts.seed) Random::seed(*opts.seed);
-
     Settings settings(DataFolder::path() + "/settings.db");
     Settings::install(&settings);
+    AudioSystem::useDevice(!opts.headless);
 
-    World world;
-    scene::registerScenes(world);
-    world.loadSceneNow(scene::kSignInScene);
-
-    // Headless frames are a fixed 1/60 s so runs are repeatable.
-    const float step = 1.0f / 60.0f;
+    int status = 0;
     long frame = 0;
-    auto next = std::chrono::steady_clock::now();
-    while (!opts.frames || frame < *opts.frames) {
-        world.runFrame(step);
-        ++frame;
-        if (!opts.headless) {
-            next += std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(next);
+    {
+        World world;
+        Renderer& renderer = Renderer::of(world);
+        if (window) {
+            auto gl = std::make_unique<GlBackend>(*window);
+            if (!gl->ok()) return noWindow("OpenGL 3.3 is not usable (" + gl->error() + ")");
+            renderer.setBackend(std::move(gl));
+            world.setScreenSize(window->drawableWidth(), window->drawableHeight());
+            Log::info(std::string("window on '") + window->videoDriver() + "', OpenGL " + window->glVersion());
+        }
+        scene::registerScenes(world);
+        world.loadSceneNow(scene::kSignInScene);
+
+        // Headless frames are a fixed 1/60 s so runs repeat exactly; a window runs on the clock,
+        // at most 60 frames a second. Scripted runs want the fixed step as well.
+        const bool fixedStep = opts.headless;
+        const auto framePeriod = std::chrono::microseconds(16667);
+        auto last = std::chrono::steady_clock::now();
+        auto next = last;
+        while (!opts.frames || frame < *opts.frames) {
+            if (window && !window->pumpEvents(world)) break;
+
+            // ---- scripted runs -------------------------------------------------------------
+            // The --script runner (engine::ScriptRunner) steps here, once per frame, before the
+            // frame runs; when it reports the end of its script, leave the loop with its status.
+            // --------------------------------------------------------------------------------
+
+            float dt = 1.0f / 60.0f;
+            auto now = std::chrono::steady_clock::now();
+            if (!fixedStep) dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.1f);
+            last = now;
+            world.runFrame(dt);
+            ++frame;
+            if (window) {
+                next += framePeriod;
+                auto after = std::chrono::steady_clock::now();
+                if (next > after) std::this_thread::sleep_until(next);
+                else next = after;  // running late: do not try to catch up
+            }
+        }
+        if (opts.screenshot) {
+            std::string why;
+            if (renderer.saveScreenshot(*opts.screenshot, &why)) {
+                Log::info("screenshot saved to " + *opts.screenshot);
+            } else {
+                std::fprintf(stderr, "cubiloom: screenshot not saved: %s\n", why.c_str());
+                status = 1;
+            }
         }
     }
+    window.reset();
+    SDL_Quit();  // also lets go of what SDL holds for the session (its D-Bus connection)
     Log::info("stopped after " + std::to_string(frame) + " frames");
-    return 0;
+    return status;
 }

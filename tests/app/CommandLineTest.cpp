@@ -15,8 +15,8 @@ struct ProcessResult {
     std::string out;
 };
 
-ProcessResult run(const std::string& args) {
-    std::string cmd = std::string(CUBILOOM_BINARY) + " " + args + " 2>&1";
+ProcessResult run(const std::string& args, const std::string& prefix = "") {
+    std::string cmd = prefix + std::string(CUBILOOM_BINARY) + " " + args + " 2>&1";
     ProcessResult r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -28,14 +28,18 @@ ProcessResult run(const std::string& args) {
 }
 
 TEST(CommandLine, ParsesEveryOption) {
-    AppOptions o = AppOptions::parse({"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--seed", "7"});
+    AppOptions o = AppOptions::parse(
+        {"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--seed", "7", "--screenshot", "/tmp/s.png"});
     EXPECT_TRUE(o.error.empty());
+    EXPECT_EQ(o.screenshot.value(), "/tmp/s.png");
+    EXPECT_FALSE(AppOptions::parse({}).screenshot);
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames.value(), 30);
     EXPECT_EQ(o.dataDir.value(), "/tmp/x");
     EXPECT_EQ(o.seed.value(), 7u);
     for (auto bad : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--frames", "-1"}, {"--frames", "3x"}, {"--seed", "abc"}, {"--bogus"}, {"--data-dir", ""}})
+             {"--frames"}, {"--frames", "-1"}, {"--frames", "3x"}, {"--seed", "abc"}, {"--bogus"}, {"--data-dir", ""},
+             {"--screenshot"}, {"--screenshot", ""}})
         EXPECT_FALSE(AppOptions::parse(bad).error.empty()) << bad[0];
 }
 
@@ -54,6 +58,20 @@ TEST(CommandLine, HeadlessRunStopsAfterItsFramesAndKeepsItsDataFolder) {
     ProcessResult version = run("--version");
     EXPECT_NE(version.out.find("cubiloom "), std::string::npos);
     EXPECT_EQ(run("--nonsense").status, 2);
+}
+
+TEST(CommandLine, WithoutADisplayItSaysSoAndHowToRunAnyway) {
+    std::string dir = (std::filesystem::temp_directory_path() / "cubiloom-cli-nodisplay").string();
+    ProcessResult r = run("--frames 3 --data-dir " + dir, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.out.find("no display"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("xvfb-run"), std::string::npos) << r.out;
+    // A screenshot needs a window; asking for one headless is refused before anything runs.
+    ProcessResult h = run("--headless --frames 1 --screenshot x.png --data-dir " + dir);
+    EXPECT_EQ(h.status, 2);
+    EXPECT_NE(h.out.find("--screenshot needs a window"), std::string::npos) << h.out;
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

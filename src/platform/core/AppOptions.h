@@ -12,6 +12,7 @@ struct AppOptions {
     std::optional<long> frames;       // stop after this many frames
     std::optional<std::string> dataDir;
     std::optional<uint64_t> seed;
+    std::optional<std::string> screenshot;  // PNG of the last frame
     bool help = false;
     bool version = false;
     std::string error;                // set when the arguments are wrong

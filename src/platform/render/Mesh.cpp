@@ -1,0 +1,65 @@
+#include "platform/render/Mesh.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+#include "platform/core/Log.h"
+#include "platform/render/PrimitiveMeshes.h"
+
+namespace engine {
+
+namespace {
+std::atomic<uint64_t> gNextMeshId{1};
+}
+
+Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
+    : name_(std::move(name)), vertices_(std::move(vertices)), indices_(std::move(indices)), id_(gNextMeshId++) {
+    // Drop a trailing partial triangle and any triangle that points past the vertices.
+    indices_.resize(indices_.size() - indices_.size() % 3);
+    const size_t n = vertices_.size();
+    size_t out = 0;
+    for (size_t i = 0; i < indices_.size(); i += 3) {
+        if (indices_[i] >= n || indices_[i + 1] >= n || indices_[i + 2] >= n) continue;
+        for (size_t k = 0; k < 3; ++k) indices_[out + k] = indices_[i + k];
+        out += 3;
+    }
+    if (out != indices_.size()) Log::warning("mesh '" + name_ + "': triangles with bad indices dropped");
+    indices_.resize(out);
+    if (!vertices_.empty()) {
+        min_ = max_ = vertices_.front().position;
+        for (const MeshVertex& v : vertices_)
+            for (int a = 0; a < 3; ++a) {
+                min_[a] = std::min(min_[a], v.position[a]);
+                max_[a] = std::max(max_[a], v.position[a]);
+            }
+    }
+}
+
+std::shared_ptr<const Mesh> Mesh::primitive(PrimitiveType type) {
+    static std::mutex lock;
+    static std::shared_ptr<const Mesh> cache[std::size(kAllPrimitives)];
+    std::lock_guard<std::mutex> guard(lock);
+    auto& slot = cache[static_cast<size_t>(type)];
+    if (!slot) slot = std::make_shared<const Mesh>(PrimitiveMeshes::build(type));
+    return slot;
+}
+
+const char* Mesh::primitiveName(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Cube: return "Cube";
+        case PrimitiveType::Sphere: return "Sphere";
+        case PrimitiveType::Cylinder: return "Cylinder";
+        case PrimitiveType::Cone: return "Cone";
+        case PrimitiveType::Capsule: return "Capsule";
+        case PrimitiveType::Plane: return "Plane";
+        case PrimitiveType::Quad: return "Quad";
+        case PrimitiveType::IcoSphere: return "IcoSphere";
+        case PrimitiveType::Torus: return "Torus";
+        case PrimitiveType::TriangularPrism: return "TriangularPrism";
+        case PrimitiveType::Ring: return "Ring";
+    }
+    return "?";
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Triangle meshes: positions, normals and indices. The primitive shapes are built once per process
+// and shared; front faces wind so that (b - a) x (c - a) points along the outward normal.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+struct MeshVertex {
+    Vec3 position;
+    Vec3 normal;
+};
+
+// Sizes: cube 1 unit; sphere, ico sphere 1 unit across; cylinder and capsule 1 across and 2 tall
+// (along y); cone 1 across and 1 tall, base down; plane 10 x 10 in x-z facing up; quad 1 x 1 in
+// x-y facing -z; torus and ring lie in x-z, 1 unit across; triangular prism: a triangle of side 1
+// in x-y (one edge down), 1 deep along z.
+enum class PrimitiveType { Cube, Sphere, Cylinder, Cone, Capsule, Plane, Quad, IcoSphere, Torus, TriangularPrism, Ring };
+
+class Mesh {
+public:
+    Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
+
+    // The shared mesh of a primitive shape, built on first use.
+    static std::shared_ptr<const Mesh> primitive(PrimitiveType type);
+    static const char* primitiveName(PrimitiveType type);
+    static constexpr PrimitiveType kAllPrimitives[] = {
+        PrimitiveType::Cube,      PrimitiveType::Sphere, PrimitiveType::Cylinder,  PrimitiveType::Cone,
+        PrimitiveType::Capsule,   PrimitiveType::Plane,  PrimitiveType::Quad,      PrimitiveType::IcoSphere,
+        PrimitiveType::Torus,     PrimitiveType::TriangularPrism, PrimitiveType::Ring};
+
+    const std::string& name() const { return name_; }
+    const std::vector<MeshVertex>& vertices() const { return vertices_; }
+    const std::vector<uint32_t>& indices() const { return indices_; }
+    size_t triangleCount() const { return indices_.size() / 3; }
+    Vec3 boundsMin() const { return min_; }
+    Vec3 boundsMax() const { return max_; }
+    // Unique per mesh made in this process; back ends key their buffers on it.
+    uint64_t id() const { return id_; }
+
+private:
+    std::string name_;
+    std::vector<MeshVertex> vertices_;
+    std::vector<uint32_t> indices_;
+    Vec3 min_, max_;
+    uint64_t id_;
+};
+
+}  // namespace engine

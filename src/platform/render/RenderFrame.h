@@ -1,0 +1,69 @@
+#pragma once
+// Everything one frame draws, gathered by the Renderer and handed to a back end: the camera, the
+// light, the 3D instances grouped by mesh (one instanced draw each) and the 2D list on top.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Draw2D.h"
+#include "platform/render/Mesh.h"
+
+namespace engine {
+
+struct InstanceData {
+    float model[16];  // column-major local-to-world
+    float color[4];
+};
+
+struct MeshBatch {
+    std::shared_ptr<const Mesh> mesh;
+    bool lit = true;
+    bool twoSided = false;
+    bool transparent = false;  // drawn after the opaque batches, far to near
+    std::vector<InstanceData> instances;
+};
+
+struct RenderStats {
+    int meshRenderers = 0;  // visible mesh renderers gathered this frame
+    int sprites = 0;
+    int particles = 0;
+    int instances = 0;      // every 3D instance, particles included
+    int batches = 0;        // 3D draw calls
+    int quads2D = 0;
+    int texts2D = 0;
+    int images2D = 0;
+};
+
+class RenderFrame {
+public:
+    int width = 0, height = 0;
+    bool hasCamera = false;
+    Mat4 view, projection;
+    Vec3 cameraPosition;
+    Vec3 cameraForward{0, 0, 1};
+    Color clearColor = Color::black();
+    Vec3 towardLight{0, 1, 0};  // unit vector pointing at the light
+    Color lightColor = Color::white();
+    float ambient = 0.45f;
+    DrawList2D overlay;
+
+    // Starts a new frame, keeping the buffers of the last one.
+    void reset();
+    void add(const std::shared_ptr<const Mesh>& mesh, bool lit, bool twoSided, const Mat4& model, Color color);
+    // Orders transparent instances far to near; called once everything is added.
+    void finish();
+
+    // Batches in use this frame: opaque first, then transparent.
+    size_t batchCount() const { return used_; }
+    const MeshBatch& batch(size_t i) const { return batches_[order_[i]]; }
+    size_t instanceCount() const;
+
+private:
+    std::vector<MeshBatch> batches_;
+    std::vector<size_t> order_;
+    size_t used_ = 0;
+    size_t lastHit_ = 0;
+};
+
+}  // namespace engine

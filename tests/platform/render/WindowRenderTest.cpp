@@ -1,0 +1,320 @@
+// Frames drawn by OpenGL into a real window on a private Xvfb display, read back from the PNG
+// screenshot; and the window's events as the game's input.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <thread>
+
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlBackend.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Window.h"
+#include "platform/render/XvfbDisplay.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+
+struct ListPainter : Painter2D {
+    std::vector<Draw2DItem> items;
+    void paint(DrawList2D& out) override { out.items.insert(out.items.end(), items.begin(), items.end()); }
+};
+
+Draw2DItem quad(ScreenRect r, Color c, float fill = 1) {
+    Draw2DItem it;
+    it.kind = Draw2DItem::Kind::Quad;
+    it.rect = r;
+    it.color = c;
+    it.fillAmount = fill;
+    return it;
+}
+
+struct Rgb {
+    float r, g, b;
+};
+
+Rgb at(const PixelImage& img, int x, int y) {
+    const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+}
+
+bool near(Rgb a, Color b, float tol = 0.03f) {
+    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
+}
+
+// Shading scales a colour; dividing by its largest channel gets the colour back.
+Rgb chroma(Rgb c) {
+    float m = std::max({c.r, c.g, c.b, 1e-3f});
+    return {c.r / m, c.g / m, c.b / m};
+}
+
+struct WindowRender : ::testing::Test {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<TestWorld> tw;
+    std::string shot;
+
+    void SetUp() override {
+        REQUIRE_XVFB();
+        std::string why;
+        Window::Options o;
+        o.vsync = false;
+        window = Window::open(o, why);
+        ASSERT_TRUE(window) << why;
+        tw = std::make_unique<TestWorld>();
+        auto gl = std::make_unique<GlBackend>(*window);
+        ASSERT_TRUE(gl->ok()) << gl->error();
+        Renderer::of(tw->world()).setBackend(std::move(gl));
+        tw->world().setScreenSize(window->drawableWidth(), window->drawableHeight());
+        shot = tw->dataDir() + "/shot.png";
+    if (const char* keep = std::getenv("CUBILOOM_KEEP_SHOT")) shot = keep;
+    }
+    void TearDown() override {
+        tw.reset();
+        window.reset();
+    }
+    World& world() { return tw->world(); }
+};
+
+const Color kCubeColors[8] = {{1, 0, 0},       {0, 1, 0},     {0, 0, 1},         {1, 0.5f, 0},
+                              {1, 0.45f, 0.75f}, {1, 1, 0},   {0.25f, 0.88f, 0.82f}, {0.55f, 0.2f, 0.9f}};
+const char* kCubeNames[8] = {"red", "green", "blue", "orange", "pink", "yellow", "turquoise", "violet"};
+
+TEST_F(WindowRender, ScreenshotShowsTheEightCubeColoursAndTheScreenLayer) {
+    ASSERT_EQ(world().screenWidth(), 540);
+    ASSERT_EQ(world().screenHeight(), 960);
+    const Color clear{0.1f, 0.1f, 0.15f};
+    Camera* cam = nullptr;
+    std::vector<GameObject*> cubes;
+    tw->loadScene([&](World& w) {
+        GameObject& c = w.createObject("Main Camera");
+        c.setTag("MainCamera");
+        c.transform().setPosition({0, 0, -10});
+        cam = &c.addComponent<Camera>();
+        cam->setClearColor(clear);
+        for (int i = 0; i < 8; ++i) {
+            GameObject& g = w.createObject(kCubeNames[i]);
+            g.transform().setPosition({i % 2 ? 1.3f : -1.3f, 3.3f - 2.2f * (i / 2), 0});
+            // Turned so three faces show: culling and normals have to be right for them to shade.
+            g.transform().setEulerAngles({25, 35, 0});
+            g.transform().setLocalScale(Vec3::one() * 1.3f);
+            g.addComponent<MeshRenderer>(PrimitiveType::Cube, Material::create(kCubeColors[i]));
+            cubes.push_back(&g);
+        }
+        // A sprite behind the gap between the cubes: drawn, unlit.
+        GameObject& s = w.createObject("sprite");
+        s.transform().setPosition({0, 0, 5});
+        s.transform().setLocalScale({0.5f, 0.5f, 1});
+        s.addComponent<SpriteRenderer>(Color{1, 1, 1});
+    });
+    ListPainter painter;
+    painter.items.push_back(quad({20, 860, 120, 80}, {1, 1, 1}));
+    painter.items.push_back(quad({300, 860, 200, 80}, {1, 0, 1}, 0.5f));  // left half only
+    painter.items.push_back(quad({20, 20, 500, 80}, {1, 1, 1}));
+    Draw2DItem text;
+    text.kind = Draw2DItem::Kind::Text;
+    text.rect = {20, 20, 500, 80};
+    text.text = "Cubiloom";
+    text.fontSize = 48;
+    text.color = {0, 0, 0};
+    painter.items.push_back(text);
+    auto img = std::make_shared<PixelImage>();
+    img->width = img->height = 2;
+    // Rows bottom-up: red, green along the bottom; blue, white along the top.
+    img->rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    img->version = 1;
+    Draw2DItem image;
+    image.kind = Draw2DItem::Kind::Image;
+    image.rect = {400, 120, 100, 100};
+    image.image = img;
+    painter.items.push_back(image);
+    Renderer::of(world()).addPainter(painter);
+
+    tw->step();
+    const RenderStats& st = Renderer::of(world()).stats();
+    EXPECT_EQ(st.meshRenderers, 8);
+    EXPECT_EQ(st.sprites, 1);
+    EXPECT_EQ(st.batches, 2);  // all cubes in one instanced draw, the sprite in another
+    std::string why;
+    ASSERT_TRUE(Renderer::of(world()).saveScreenshot(shot, &why)) << why;
+    auto png = PngFile::read(shot, &why);
+    ASSERT_TRUE(png) << why;
+    ASSERT_EQ(png->width, 540);
+    ASSERT_EQ(png->height, 960);
+
+    for (int i = 0; i < 8; ++i) {
+        Vec3 s = cam->worldToScreenPoint(cubes[i]->transform().position());
+        Rgb px = at(*png, static_cast<int>(s.x), static_cast<int>(s.y));
+        EXPECT_GT(std::max({px.r, px.g, px.b}), 0.35f) << kCubeNames[i] << " is too dark";
+        // The shaded pixel is nearest to its own colour of the eight.
+        Rgb c = chroma(px);
+        int best = -1;
+        float bestD = 1e9f;
+        for (int k = 0; k < 8; ++k) {
+            Color o = kCubeColors[k];
+            float m = std::max({o.r, o.g, o.b});
+            float d = std::pow(c.r - o.r / m, 2.0f) + std::pow(c.g - o.g / m, 2.0f) + std::pow(c.b - o.b / m, 2.0f);
+            if (d < bestD) bestD = d, best = k;
+        }
+        EXPECT_EQ(best, i) << kCubeNames[i] << " reads as " << (best >= 0 ? kCubeNames[best] : "?") << " (" << px.r
+                           << ", " << px.g << ", " << px.b << ")";
+    }
+    EXPECT_TRUE(near(at(*png, 530, 480), clear)) << "background";
+    Vec3 sp = cam->worldToScreenPoint({0, 0, 5});
+    EXPECT_TRUE(near(at(*png, static_cast<int>(sp.x), static_cast<int>(sp.y)), Color::white())) << "unlit sprite";
+
+    EXPECT_TRUE(near(at(*png, 80, 900), Color::white())) << "plain quad";
+    EXPECT_TRUE(near(at(*png, 340, 900), {1, 0, 1})) << "filled part";
+    EXPECT_TRUE(near(at(*png, 470, 900), clear)) << "unfilled part";
+    EXPECT_TRUE(near(at(*png, 425, 145), {1, 0, 0})) << "image bottom-left";
+    EXPECT_TRUE(near(at(*png, 475, 145), {0, 1, 0})) << "image bottom-right";
+    EXPECT_TRUE(near(at(*png, 425, 195), {0, 0, 1})) << "image top-left";
+    EXPECT_TRUE(near(at(*png, 475, 195), {1, 1, 1})) << "image top-right";
+
+    // The text is centred on its white strip: dark pixels in the middle, none near the ends.
+    int dark = 0, darkAtEnds = 0;
+    for (int y = 20; y < 100; ++y)
+        for (int x = 20; x < 520; ++x) {
+            Rgb p = at(*png, x, y);
+            if (p.r + p.g + p.b < 0.9f) {
+                ++dark;
+                if (x < 120 || x > 420) ++darkAtEnds;
+            }
+        }
+    EXPECT_GT(dark, 400);
+    EXPECT_EQ(darkAtEnds, 0);
+}
+
+TEST_F(WindowRender, TransparentCubeBlendsOverWhatIsBehindIt) {
+    Camera* cam = nullptr;
+    tw->loadScene([&](World& w) {
+        GameObject& c = w.createObject("cam");
+        c.transform().setPosition({0, 0, -10});
+        cam = &c.addComponent<Camera>();
+        cam->setClearColor({0, 0, 0});
+        auto unlit = [](Color col) {
+            auto m = Material::create(col);
+            m->setLit(false);
+            return m;
+        };
+        // Added near one first, so drawing in list order would hide the far one.
+        w.createObject("glass").addComponent<MeshRenderer>(PrimitiveType::Cube, unlit({0, 0, 1, 0.5f}));
+        GameObject& back = w.createObject("back");
+        back.transform().setPosition({0, 0, 3});
+        back.transform().setLocalScale({3, 3, 1});
+        back.addComponent<MeshRenderer>(PrimitiveType::Cube, unlit({1, 0, 0}));
+    });
+    tw->step();
+    PixelImage img;
+    ASSERT_TRUE(Renderer::of(world()).captureFrame(img));
+    Vec3 s = cam->worldToScreenPoint({0, 0, 0});
+    EXPECT_TRUE(near(at(img, static_cast<int>(s.x), static_cast<int>(s.y)), {0.5f, 0, 0.5f}, 0.04f));
+    Vec3 side = cam->worldToScreenPoint({1.2f, 0, 3});
+    EXPECT_TRUE(near(at(img, static_cast<int>(side.x), static_cast<int>(side.y)), {1, 0, 0}));
+}
+
+// Records the first touch each frame.
+struct TouchLog : Behaviour<TouchLog> {
+    std::vector<Touch> seen;
+    bool f3 = false;
+    std::string typed;
+    void update() override {
+        if (Input::touchCount() > 0) seen.push_back(Input::getTouch(0));
+        f3 = f3 || Input::getKeyDown(Key::F3);
+        typed += Input::textTyped();
+    }
+};
+
+void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+SDL_Event mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    return e;
+}
+
+TEST_F(WindowRender, MouseSwipeKeysAndTextReachComponentsWithYGrowingUpwards) {
+    TouchLog* log = nullptr;
+    tw->loadScene([&](World& w) { log = &w.createObject("log").addComponent<TouchLog>(); });
+    tw->step();
+    // Let the window settle: the server's own pointer and focus events come first.
+    for (int i = 0; i < 5; ++i) {
+        window->pumpEvents(world());
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // An upward swipe on screen: SDL's y shrinks, ours grows.
+    const int ys[] = {800, 600, 400};
+    push(mouse(SDL_MOUSEBUTTONDOWN, 100, ys[0]));
+    for (int f = 0; f < 3; ++f) {
+        if (f == 1) push(mouse(SDL_MOUSEMOTION, 100, ys[1]));
+        if (f == 2) {
+            push(mouse(SDL_MOUSEMOTION, 100, ys[2]));
+            push(mouse(SDL_MOUSEBUTTONUP, 100, ys[2]));
+        }
+        ASSERT_TRUE(window->pumpEvents(world()));
+        tw->step();
+    }
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F3;
+    push(key);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "h\xC3\xA9");
+    push(text);
+    ASSERT_TRUE(window->pumpEvents(world()));
+    tw->step();
+
+    ASSERT_EQ(log->seen.size(), 3u);
+    EXPECT_EQ(log->seen[0].phase, TouchPhase::Began);
+    EXPECT_EQ(log->seen[0].position, (Vec2{100, 959 - 800}));
+    EXPECT_EQ(log->seen[1].phase, TouchPhase::Moved);
+    EXPECT_EQ(log->seen[1].position, (Vec2{100, 959 - 600}));
+    EXPECT_EQ(log->seen[2].phase, TouchPhase::Ended);
+    EXPECT_EQ(log->seen[2].position, (Vec2{100, 959 - 400}));
+    EXPECT_TRUE(log->f3);
+    EXPECT_EQ(log->typed, "h\xC3\xA9");
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_FALSE(window->pumpEvents(world()));
+}
+
+TEST_F(WindowRender, ResizedWindowBecomesTheWorldsScreenSize) {
+    tw->loadScene([](World& w) { w.createObject("cam").addComponent<Camera>(); });
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 400, 700);
+    for (int i = 0; i < 100 && world().screenWidth() != 400; ++i) {
+        window->pumpEvents(world());
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(world().screenWidth(), 400);
+    EXPECT_EQ(world().screenHeight(), 700);
+    tw->step();
+    PixelImage img;
+    ASSERT_TRUE(Renderer::of(world()).captureFrame(img));
+    EXPECT_EQ(img.width, 400);
+    EXPECT_EQ(img.height, 700);
+    EXPECT_FLOAT_EQ(Camera::main()->aspect(), 400.0f / 700.0f);
+}
+
+}  // namespace
