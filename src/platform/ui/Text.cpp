@@ -13,6 +13,7 @@ void Text::paint(DrawList2D& out, const UiPlacement& at) const {
     int a = static_cast<int>(align_);
     item.alignH = a % 3;
     item.alignV = 2 - a / 3;
+    item.wrap = wrap_;
     out.items.push_back(std::move(item));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A plain text (no markup) in a rectangle: font size in canvas units, colour, alignment; line
-// breaks come from '\n' in the string.
+// breaks come from '\n' in the string and, when wrapping is on, at spaces where a line would
+// run past the rectangle.
 #include <string>
 
 #include "platform/core/Behaviour.h"
@@ -24,6 +25,8 @@ public:
     void setFontSize(float s) { fontSize_ = s > 0 ? s : 1.0f; }
     TextAlign alignment() const { return align_; }
     void setAlignment(TextAlign a) { align_ = a; }
+    bool wrap() const { return wrap_; }
+    void setWrap(bool on) { wrap_ = on; }
 
     void paint(DrawList2D& out, const UiPlacement& at) const override;
 
@@ -31,6 +34,7 @@ private:
     std::string text_;
     float fontSize_ = 40.0f;
     TextAlign align_ = TextAlign::MiddleCenter;
+    bool wrap_ = true;
 };
 
 }  // namespace engine

@@ -239,6 +239,7 @@ TEST_F(Controls, PaintOrderFollowsSortOrderThenHierarchyAndMasksClip) {
     Text& label = box(*root, "label", {540, 960}, {200, 80}, false).addComponent<Text>();
     label.setText("Two\nlines");
     label.setFontSize(50);
+    label.setWrap(false);
 
     tw.world().setScreenSize(540, 960);
     DrawList2D list = paint();
@@ -251,6 +252,7 @@ TEST_F(Controls, PaintOrderFollowsSortOrderThenHierarchyAndMasksClip) {
     EXPECT_EQ(list.items[4].kind, Draw2DItem::Kind::Text);
     EXPECT_EQ(list.items[4].text, "Two\nlines");
     EXPECT_FLOAT_EQ(list.items[4].fontSize, 25.0f);
+    EXPECT_FALSE(list.items[4].wrap);
     EXPECT_EQ(list.items[5].color, Color::red()) << "the higher sort order paints last";
 
     tw.world().setScreenSize(1080, 1920);
