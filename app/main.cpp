@@ -20,6 +20,7 @@
 #include "platform/render/Window.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/UiSystem.h"
 #include "scene/Scenes.h"
 
 namespace {
@@ -84,6 +85,9 @@ int main(int argc, char** argv) {
             world.setScreenSize(window->drawableWidth(), window->drawableHeight());
             Log::info(std::string("window on '") + window->videoDriver() + "', OpenGL " + window->glVersion());
         }
+        // The user interface paints over the 3D scene.
+        UiSystem& ui = UiSystem::of(world);
+        renderer.addPainter(ui);
         scene::registerScenes(world);
         world.loadSceneNow(scene::kSignInScene);
 
@@ -108,6 +112,7 @@ int main(int argc, char** argv) {
             world.runFrame(dt);
             ++frame;
             if (window) {
+                window->setTextInput(ui.wantsTextInput());
                 next += framePeriod;
                 auto after = std::chrono::steady_clock::now();
                 if (next > after) std::this_thread::sleep_until(next);

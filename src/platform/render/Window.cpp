@@ -90,6 +90,13 @@ Window::~Window() {
 
 void Window::swap() { SDL_GL_SwapWindow(sdl(window_)); }
 
+void Window::setTextInput(bool on) {
+    if (on == textInput_) return;
+    textInput_ = on;
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
 int Window::width() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(sdl(window_), &w, &h);

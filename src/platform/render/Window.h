@@ -32,6 +32,9 @@ public:
     // Handles every pending event; false once the window was asked to close.
     bool pumpEvents(World& world);
     void swap();
+    // Typed text arrives only while text input is on (a text field has the keyboard).
+    void setTextInput(bool on);
+    bool textInput() const { return textInput_; }
 
     int width() const;  // window size in screen points
     int height() const;
@@ -48,6 +51,7 @@ private:
     void* window_ = nullptr;   // SDL_Window*
     void* context_ = nullptr;  // SDL_GLContext
     bool mouseDown_ = false;
+    bool textInput_ = true;
     bool videoStarted_ = false;
 };
 

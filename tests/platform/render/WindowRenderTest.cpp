@@ -19,6 +19,14 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/render/XvfbDisplay.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -193,6 +201,104 @@ TEST_F(WindowRender, ScreenshotShowsTheEightCubeColoursAndTheScreenLayer) {
         }
     EXPECT_GT(dark, 400);
     EXPECT_EQ(darkAtEnds, 0);
+}
+
+// Counts pixels in a screen rectangle that pass a test.
+template <class F>
+int countIn(const PixelImage& img, int x0, int y0, int x1, int y1, F f) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += f(at(img, x, y)) ? 1 : 0;
+    return n;
+}
+
+TEST_F(WindowRender, ScreenshotShowsCubesWithAButtonASliderAnInputFieldAndAText) {
+    Camera* cam = nullptr;
+    std::vector<GameObject*> cubes;
+    tw->loadScene([&](World& w) {
+        GameObject& c = w.createObject("Main Camera");
+        c.setTag("MainCamera");
+        c.transform().setPosition({0, 0, -18});
+        cam = &c.addComponent<Camera>();
+        cam->setClearColor({0, 0, 0});
+        for (int i = 0; i < 8; ++i) {
+            GameObject& g = w.createObject(kCubeNames[i]);
+            g.transform().setPosition({i % 2 ? 1.3f : -1.3f, 3.3f - 2.2f * (i / 2), 0});
+            g.transform().setEulerAngles({25, 35, 0});
+            g.transform().setLocalScale(Vec3::one() * 1.3f);
+            g.addComponent<MeshRenderer>(PrimitiveType::Cube, Material::create(kCubeColors[i]));
+            cubes.push_back(&g);
+        }
+        // The canvas is 1080 x 1920 units on a 540 x 960 screen: half a pixel a unit.
+        GameObject& canvas = w.createObject("Canvas");
+        canvas.addComponent<Canvas>();
+        auto box = [&](const char* name, GameObject& parent, Vec2 pos, Vec2 size) -> GameObject& {
+            GameObject& g = w.createObject(name, &parent);
+            g.addComponent<RectTransform>().place({0, 0}, pos, size, {0, 0});
+            return g;
+        };
+        auto label = [&](GameObject& g, const char* s, Color col, TextAlign a) {
+            Text& t = g.addComponent<Text>();
+            t.setText(s);
+            t.setColor(col);
+            t.setFontSize(60);
+            t.setAlignment(a);
+            return &t;
+        };
+        GameObject& button = box("PlayButton", canvas, {100, 1600}, {400, 160});
+        button.addComponent<Image>().setColor({0.2f, 0.6f, 1});
+        button.addComponent<Button>();
+        label(box("Label", button, {0, 0}, {400, 160}), "Play", {0, 0, 0}, TextAlign::MiddleCenter);
+
+        GameObject& slider = box("VolumeSlider", canvas, {600, 1640}, {400, 60});
+        slider.addComponent<Image>().setColor({0.5f, 0.5f, 0.5f});
+        GameObject& fill = w.createObject("Fill", &slider);
+        RectTransform& fillRect = fill.addComponent<RectTransform>();
+        fillRect.stretch();
+        fill.addComponent<Image>().setColor({1, 0.5f, 0});
+        Slider& sl = slider.addComponent<Slider>();
+        sl.setFillRect(&fillRect);
+        sl.setValue(0.25f);
+
+        GameObject& field = box("NameField", canvas, {100, 200}, {880, 140});
+        field.addComponent<Image>().setColor({1, 1, 1});
+        InputField& in = field.addComponent<InputField>();
+        Text* shown = label(box("Text", field, {20, 0}, {840, 140}), "", {0, 0, 0}, TextAlign::MiddleLeft);
+        Text* hint = label(box("Placeholder", field, {20, 0}, {840, 140}), "Your name", {0.5f, 0.5f, 0.5f}, TextAlign::MiddleLeft);
+        in.setTextComponent(shown);
+        in.setPlaceholder(hint);
+        in.setText("Ada");
+
+        label(box("Title", canvas, {100, 40}, {880, 120}), "Cubiloom", {1, 1, 0}, TextAlign::MiddleCenter);
+    });
+    Renderer::of(world()).addPainter(UiSystem::of(world()));
+    tw->step();
+    std::string why;
+    ASSERT_TRUE(Renderer::of(world()).saveScreenshot(shot, &why)) << why;
+    auto png = PngFile::read(shot, &why);
+    ASSERT_TRUE(png) << why;
+    const PixelImage& img = *png;
+
+    for (int i = 0; i < 8; ++i) {
+        Vec3 s = cam->worldToScreenPoint(cubes[i]->transform().position());
+        Rgb c = chroma(at(img, static_cast<int>(s.x), static_cast<int>(s.y)));
+        Color want = kCubeColors[i];
+        float m = std::max({want.r, want.g, want.b});
+        EXPECT_TRUE(near(c, {want.r / m, want.g / m, want.b / m}, 0.06f)) << kCubeNames[i];
+    }
+    // Button: its colour at the edge, its dark label in the middle (screen 50..250 x 800..880).
+    EXPECT_TRUE(near(at(img, 60, 840), {0.2f, 0.6f, 1}));
+    EXPECT_GT(countIn(img, 100, 810, 200, 870, [](Rgb p) { return p.r + p.g + p.b < 0.6f; }), 100);
+    // Slider at a quarter (300..500 x 820..850): filled to 350, grey after.
+    EXPECT_TRUE(near(at(img, 320, 835), {1, 0.5f, 0}));
+    EXPECT_TRUE(near(at(img, 360, 835), {0.5f, 0.5f, 0.5f}));
+    EXPECT_TRUE(near(at(img, 490, 835), {0.5f, 0.5f, 0.5f}));
+    // Input field (50..490 x 100..170): its short text at the left and nothing after it (the
+    // longer placeholder would reach further right).
+    EXPECT_GT(countIn(img, 55, 105, 160, 165, [](Rgb p) { return p.r + p.g + p.b < 0.6f; }), 80);
+    EXPECT_EQ(countIn(img, 160, 105, 485, 165, [](Rgb p) { return p.r + p.g + p.b < 2.9f; }), 0);
+    // The title's yellow letters (50..490 x 20..80).
+    EXPECT_GT(countIn(img, 50, 20, 490, 80, [](Rgb p) { return p.r > 0.8f && p.g > 0.8f && p.b < 0.2f; }), 300);
 }
 
 TEST_F(WindowRender, TransparentCubeBlendsOverWhatIsBehindIt) {
