@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
@@ -161,8 +165,11 @@ GameObject* UiSystem::pressTargetAt(Vec2 px) const {
 }
 
 GameObject* UiSystem::pickCollider(Vec2 px) const {
-    (void)px;
-    return nullptr;
+    Camera* cam = Camera::main(world_);
+    if (!cam) return nullptr;
+    std::optional<RaycastHit> hit = Physics::raycast(cam->screenPointToRay(px), cam->farClip());
+    if (!hit || !hit->collider) return nullptr;
+    return &hit->collider->gameObject();
 }
 
 // ---- pointer ---------------------------------------------------------------------------------
