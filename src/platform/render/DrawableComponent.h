@@ -8,6 +8,7 @@ namespace engine {
 
 class RenderFrame;
 class Renderer;
+struct RenderStats;
 
 class DrawableComponent : public Component {
 public:
@@ -18,7 +19,7 @@ public:
     void onDisable() override;
 
     // Adds this frame's instances; `stats` counts them by kind.
-    virtual void collect(RenderFrame& frame, struct RenderStats& stats) = 0;
+    virtual void collect(RenderFrame& frame, RenderStats& stats) = 0;
 
 private:
     friend class Renderer;

@@ -34,6 +34,17 @@ Font::Font(const std::string& path, int atlasSize)
         }
     }
     if (!error_.empty()) Log::error(error_ + "; texts are not drawn");
+    clearAtlas();
+}
+
+void Font::clearAtlas() {
+    std::fill(atlas_.begin(), atlas_.end(), 0);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) atlas_[static_cast<size_t>(y) * atlasSize_ + x] = 255;
+    // Glyphs go to the right of the solid block, a pixel apart.
+    shelfX_ = 4;
+    shelfY_ = 1;
+    shelfH_ = 3;
 }
 
 Font::~Font() {
@@ -129,9 +140,7 @@ void Font::beginFrame() {
     if (!full_) return;
     full_ = false;
     glyphs_.clear();
-    std::fill(atlas_.begin(), atlas_.end(), 0);
-    shelfX_ = shelfY_ = 1;
-    shelfH_ = 0;
+    clearAtlas();
     ++version_;
 }
 

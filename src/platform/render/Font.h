@@ -41,11 +41,16 @@ public:
     // Called once per frame by whoever draws; clears the atlas if it filled up.
     void beginFrame();
     int atlasSize() const { return atlasSize_; }
+    // Atlas coordinates of a block of full coverage: plain quads drawn from the atlas share a
+    // draw call with the texts around them.
+    float solidU() const { return 1.5f / static_cast<float>(atlasSize_); }
+    float solidV() const { return 1.5f / static_cast<float>(atlasSize_); }
     const std::vector<uint8_t>& atlas() const { return atlas_; }
     uint64_t atlasVersion() const { return version_; }
 
 private:
     bool place(int w, int h, int& x, int& y);
+    void clearAtlas();
     void setSize(int px);
     struct Library;
     std::unique_ptr<Library> lib_;
@@ -55,7 +60,7 @@ private:
     std::vector<uint8_t> atlas_;
     uint64_t version_ = 1;
     bool full_ = false;
-    int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
+    int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     int currentSize_ = -1;
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::unordered_map<int, Metrics> metrics_;

@@ -384,7 +384,13 @@ struct GlBackend::Impl {
         if (f.overlay.items.empty()) return;
         verts.clear();
         batches2d.clear();
-        Font* font = nullptr;
+        Font* font = &Font::standard();
+        font->beginFrame();
+        if (font->ok() && !fontTex) {
+            fontTex = texture(GL_R8, GL_RED, font->atlasSize(), font->atlasSize(), font->atlas().data(), GL_LINEAR);
+            fontVersion = font->atlasVersion();
+        }
+        const bool atlas = font->ok();
         for (const Draw2DItem& it : f.overlay.items) {
             const ScreenRect& r = it.rect;
             float a = it.rotationDeg * kDeg2Rad;
@@ -393,7 +399,13 @@ struct GlBackend::Impl {
             float fill = clamp01(it.fillAmount);
             switch (it.kind) {
                 case Draw2DItem::Kind::Quad:
-                    if (fill > 0) quad(whiteTex, false, r.x, r.y, r.x + r.width * fill, r.y + r.height, 0, 1, 1, 0, it.color, cosA, sinA, cx, cy);
+                    if (fill <= 0) break;
+                    if (atlas) {
+                        const float u = font->solidU(), v = font->solidV();
+                        quad(fontTex, true, r.x, r.y, r.x + r.width * fill, r.y + r.height, u, v, u, v, it.color, cosA, sinA, cx, cy);
+                    } else {
+                        quad(whiteTex, false, r.x, r.y, r.x + r.width * fill, r.y + r.height, 0, 1, 1, 0, it.color, cosA, sinA, cx, cy);
+                    }
                     break;
                 case Draw2DItem::Kind::Image:
                     // Image rows are bottom-up: v = 0 is the bottom row.
@@ -402,15 +414,7 @@ struct GlBackend::Impl {
                              it.color, cosA, sinA, cx, cy);
                     break;
                 case Draw2DItem::Kind::Text: {
-                    if (!font) {
-                        font = &Font::standard();
-                        font->beginFrame();
-                        if (font->ok() && !fontTex) {
-                            fontTex = texture(GL_R8, GL_RED, font->atlasSize(), font->atlasSize(), font->atlas().data(), GL_LINEAR);
-                            fontVersion = font->atlasVersion();
-                        }
-                    }
-                    if (!font->ok()) break;
+                    if (!atlas) break;
                     glyphs.clear();
                     TextLayout::layout(*font, it, glyphs);
                     for (const GlyphQuad& g : glyphs)
@@ -419,7 +423,7 @@ struct GlBackend::Impl {
                 }
             }
         }
-        if (font && font->ok() && fontVersion != font->atlasVersion()) {
+        if (atlas && fontVersion != font->atlasVersion()) {
             // Glyphs made while laying out this frame's texts go up before anything is drawn.
             glBindTexture(GL_TEXTURE_2D, fontTex);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

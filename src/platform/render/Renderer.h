@@ -1,8 +1,9 @@
 #pragma once
-// The frame's drawing step. Once per frame (after late update) it gathers the live cameras,
-// lights and drawables of its world, asks the 2D painters for their lists and hands the frame to
-// its back end: headless by default, a window when one is set. Counts of what was gathered are
-// kept for tests; a screenshot saves the last frame as PNG when the back end has pixels.
+// The frame's drawing step. Once per frame (after late update) it gathers the live drawables of
+// its world as seen by the main camera, lit by the first live light, asks the 2D painters for
+// their lists and hands the frame to its back end: headless by default, a window when one is set.
+// Counts of what was gathered are kept for tests; a screenshot saves the last frame as PNG when
+// the back end has pixels.
 #include <memory>
 #include <string>
 #include <vector>

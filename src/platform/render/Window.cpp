@@ -39,6 +39,8 @@ bool Window::displayAvailable(std::string& why) {
         why = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return false;
     }
+    // With only an X display, go straight to it rather than probing for Wayland first.
+    if (!forced && (!wayland || !*wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = std::string("no display: ") + SDL_GetError();
         return false;
