@@ -91,6 +91,23 @@ const std::vector<GameManager::SceneField>& GameManager::sceneFields() {
         GM_IMAGE(pause3Image),
         GM_IMAGE(pause2Image),
         GM_IMAGE(pause1Image),
+        GM_OBJECT(patternLoseHolder),
+        GM_BUTTON(backToMenuFromPatternLoseButton),
+        GM_BUTTON(continuePatternCoinsButton),
+        GM_BUTTON(continuePatternVideoButton),
+        GM_OBJECT(snakeLoseHolder),
+        GM_BUTTON(backToMenuFromSnakeLoseButton),
+        GM_BUTTON(continueSnakeCoinsButton),
+        GM_BUTTON(continueSnakeVideoButton),
+        GM_OBJECT(challengeLoseHolder),
+        GM_BUTTON(restartEasySwappedChallengeButton),
+        GM_BUTTON(restartMiddleSwappedChallengeButton),
+        GM_IMAGE(deathImage),
+        GM_OBJECT(confettiParticleSystem),
+        GM_OBJECT(newHighscoreHolder),
+        GM_TEXT(highscoreCongratsText),
+        GM_TEXT(scoreText),
+        GM_TEXT(onlineHighscoreText),
     };
     return fields;
 }
@@ -161,6 +178,18 @@ const engine::MethodTable<GameManager>& GameManager::methods() {
         {"ChangeLevelMusic", &GameManager::ChangeLevelMusic},
         {"GameOver", &GameManager::GameOver},
         {"LevelGameOver", &GameManager::LevelGameOver},
+        {"CheckForNewPatternHighscore", &GameManager::CheckForNewPatternHighscore},
+        {"CheckForNewSnakeHighscore", &GameManager::CheckForNewSnakeHighscore},
+        {"PostToPatternLeaderboard", &GameManager::PostToPatternLeaderboard},
+        {"PostToSnakeLeaderboard", &GameManager::PostToSnakeLeaderboard},
+        {"NewHighscoreCelebration", &GameManager::NewHighscoreCelebration},
+        {"NewScene", &GameManager::NewScene},
+        {"BackToMenuFromPatternLoseButton_isClicked", &GameManager::BackToMenuFromPatternLoseButton_isClicked},
+        {"BackToMenuFromSnakeLoseButton_isClicked", &GameManager::BackToMenuFromSnakeLoseButton_isClicked},
+        {"ContinuePatternCoinsButton_isClicked", &GameManager::ContinuePatternCoinsButton_isClicked},
+        {"ContinueSnakeCoinsButton_isClicked", &GameManager::ContinueSnakeCoinsButton_isClicked},
+        {"ContinuePatternVideoButton_isClicked", &GameManager::ContinuePatternVideoButton_isClicked},
+        {"ContinueSnakeVideoButton_isClicked", &GameManager::ContinueSnakeVideoButton_isClicked},
     };
     return t;
 }
@@ -201,11 +230,6 @@ bool GameManager::EndRunOnce(std::string_view caller) {
     }
     runEnded_ = true;
     return true;
-}
-
-void GameManager::GameOver() {
-    if (!EndRunOnce("GameOver")) return;
-    // The lose branches (continue offer, highscore check, Swapped lose screen) hook in here.
 }
 
 void GameManager::LevelGameOver() {

@@ -5,8 +5,9 @@
 // makes a fresh one; only the stored settings carry anything from one load to the next.
 //
 // Its methods are spread over a few files by concern: GameManager.cpp (wake, character, run
-// end), GameManagerTimers.cpp, GameManagerColours.cpp, GameManagerModes.cpp,
-// GameManagerPowerUps.cpp, GameManagerPause.cpp.
+// end latch), GameManagerTimers.cpp, GameManagerColours.cpp, GameManagerModes.cpp,
+// GameManagerPowerUps.cpp, GameManagerPause.cpp, GameManagerRoundEnd.cpp (lost runs, the
+// continue offer, highscores and leaderboards).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -159,6 +160,26 @@ public:
     ImageRef pause2Image;
     ImageRef pause1Image;
 
+    // Round end: the lose screens with their continue offer, the challenge lose screen, the death
+    // overlay and the new-best screen.
+    Object patternLoseHolder;
+    ButtonRef backToMenuFromPatternLoseButton;
+    ButtonRef continuePatternCoinsButton;
+    ButtonRef continuePatternVideoButton;
+    Object snakeLoseHolder;
+    ButtonRef backToMenuFromSnakeLoseButton;
+    ButtonRef continueSnakeCoinsButton;
+    ButtonRef continueSnakeVideoButton;
+    Object challengeLoseHolder;
+    ButtonRef restartEasySwappedChallengeButton;
+    ButtonRef restartMiddleSwappedChallengeButton;
+    ImageRef deathImage;
+    Object confettiParticleSystem;
+    Object newHighscoreHolder;
+    TextRef highscoreCongratsText;
+    TextRef scoreText;
+    TextRef onlineHighscoreText;
+
     // ---- the scene's wiring ------------------------------------------------------------------
     // Every scene reference above by its name, which is also the name of the scene object that
     // fills it. The scene builder sets them; a field missing from the scene stays none.
@@ -237,8 +258,7 @@ public:
     void GameOver();
     void LevelGameOver();
     bool HasRunEnded() const { return runEnded_; }
-    // The continue offer, highscores and lose-screen buttons; they come with the round-end
-    // screens.
+    // The continue offer, highscores, leaderboard posts and lose-screen buttons.
     void CheckForNewPatternHighscore();
     void CheckForNewSnakeHighscore();
     void PostToPatternLeaderboard();
@@ -251,6 +271,8 @@ public:
     void ContinueSnakeCoinsButton_isClicked();
     void ContinuePatternVideoButton_isClicked();
     void ContinueSnakeVideoButton_isClicked();
+    // Adds the handlers of the two lose screens' buttons to their click listeners.
+    void BindRoundEndButtons();
 
 private:
     // Claims the run end for this load; false when the run has already ended.
@@ -261,6 +283,21 @@ private:
     // The first live component of type T in the scene, or none (logged with `what`).
     template <class T> T* SceneLink(std::string_view what, std::string_view component) const;
     void ReloadGameScene();
+
+    // Round end (GameManagerRoundEnd.cpp). A lost Pattern or Snake run is told apart by its
+    // stored best, its hand-over key, its lose screen and its leaderboard.
+    struct RunMode;
+    static const RunMode& PatternRun();
+    static const RunMode& SnakeRun();
+    bool IsContinueVideoOffered();
+    void OfferContinue(const RunMode& mode);
+    void LoseTail();
+    void SwitchPlayerMovementOff(std::string_view caller);
+    void CheckForNewHighscore(const RunMode& mode);
+    void PostToLeaderboard(const RunMode& mode);
+    void BackToMenuFromLose(const RunMode& mode);
+    void ContinueForCoins(const RunMode& mode);
+    void ContinueByVideo(const RunMode& mode);
 
     void SampleDeviceCamera();
     // Colours are 0 (red) to 7 (violet) in the fixed colour order.

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "controller/GameManager.h"
+#include "controller/GoogleAdmobScript.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "scene/Scenes.h"
@@ -9,11 +10,19 @@
 
 namespace scene {
 
+// The round-end screens, over the play screens in this order.
+void buildDeathScreen(engine::GameObject& canvas);
+void buildPatternLoseScreen(engine::GameObject& canvas);
+void buildSnakeLoseScreen(engine::GameObject& canvas);
+void buildChallengeLoseScreen(engine::GameObject& canvas);
+void buildNewHighscoreScreen(engine::GameObject& canvas);
+
 void buildGameScene(engine::World& world) {
     // The controller comes first, so it is the first to wake and writes the first-run settings
     // before anything reads them.
     GameManager& controller = world.createObject("GameManager").addComponent<GameManager>();
     buildSoundManager(world);
+    world.createObject("AdvertisingService").addComponent<GoogleAdmobScript>();
 
     engine::GameObject& canvas = ui::canvas(world, "GameCanvas");
     buildStartPageScores(canvas);
@@ -25,9 +34,15 @@ void buildGameScene(engine::World& world) {
     buildColourButtons(canvas);
     buildPaintCameraReadout(canvas);
     buildPauseScreen(canvas);
+    buildDeathScreen(canvas);
+    buildPatternLoseScreen(canvas);
+    buildSnakeLoseScreen(canvas);
+    buildChallengeLoseScreen(canvas);
+    buildNewHighscoreScreen(canvas);
 
     for (std::string_view missing : controller.bindSceneFields(world))
         engine::Log::error("game scene: no object for the controller's '" + std::string(missing) + "'");
+    controller.BindRoundEndButtons();
 }
 
 }  // namespace scene
