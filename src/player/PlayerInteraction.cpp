@@ -1,0 +1,221 @@
+#include "player/PlayerInteraction.h"
+
+#include <array>
+#include <string>
+
+#include "controller/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Image.h"
+
+engine::Singleton<PlayerInteraction> PlayerInteraction::instance;
+
+const engine::MethodTable<PlayerInteraction>& PlayerInteraction::methods() {
+    static const engine::MethodTable<PlayerInteraction> t{
+        {"SetToStartColor", &PlayerInteraction::SetToStartColor},
+        {"DeleteColorButton_isClicked", &PlayerInteraction::DeleteColorButton_isClicked},
+        {"RedButton_isClicked", &PlayerInteraction::RedButton_isClicked},
+        {"GreenButton_isClicked", &PlayerInteraction::GreenButton_isClicked},
+        {"BlueButton_isClicked", &PlayerInteraction::BlueButton_isClicked},
+        {"OrangeButton_isClicked", &PlayerInteraction::OrangeButton_isClicked},
+        {"PinkButton_isClicked", &PlayerInteraction::PinkButton_isClicked},
+        {"YellowButton_isClicked", &PlayerInteraction::YellowButton_isClicked},
+        {"TourquoisButton_isClicked", &PlayerInteraction::TourquoisButton_isClicked},
+        {"VioletButton_isClicked", &PlayerInteraction::VioletButton_isClicked},
+        {"GetRigidbodyForEditorMode", &PlayerInteraction::GetRigidbodyForEditorMode},
+    };
+    return t;
+}
+
+// ---- lifecycle -----------------------------------------------------------------------------------
+
+void PlayerInteraction::awake() {
+    instance.claim(this);
+    engine::MeshRenderer* r = gameObject().getComponent<engine::MeshRenderer>();
+    if (!r) r = gameObject().getComponentInChildren<engine::MeshRenderer>(true);
+    rend = engine::Ref<engine::MeshRenderer>(r);
+    rb = engine::Ref<engine::Rigidbody>(gameObject().getComponent<engine::Rigidbody>());
+    playerColor = 0;
+}
+
+void PlayerInteraction::start() {
+    localIndividualRed = localIndividualGreen = localIndividualBlue = 1.0f;
+    // Decided once, after the code that spawned the character has returned: the loaders set the
+    // mode's flag right after spawning.
+    const GameManager* gm = GameManager::instance.get();
+    if (gm && gm->levelGame) {
+        localBoolLevelGame = true;
+        pLM = engine::Ref<PlayerLevelMovement>(gameObject().getComponent<PlayerLevelMovement>());
+    } else {
+        localBoolLevelGame = false;
+        pM = engine::Ref<PlayerMovement>(gameObject().getComponent<PlayerMovement>());
+    }
+}
+
+void PlayerInteraction::update() {
+    GetInput();  // colour keys work in every state, also after the run was lost
+    if (playerDied) return;
+    FallRule();
+}
+
+// ---- colours -------------------------------------------------------------------------------------
+
+PlayerInteraction::MaterialRef PlayerInteraction::FilledMaterial(int colour) const {
+    switch (colour) {
+        case 1: return redFilled;
+        case 2: return greenFilled;
+        case 3: return blueFilled;
+        case 4: return orangeFilled;
+        case 5: return pinkFilled;
+        case 6: return yellowFilled;
+        case 7: return tourquoisFilled;
+        case 8: return violetFilled;
+        default: return nullptr;
+    }
+}
+
+engine::Color PlayerInteraction::ButtonColour(int colour) {
+    static constexpr std::array<engine::Color, 8> kColours = {{
+        {1, 0, 0, 1},
+        {0, 1, 0, 1},
+        {0, 0, 1, 1},
+        {1, 0.49f, 0, 1},
+        {1, 0, 0.69f, 1},
+        {1, 0.87f, 0, 1},
+        {0, 1, 0.96f, 1},
+        {0.56f, 0, 1, 1},  // violet, so the image shows every picked colour alike
+    }};
+    if (colour < 1 || colour > 8) return engine::Color::clear();
+    return kColours[static_cast<size_t>(colour - 1)];
+}
+
+void PlayerInteraction::PutColour(int code, const MaterialRef& material) {
+    playerColor = code;
+    if (engine::MeshRenderer* r = rend.get(); r && material) r->setMaterial(material);
+}
+
+void PlayerInteraction::TintCharacter(engine::Color c) {
+    // The renderer's own copy of whatever material it wears; the material stays in place.
+    if (engine::MeshRenderer* r = rend.get()) r->material().setColor(c);
+}
+
+void PlayerInteraction::ShowCurrentColour(engine::Color c) const {
+    const GameManager* gm = GameManager::instance.get();
+    if (!gm) return;
+    if (engine::Image* image = gm->currentPaintColorImage.get()) image->setColor(c);
+}
+
+void PlayerInteraction::SetToStartColor() {
+    PutColour(0, startColor);
+    ShowCurrentColour(engine::Color::clear());
+}
+
+void PlayerInteraction::DeleteColorButton_isClicked() {
+    PutColour(eraserColorCode, deleteColorFilled);
+    ShowCurrentColour(engine::Color::clear());
+}
+
+#define PI_COLOUR_BUTTON(Handler, code)          \
+    void PlayerInteraction::Handler() {          \
+        PutColour(code, FilledMaterial(code));   \
+        ShowCurrentColour(ButtonColour(code));   \
+    }
+PI_COLOUR_BUTTON(RedButton_isClicked, 1)
+PI_COLOUR_BUTTON(GreenButton_isClicked, 2)
+PI_COLOUR_BUTTON(BlueButton_isClicked, 3)
+PI_COLOUR_BUTTON(OrangeButton_isClicked, 4)
+PI_COLOUR_BUTTON(PinkButton_isClicked, 5)
+PI_COLOUR_BUTTON(YellowButton_isClicked, 6)
+PI_COLOUR_BUTTON(TourquoisButton_isClicked, 7)
+PI_COLOUR_BUTTON(VioletButton_isClicked, 8)
+#undef PI_COLOUR_BUTTON
+
+void PlayerInteraction::SetIndividualColor(float red, float green, float blue) {
+    localIndividualRed = red / 255.0f;
+    localIndividualGreen = green / 255.0f;
+    localIndividualBlue = blue / 255.0f;
+    playerColor = individualColorCode;
+    const engine::Color c{localIndividualRed, localIndividualGreen, localIndividualBlue, 1.0f};
+    TintCharacter(c);
+    ShowCurrentColour(c);
+}
+
+void PlayerInteraction::ColorOfGroundButton_isClicked(engine::Color functionColor) {
+    playerColor = groundColorCode;
+    TintCharacter(functionColor);
+    ShowCurrentColour(functionColor);
+}
+
+void PlayerInteraction::ColorFromCamera(engine::Color functionColor) {
+    playerColor = cameraColorCode;
+    TintCharacter(functionColor);
+    ShowCurrentColour(functionColor);
+}
+
+void PlayerInteraction::SetPlayerToCorrectColor(float red, float green, float blue) {
+    playerColor = numberPictureColorCode;
+    TintCharacter({red, green, blue, 1.0f});
+}
+
+void PlayerInteraction::GetRigidbodyForEditorMode() {
+    rb = engine::Ref<engine::Rigidbody>(gameObject().getComponent<engine::Rigidbody>());
+}
+
+// ---- per frame -----------------------------------------------------------------------------------
+
+void PlayerInteraction::GetInput() {
+    static constexpr std::array<engine::Key, 8> kKeys = {engine::Key::F1, engine::Key::F2, engine::Key::F3,
+                                                         engine::Key::F4, engine::Key::F5, engine::Key::F6,
+                                                         engine::Key::F7, engine::Key::F8};
+    for (size_t i = 0; i < kKeys.size(); ++i) {
+        if (!engine::Input::getKeyDown(kKeys[i])) continue;
+        const int code = static_cast<int>(i) + 1;
+        PutColour(code, FilledMaterial(code));  // the current-colour image is left as it is
+        return;
+    }
+}
+
+bool PlayerInteraction::IsFalling() const {
+    const engine::Rigidbody* body = rb.get();
+    return body && body->velocity().sqrMagnitude() > kFallSpeedSquared;
+}
+
+void PlayerInteraction::FallRule() {
+    if (!IsFalling()) return;
+    if (localBoolLevelGame) {
+        PlayerLevelMovement* movement = pLM.get();
+        // In the air on purpose, thrown onto a board, or carried by a lift, wheel or ground.
+        if ((movement && movement->IsPlayerJumping()) || endlessJumpingBackToStart || gameObject().parent()) return;
+        playerDied = true;
+        if (movement) movement->setEnabled(false);
+        EndRun(true, "it fell");
+        return;
+    }
+    PlayerMovement* movement = pM.get();
+    if ((movement && movement->isJumping) || endlessJumpingBackToStart) return;
+    const GameManager* gm = GameManager::instance.get();
+    if (gm && gm->isPaintGameStarted) {
+        // Off the canvas: back to its middle, falling on as before.
+        transform().setPosition({0, 1, 0});
+        transform().setEulerAngles({-90, 90, 0});
+        return;
+    }
+    playerDied = true;
+    if (movement) movement->setEnabled(false);
+    EndRun(false, "it fell");
+}
+
+void PlayerInteraction::EndRun(bool level, std::string_view cause) {
+    const char* call = level ? "LevelGameOver" : "GameOver";
+    engine::Log::info("PlayerInteraction: the run ends through " + std::string(call) + ": " + std::string(cause));
+    GameManager* gm = GameManager::instance.get();
+    if (!gm) {
+        engine::Log::error("PlayerInteraction: no GameManager to end the run");
+        return;
+    }
+    if (level)
+        gm->LevelGameOver();
+    else
+        gm->GameOver();
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The playable character's colour state and contact rules. It holds the colour code, shows the
+// colour on the character and on the controller's current-colour image, offers the colour
+// operations of the colour buttons and paint tools, reads the colour keys F1 to F8, applies the
+// fall rule each frame, and decides what a touched cube, deadly object, paint cell or finish
+// does. Pick-ups and obstacles are handed on by their tags (PickUpContactLink,
+// ObstacleContactLink).
+//
+// The methods are spread over two files: PlayerInteraction.cpp (lifecycle, colours, fall rule)
+// and PlayerInteractionContacts.cpp (the contact handlers and the rules they run).
+#include <memory>
+#include <string_view>
+
+#include "controller/PlayerInteractionLink.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Singleton.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "player/PlayerLevelMovement.h"
+#include "player/PlayerMovement.h"
+
+class ColoredCubeScript;
+class GameManager;
+
+class PlayerInteraction : public engine::Behaviour<PlayerInteraction, PlayerInteractionLink> {
+public:
+    using MaterialRef = std::shared_ptr<engine::Material>;
+
+    static const engine::MethodTable<PlayerInteraction>& methods();
+
+    // The registered character: the first that wakes while none is registered (or the
+    // registered one is gone).
+    static engine::Singleton<PlayerInteraction> instance;
+
+    // Colour codes beyond the eight colours (paint mode).
+    static constexpr int eraserColorCode = 9999;
+    static constexpr int numberPictureColorCode = 999996;
+    static constexpr int cameraColorCode = 999997;
+    static constexpr int groundColorCode = 999998;
+    static constexpr int individualColorCode = 999999;
+
+    // A squared speed above this is a fall.
+    static constexpr float kFallSpeedSquared = 30.0f;
+
+    engine::Ref<engine::Rigidbody> rb;
+    MaterialRef startColor;
+    MaterialRef deleteColorFilled;
+    MaterialRef redFilled;
+    MaterialRef greenFilled;
+    MaterialRef blueFilled;
+    MaterialRef orangeFilled;
+    MaterialRef pinkFilled;
+    MaterialRef yellowFilled;
+    MaterialRef tourquoisFilled;
+    MaterialRef violetFilled;
+    engine::Ref<engine::MeshRenderer> rend;
+    int playerColor = 0;
+    // Set once this component has ended the run; never cleared.
+    bool playerDied = false;
+    // The character moves with `PlayerLevelMovement` (chosen once, when it starts).
+    bool localBoolLevelGame = false;
+    // Set while the Pattern sequence throws the character onto the next board.
+    bool endlessJumpingBackToStart = false;
+    engine::Ref<PlayerMovement> pM;
+    engine::Ref<PlayerLevelMovement> pLM;
+    float localIndividualRed = 1.0f;
+    float localIndividualGreen = 1.0f;
+    float localIndividualBlue = 1.0f;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    // ---- colour operations ----------------------------------------------------------------------
+    void SetToStartColor();
+    void DeleteColorButton_isClicked();
+    void RedButton_isClicked() override;
+    void GreenButton_isClicked() override;
+    void BlueButton_isClicked() override;
+    void OrangeButton_isClicked() override;
+    void PinkButton_isClicked() override;
+    void YellowButton_isClicked() override;
+    void TourquoisButton_isClicked() override;
+    void VioletButton_isClicked() override;
+    // Channels 0 to 255.
+    void SetIndividualColor(float red, float green, float blue);
+    void ColorOfGroundButton_isClicked(engine::Color functionColor);
+    void ColorFromCamera(engine::Color functionColor);
+    // Channels 0 to 1.
+    void SetPlayerToCorrectColor(float red, float green, float blue);
+    void GetRigidbodyForEditorMode();
+
+    // The filled material of colour 1 to 8; none for any other code.
+    MaterialRef FilledMaterial(int colour) const;
+    // The colour the current-colour image shows for colour 1 to 8.
+    static engine::Color ButtonColour(int colour);
+
+    // ---- per frame --------------------------------------------------------------------------------
+    void GetInput();
+    // True while the rigid body moves faster than the fall limit.
+    bool IsFalling() const;
+    void FallRule();
+
+    // ---- contacts ---------------------------------------------------------------------------------
+    void onTriggerEnter(engine::Collider& other) override;
+    void onCollisionEnter(const engine::Collision& c) override;
+    void onCollisionExit(const engine::Collision& c) override;
+
+private:
+    void PutColour(int code, const MaterialRef& material);
+    void TintCharacter(engine::Color c);
+    void ShowCurrentColour(engine::Color c) const;
+
+    // The rules of the contact handlers.
+    void CubeLanding(engine::GameObject& cube, int kind);
+    void FillCube(engine::GameObject& cube, ColoredCubeScript& script, int kind);
+    void FilledCubeEffect(engine::GameObject& cube, ColoredCubeScript& script, GameManager& gm);
+    void Deadly(std::string_view tag);
+    void PaintCell(engine::GameObject& cell);
+    void SwappedFinish();
+    // Ends the run through `GameOver` or, with `level`, `LevelGameOver`, naming the cause in the log.
+    void EndRun(bool level, std::string_view cause);
+};
