@@ -15,6 +15,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/EngineModules.h"
+#include "platform/script/ScriptRunner.h"
 #include "platform/render/GlBackend.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
@@ -73,6 +75,16 @@ int main(int argc, char** argv) {
     Settings::install(&settings);
     AudioSystem::useDevice(!opts.headless);
 
+    ScriptRunner script;
+    const bool scripted = opts.script.has_value();
+    if (scripted) {
+        std::string error;
+        if (!script.load(*opts.script, error)) {
+            std::fprintf(stderr, "cubiloom: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
     int status = 0;
     long frame = 0;
     {
@@ -85,25 +97,26 @@ int main(int argc, char** argv) {
             world.setScreenSize(window->drawableWidth(), window->drawableHeight());
             Log::info(std::string("window on '") + window->videoDriver() + "', OpenGL " + window->glVersion());
         }
-        // The user interface paints over the 3D scene.
+        installEngineModules(world);
         UiSystem& ui = UiSystem::of(world);
-        renderer.addPainter(ui);
+        if (scripted)
+            script.setScreenshotHandler([&renderer](const std::string& f) { return renderer.saveScreenshot(f); });
         scene::registerScenes(world);
         world.loadSceneNow(scene::kSignInScene);
 
         // Headless frames are a fixed 1/60 s so runs repeat exactly; a window runs on the clock,
         // at most 60 frames a second. Scripted runs want the fixed step as well.
-        const bool fixedStep = opts.headless;
+        const bool fixedStep = opts.headless || scripted;
         const auto framePeriod = std::chrono::microseconds(16667);
         auto last = std::chrono::steady_clock::now();
         auto next = last;
         while (!opts.frames || frame < *opts.frames) {
             if (window && !window->pumpEvents(world)) break;
 
-            // ---- scripted runs -------------------------------------------------------------
-            // The --script runner (engine::ScriptRunner) steps here, once per frame, before the
-            // frame runs; when it reports the end of its script, leave the loop with its status.
-            // --------------------------------------------------------------------------------
+            if (scripted) {
+                script.beforeFrame(world);
+                if (script.finished()) break;
+            }
 
             float dt = 1.0f / 60.0f;
             auto now = std::chrono::steady_clock::now();
@@ -129,6 +142,7 @@ int main(int argc, char** argv) {
             }
         }
     }
+    if (scripted && script.exitCode() != 0) status = script.exitCode();
     window.reset();
     SDL_Quit();  // also lets go of what SDL holds for the session (its D-Bus connection)
     Log::info("stopped after " + std::to_string(frame) + " frames");

@@ -75,3 +75,30 @@ TEST(CommandLine, WithoutADisplayItSaysSoAndHowToRunAnyway) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, ScriptedRunReportsEachExpectationAndFailsOnAMiss) {
+    std::string dir = (std::filesystem::temp_directory_path() / "cubiloom-script-test").string();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::string path = dir + "/" + name;
+        FILE* f = std::fopen(path.c_str(), "w");
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+        return path;
+    };
+    std::string good = write("good.txt", "set-int ScriptProbe 5\nframes 3\nexpect-int ScriptProbe 5\n");
+    std::string bad = write("bad.txt", "set-string ScriptName Ada\nframes 2\nexpect-string ScriptName Bob\n");
+    ProcessResult ok = run("--headless --data-dir " + dir + "/data --script " + good);
+    EXPECT_EQ(ok.status, 0) << ok.out;
+    EXPECT_NE(ok.out.find("PASS"), std::string::npos) << ok.out;
+    ProcessResult miss = run("--headless --data-dir " + dir + "/data --script " + bad);
+    EXPECT_NE(miss.status, 0) << miss.out;
+    EXPECT_NE(miss.out.find("FAIL"), std::string::npos) << miss.out;
+    EXPECT_EQ(run("--headless --script " + dir + "/missing.txt").status, 2);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

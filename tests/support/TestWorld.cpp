@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/EngineModules.h"
 #include "platform/core/Random.h"
 #include "platform/storage/DataFolder.h"
 
@@ -25,6 +26,7 @@ TestWorld::TestWorld(uint64_t seed) {
     settings_ = std::make_unique<engine::Settings>(dataDir_ + "/settings.db");
     engine::Settings::install(settings_.get());
     world_ = std::make_unique<engine::World>();
+    engine::installEngineModules(*world_);
 }
 
 TestWorld::~TestWorld() {

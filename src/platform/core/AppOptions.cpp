@@ -53,6 +53,14 @@ AppOptions AppOptions::parse(const std::vector<std::string>& args) {
                 return o;
             }
             o.seed = n;
+        } else if (a == "--script") {
+            const std::string* v = value("--script");
+            if (!v) return o;
+            if (v->empty()) {
+                o.error = "--script takes a file name";
+                return o;
+            }
+            o.script = *v;
         } else if (a == "--screenshot") {
             const std::string* v = value("--screenshot");
             if (!v) return o;
@@ -75,6 +83,7 @@ const char* AppOptions::usage() {
            "  --frames N        stop after N frames\n"
            "  --data-dir DIR    keep settings and save files in DIR\n"
            "  --seed N          seed the random numbers\n"
+           "  --script FILE     run an automation script (see README)\n"
            "  --screenshot FILE save the last frame as a PNG image (needs a window)\n"
            "  --version         print the version\n"
            "  --help            print this text\n";

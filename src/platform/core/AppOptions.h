@@ -13,6 +13,7 @@ struct AppOptions {
     std::optional<std::string> dataDir;
     std::optional<uint64_t> seed;
     std::optional<std::string> screenshot;  // PNG of the last frame
+    std::optional<std::string> script;      // automation script, one command per line
     bool help = false;
     bool version = false;
     std::string error;                // set when the arguments are wrong
