@@ -1,0 +1,25 @@
+#include "scene/CameraRig.h"
+
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "player/CameraFollowScript.h"
+
+namespace scene {
+
+void buildCameraRig(engine::World& world) {
+    engine::GameObject& light = world.createObject("Directional Light");
+    light.transform().setEulerAngles({50, -30, 0});
+    engine::Light& sun = light.addComponent<engine::Light>();
+    sun.setColor({1.0f, 0.96f, 0.88f, 1});
+
+    engine::GameObject& camera = world.createObject("MainCamera");
+    camera.setTag("MainCamera");
+    camera.transform().setPosition(CameraFollowScript::kTopDownPose.position);
+    camera.transform().setEulerAngles(CameraFollowScript::kTopDownPose.rotation);
+    camera.addComponent<engine::Camera>();
+    CameraFollowScript& rig = camera.addComponent<CameraFollowScript>();
+    rig.directionalLight = engine::Ref<engine::Light>(&sun);
+}
+
+}  // namespace scene
