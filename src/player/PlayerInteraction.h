@@ -15,6 +15,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
@@ -108,6 +109,16 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
     void onCollisionEnter(const engine::Collision& c) override;
     void onCollisionExit(const engine::Collision& c) override;
+
+    // ---- moves of the character that contacts and bosses ask for (PlayerInteractionMoves.cpp) -----
+    // A step routine for the caller to start: after `delayTime` seconds the character stands at
+    // `pos` and the camera rig jumps to it. Velocity and tweens are left alone.
+    engine::Routine Teleportation(engine::Vec3 pos, float delayTime);
+    // A fading position shake of `d` seconds.
+    void ShakePlayer(float d);
+    // Snap onto a cell: the running tweens stop where they stand, then a 0.01 s move to the
+    // cell's x and z at the character's own height.
+    void SnapOntoCell(const engine::GameObject& cell);
 
 private:
     void PutColour(int code, const MaterialRef& material);
