@@ -1,0 +1,60 @@
+#pragma once
+// The slot side of the character editor component (`PlayerEditorGeneratorScript` derives from
+// this): the part catalogue, the editor character `localPlayer` whose direct children are the
+// parts, the record builders that read a record's content from those children, and the save
+// and load of the ten slots.
+//
+// A direct child without an `EditorObjectScript` is no part and is left out of every array, so
+// the arrays always describe the same parts; a part without a renderer is saved white.
+#include <cstdint>
+#include <vector>
+
+#include "characters/PartCatalogue.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+class PlayerEditorSlots : public engine::Component, public PartCatalogue {
+public:
+    PlayerEditorSlots() = default;
+    PlayerEditorSlots(const PlayerEditorSlots&) = default;
+
+    engine::Ref<engine::GameObject> localPlayer;
+
+    // ---- record builders: one entry (or x, y, z / r, g, b triple) per part, in child order ----
+    std::int32_t GetCountOfChildren() const;
+    std::vector<std::int32_t> EditorTypeOfChild() const;
+    std::vector<float> EditorPositionsOfChild() const;
+    std::vector<float> EditorRotationsOfChild() const;
+    std::vector<float> EditorScaleOfChild() const;
+    std::vector<float> EditorTextureOfChild() const;
+
+    // ---- slot buttons: save the editor character into slot N, or add slot N's parts to it ----
+    void EditorSave01Button_isClicked();
+    void EditorSave02Button_isClicked();
+    void EditorSave03Button_isClicked();
+    void EditorSave04Button_isClicked();
+    void EditorSave05Button_isClicked();
+    void EditorSave06Button_isClicked();
+    void EditorSave07Button_isClicked();
+    void EditorSave08Button_isClicked();
+    void EditorSave09Button_isClicked();
+    void EditorSave10Button_isClicked();
+    // The loaded parts come after the parts already there and keep their colliders.
+    void EditorLoad01Button_isClicked();
+    void EditorLoad02Button_isClicked();
+    void EditorLoad03Button_isClicked();
+    void EditorLoad04Button_isClicked();
+    void EditorLoad05Button_isClicked();
+    void EditorLoad06Button_isClicked();
+    void EditorLoad07Button_isClicked();
+    void EditorLoad08Button_isClicked();
+    void EditorLoad09Button_isClicked();
+    void EditorLoad10Button_isClicked();
+
+private:
+    // The parts: direct children of `localPlayer` that carry an `EditorObjectScript`.
+    std::vector<engine::GameObject*> Parts() const;
+    template <class Read> std::vector<float> Triples(Read read) const;
+    template <class Record> void AddLoadedParts(const Record& record);
+};

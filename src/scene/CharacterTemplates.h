@@ -1,0 +1,32 @@
+#pragma once
+// The 28 character templates of the board builders, in the asset registry under the names of
+// the spawner's fields ("player001" ... "player013", "player100" ... "player109").
+//
+// Every template: tag "Player"; on the root a box collider (0.6 on each side, around the
+// origin), a dynamic rigid body that cannot tip over, a renderer with the start-colour material
+// (the colour state tints it), `PlayerMovement` and `PlayerLevelMovement` (both on; the builders
+// switch off what their mode does not use) and `PlayerInteraction` with the shared materials.
+// The shop characters carry their faces and accessories as child objects with fixed colours;
+// the slot bodies are a single mesh without children, so saved parts are their only children.
+//
+// Models use the character frame: local +z up and local -x to the front, so the Euler rotation
+// (-90, yaw, 0) of the board directions stands them upright. The template stands facing
+// forwards with its feet on y = 0, the origin `kCharacterFootDepth` above the feet.
+#include <string_view>
+
+namespace engine {
+class AssetRegistry;
+class GameObject;
+}  // namespace engine
+
+namespace scene {
+
+inline constexpr float kCharacterFootDepth = 0.3f;
+inline constexpr float kCharacterBoxSize = 0.6f;
+
+// Registers all 28; templates already there are kept.
+void registerCharacterTemplates(engine::AssetRegistry& assets);
+// One template by its field name, registered on first use; null for a name no field has.
+engine::GameObject* characterTemplate(engine::AssetRegistry& assets, std::string_view field);
+
+}  // namespace scene
