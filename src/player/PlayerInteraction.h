@@ -6,8 +6,9 @@
 // does. Pick-ups and obstacles are handed on by their tags (PickUpContactLink,
 // ObstacleContactLink).
 //
-// The methods are spread over two files: PlayerInteraction.cpp (lifecycle, colours, fall rule)
-// and PlayerInteractionContacts.cpp (the contact handlers and the rules they run).
+// The methods are spread over three files: PlayerInteraction.cpp (lifecycle, colours, fall
+// rule), PlayerInteractionContacts.cpp (the contact handlers and the rules they run) and
+// PlayerInteractionMoves.cpp (teleport, shake, snap onto a cell).
 #include <memory>
 #include <string_view>
 
