@@ -7,4 +7,7 @@ class CameraRigLink : public engine::Component {
 public:
     virtual void SetPatternFollowing(bool on) = 0;  // `isPatternFollowing`
     virtual void SetSnakeFollowing(bool on) = 0;    // `isSnakeFollowing`
+    // The first Play hands the camera to the intro's tracking shot, starting from its first pose.
+    virtual void SetBeginVideoCameraFollow(bool on) = 0;  // `beginVideoCameraFollow`
+    virtual void TeleportCamToBeginVideoPos() = 0;
 };

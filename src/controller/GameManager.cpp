@@ -5,6 +5,7 @@
 #include "controller/FirstRunDefaults.h"
 #include "controller/SoundManagerScript.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
 #include "platform/storage/Settings.h"
 #include "scene/Scenes.h"
 
@@ -15,14 +16,26 @@ namespace {
 
 using Kind = GameManager::SceneField::Kind;
 
-#define GM_OBJECT(f) GameManager::SceneField{#f, Kind::Object, &GameManager::f, nullptr, nullptr, nullptr}
-#define GM_IMAGE(f) GameManager::SceneField{#f, Kind::Image, nullptr, &GameManager::f, nullptr, nullptr}
-#define GM_TEXT(f) GameManager::SceneField{#f, Kind::Text, nullptr, nullptr, &GameManager::f, nullptr}
-#define GM_BUTTON(f) GameManager::SceneField{#f, Kind::Button, nullptr, nullptr, nullptr, &GameManager::f}
+#define GM_OBJECT(f) GameManager::SceneField{#f, Kind::Object, &GameManager::f, nullptr, nullptr, nullptr, nullptr}
+#define GM_IMAGE(f) GameManager::SceneField{#f, Kind::Image, nullptr, &GameManager::f, nullptr, nullptr, nullptr}
+#define GM_TEXT(f) GameManager::SceneField{#f, Kind::Text, nullptr, nullptr, &GameManager::f, nullptr, nullptr}
+#define GM_BUTTON(f) GameManager::SceneField{#f, Kind::Button, nullptr, nullptr, nullptr, &GameManager::f, nullptr}
+#define GM_INPUT(f) GameManager::SceneField{#f, Kind::Input, nullptr, nullptr, nullptr, nullptr, &GameManager::f}
 
 void collectByName(engine::GameObject& g, std::map<std::string_view, engine::GameObject*>& out) {
     out.emplace(g.name(), &g);  // the first object of a name wins
     for (int i = 0; i < g.childCount(); ++i) collectByName(g.child(i), out);
+}
+
+// The first camera tagged "MainCamera", else the first camera, hidden ones included.
+engine::GameObject* sceneCamera(engine::World& world) {
+    engine::GameObject* first = nullptr;
+    for (const auto& root : world.roots())
+        for (engine::Camera* c : root->getComponentsInChildren<engine::Camera>(true)) {
+            if (c->gameObject().compareTag("MainCamera")) return &c->gameObject();
+            if (!first) first = &c->gameObject();
+        }
+    return first;
 }
 
 }  // namespace
@@ -108,6 +121,68 @@ const std::vector<GameManager::SceneField>& GameManager::sceneFields() {
         GM_TEXT(highscoreCongratsText),
         GM_TEXT(scoreText),
         GM_TEXT(onlineHighscoreText),
+        GM_OBJECT(loadNextLevelHolder),
+        GM_OBJECT(MainCamera),
+        GM_OBJECT(gameLogoHolder),
+        GM_BUTTON(playButton),
+        GM_BUTTON(moreShopsButton),
+        GM_BUTTON(highscoreButton),
+        GM_BUTTON(optionsButton),
+        GM_BUTTON(newStuffUnlockedOnStartPageButton),
+        GM_BUTTON(downloadNewGameOnStartPageButton),
+        GM_OBJECT(uiHighscore3DObject),
+        GM_OBJECT(moreShopsHolder),
+        GM_BUTTON(playerShopButton),
+        GM_BUTTON(upgradesButton),
+        GM_BUTTON(missionsButton),
+        GM_BUTTON(rewardsButton),
+        GM_BUTTON(backFromMoreShopsButton),
+        GM_IMAGE(moreShopsColorImage1),
+        GM_IMAGE(moreShopsColorImage2),
+        GM_IMAGE(moreShopsColorImage3),
+        GM_IMAGE(moreShopsColorImage4),
+        GM_OBJECT(characterEditorSlotsHolder),
+        GM_BUTTON(slot01CylinderButton),
+        GM_BUTTON(slot02CylinderButton),
+        GM_BUTTON(slot03CylinderButton),
+        GM_BUTTON(slot04CylinderButton),
+        GM_BUTTON(slot05CylinderButton),
+        GM_BUTTON(slot06CylinderButton),
+        GM_BUTTON(slot07CylinderButton),
+        GM_BUTTON(slot08CylinderButton),
+        GM_BUTTON(slot09CylinderButton),
+        GM_BUTTON(slot10CylinderButton),
+        GM_TEXT(editorSlot1Text),
+        GM_TEXT(editorSlot2Text),
+        GM_TEXT(editorSlot3Text),
+        GM_TEXT(editorSlot4Text),
+        GM_TEXT(editorSlot5Text),
+        GM_TEXT(editorSlot6Text),
+        GM_TEXT(editorSlot7Text),
+        GM_TEXT(editorSlot8Text),
+        GM_TEXT(editorSlot9Text),
+        GM_TEXT(editorSlot10Text),
+        GM_BUTTON(backFromEditorHolderButton),
+        GM_OBJECT(beginVideoFade),
+        GM_OBJECT(agbHolder),
+        GM_BUTTON(acceptAGBButton),
+        GM_BUTTON(admobPolicyButton),
+        GM_BUTTON(corvexPolicyButton),
+        GM_BUTTON(morvanePolicyButton),
+        GM_OBJECT(chooseNameHolder),
+        GM_INPUT(chooseNameInputField),
+        GM_BUTTON(chooseNameButton),
+        GM_TEXT(nameTooLongText),
+        GM_OBJECT(optionsHolder),
+        GM_BUTTON(changeNameButton),
+        GM_BUTTON(backFromOptionsButton),
+        GM_BUTTON(musicOnOffButton),
+        GM_BUTTON(soundOnOffButton),
+        GM_IMAGE(musicOnImage),
+        GM_IMAGE(musicOffImage),
+        GM_IMAGE(soundOnImage),
+        GM_IMAGE(soundOffImage),
+        GM_OBJECT(selfmadeBGSystem),
     };
     return fields;
 }
@@ -124,9 +199,13 @@ std::vector<std::string_view> GameManager::bindSceneFields(engine::World& world)
             case Kind::Image: this->*f.image = ImageRef(g ? g->getComponent<engine::Image>() : nullptr); break;
             case Kind::Text: this->*f.text = TextRef(g ? g->getComponent<engine::Text>() : nullptr); break;
             case Kind::Button: this->*f.button = ButtonRef(g ? g->getComponent<engine::Button>() : nullptr); break;
+            case Kind::Input: this->*f.input = InputRef(g ? g->getComponent<engine::InputField>() : nullptr); break;
         }
+        // The camera rig names its own object; any camera of the scene is the one to tint.
+        if (f.object == &GameManager::MainCamera && !MainCamera) MainCamera = Object(sceneCamera(world));
         if (!sceneFieldResolved(f)) missing.push_back(f.name);
     }
+    VideoGenerator = Object(world.assets().find("VideoGenerator"));
     return missing;
 }
 
@@ -136,6 +215,7 @@ bool GameManager::sceneFieldResolved(const SceneField& f) const {
         case Kind::Image: return static_cast<bool>(this->*f.image);
         case Kind::Text: return static_cast<bool>(this->*f.text);
         case Kind::Button: return static_cast<bool>(this->*f.button);
+        case Kind::Input: return static_cast<bool>(this->*f.input);
     }
     return false;
 }
@@ -190,6 +270,28 @@ const engine::MethodTable<GameManager>& GameManager::methods() {
         {"ContinueSnakeCoinsButton_isClicked", &GameManager::ContinueSnakeCoinsButton_isClicked},
         {"ContinuePatternVideoButton_isClicked", &GameManager::ContinuePatternVideoButton_isClicked},
         {"ContinueSnakeVideoButton_isClicked", &GameManager::ContinueSnakeVideoButton_isClicked},
+        {"LoadNextLevelAnimation", &GameManager::LoadNextLevelAnimation},
+        {"SwitchNextLevelStuffOff", &GameManager::SwitchNextLevelStuffOff},
+        {"PlayButton_isClicked", &GameManager::PlayButton_isClicked},
+        {"MoreShopsButton_isClicked", &GameManager::MoreShopsButton_isClicked},
+        {"BackFromMoreShopsButton_isClicked", &GameManager::BackFromMoreShopsButton_isClicked},
+        {"MissionsButton_isClicked", &GameManager::MissionsButton_isClicked},
+        {"RewardsButton_isClicked", &GameManager::RewardsButton_isClicked},
+        {"HighscoreButton_isClicked", &GameManager::HighscoreButton_isClicked},
+        {"NewStuffUnlockedOnStartPageButton_isClicked", &GameManager::NewStuffUnlockedOnStartPageButton_isClicked},
+        {"CharacterEditorButton_isClicked", &GameManager::CharacterEditorButton_isClicked},
+        {"BackFromPlayMode_isClicked", &GameManager::BackFromPlayMode_isClicked},
+        {"AcceptAGBButton_isClicked", &GameManager::AcceptAGBButton_isClicked},
+        {"AdmobPolicyButton_isClicked", &GameManager::AdmobPolicyButton_isClicked},
+        {"CorvexPolicyButton_isClicked", &GameManager::CorvexPolicyButton_isClicked},
+        {"MorvanePolicyButton_isClicked", &GameManager::MorvanePolicyButton_isClicked},
+        {"DownloadNewGameOnStartPageButton_isClicked", &GameManager::DownloadNewGameOnStartPageButton_isClicked},
+        {"ChooseNameButton_isClicked", &GameManager::ChooseNameButton_isClicked},
+        {"OptionsButton_isClicked", &GameManager::OptionsButton_isClicked},
+        {"BackFromOptionsButton_isClicked", &GameManager::BackFromOptionsButton_isClicked},
+        {"ChangeNameButton_isClicked", &GameManager::ChangeNameButton_isClicked},
+        {"MusicOnOffButton_isClicked", &GameManager::MusicOnOffButton_isClicked},
+        {"SoundOnOffButton_isClicked", &GameManager::SoundOnOffButton_isClicked},
     };
     return t;
 }

@@ -7,7 +7,9 @@
 // Its methods are spread over a few files by concern: GameManager.cpp (wake, character, run
 // end latch), GameManagerTimers.cpp, GameManagerColours.cpp, GameManagerModes.cpp,
 // GameManagerPowerUps.cpp, GameManagerPause.cpp, GameManagerRoundEnd.cpp (lost runs, the
-// continue offer, highscores and leaderboards).
+// continue offer, highscores and leaderboards), GameManagerStart.cpp (the scene start and the
+// hand-over from the previous load), GameManagerBindings.cpp (which handler each button runs),
+// and under menus/ the start page, mode menu, terms, name entry, options and links.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +23,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/services/DeviceCamera.h"
 #include "platform/ui/Text.h"
 
@@ -30,6 +33,7 @@ public:
     using ImageRef = engine::Ref<engine::Image>;
     using TextRef = engine::Ref<engine::Text>;
     using ButtonRef = engine::Ref<engine::Button>;
+    using InputRef = engine::Ref<engine::InputField>;
 
     static engine::Singleton<GameManager> instance;
 
@@ -180,27 +184,130 @@ public:
     TextRef scoreText;
     TextRef onlineHighscoreText;
 
+    // Scene start: the transition overlay of a hand-over and the camera whose background the
+    // start tints.
+    Object loadNextLevelHolder;
+    Object MainCamera;
+
+    // Start page. `gameLogoHolder` and the four buttons after it are shown and hidden as one set.
+    Object gameLogoHolder;
+    ButtonRef playButton;
+    ButtonRef moreShopsButton;
+    ButtonRef highscoreButton;
+    ButtonRef optionsButton;
+    ButtonRef newStuffUnlockedOnStartPageButton;
+    ButtonRef downloadNewGameOnStartPageButton;
+    Object uiHighscore3DObject;
+
+    // More-shops screen.
+    Object moreShopsHolder;
+    ButtonRef playerShopButton;
+    ButtonRef upgradesButton;
+    ButtonRef missionsButton;
+    ButtonRef rewardsButton;
+    ButtonRef backFromMoreShopsButton;
+    ImageRef moreShopsColorImage1;
+    ImageRef moreShopsColorImage2;
+    ImageRef moreShopsColorImage3;
+    ImageRef moreShopsColorImage4;
+
+    // Editor slot list.
+    Object characterEditorSlotsHolder;
+    ButtonRef slot01CylinderButton;
+    ButtonRef slot02CylinderButton;
+    ButtonRef slot03CylinderButton;
+    ButtonRef slot04CylinderButton;
+    ButtonRef slot05CylinderButton;
+    ButtonRef slot06CylinderButton;
+    ButtonRef slot07CylinderButton;
+    ButtonRef slot08CylinderButton;
+    ButtonRef slot09CylinderButton;
+    ButtonRef slot10CylinderButton;
+    TextRef editorSlot1Text;
+    TextRef editorSlot2Text;
+    TextRef editorSlot3Text;
+    TextRef editorSlot4Text;
+    TextRef editorSlot5Text;
+    TextRef editorSlot6Text;
+    TextRef editorSlot7Text;
+    TextRef editorSlot8Text;
+    TextRef editorSlot9Text;
+    TextRef editorSlot10Text;
+    ButtonRef backFromEditorHolderButton;
+
+    // The first Play: the fade-in overlay and the intro's template (from the asset registry; none
+    // until the intro is registered).
+    Object beginVideoFade;
+    Object VideoGenerator;
+
+    // Terms, links and name entry.
+    Object agbHolder;
+    ButtonRef acceptAGBButton;
+    ButtonRef admobPolicyButton;
+    ButtonRef corvexPolicyButton;
+    ButtonRef morvanePolicyButton;
+    Object chooseNameHolder;
+    InputRef chooseNameInputField;
+    ButtonRef chooseNameButton;
+    TextRef nameTooLongText;
+
+    // Options.
+    Object optionsHolder;
+    ButtonRef changeNameButton;
+    ButtonRef backFromOptionsButton;
+    ButtonRef musicOnOffButton;
+    ButtonRef soundOnOffButton;
+    ImageRef musicOnImage;
+    ImageRef musicOffImage;
+    ImageRef soundOnImage;
+    ImageRef soundOffImage;
+
+    // The floating cubes behind the menus; nothing uses the reference.
+    Object selfmadeBGSystem;
+
     // ---- the scene's wiring ------------------------------------------------------------------
     // Every scene reference above by its name, which is also the name of the scene object that
     // fills it. The scene builder sets them; a field missing from the scene stays none.
     struct SceneField {
         std::string_view name;
-        enum class Kind { Object, Image, Text, Button } kind;
+        enum class Kind { Object, Image, Text, Button, Input } kind;
         Object GameManager::*object = nullptr;
         ImageRef GameManager::*image = nullptr;
         TextRef GameManager::*text = nullptr;
         ButtonRef GameManager::*button = nullptr;
+        InputRef GameManager::*input = nullptr;
     };
     static const std::vector<SceneField>& sceneFields();
     // Fills every scene reference from the scene object of the same name (hidden objects
-    // included); answers the names that found no object with the right component.
+    // included); answers the names that found no object with the right component. `MainCamera`
+    // falls back on the scene's first camera, `VideoGenerator` is looked up among the templates.
     std::vector<std::string_view> bindSceneFields(engine::World& world);
     // True when the field of that name refers to something live.
     bool sceneFieldResolved(const SceneField& f) const;
 
+    // ---- button bindings ---------------------------------------------------------------------
+    // One row per button: its field (also its scene object's name) and the handler its click
+    // runs. The handler is the field's name with the first letter raised and "_isClicked"
+    // appended, except for a few buttons that share another button's handler. A row whose
+    // handler is not built yet has none: its button logs once per scene load when tapped.
+    struct ButtonBinding {
+        std::string_view field;
+        ButtonRef GameManager::*button;
+        std::string_view handlerName;
+        void (GameManager::*handler)();
+        // Bound after the start page's texts are written, the others before them.
+        bool afterTexts;
+    };
+    static const std::vector<ButtonBinding>& buttonBindings();
+    // Adds the handlers of the rows of one group (`afterTexts`) to their buttons' listeners.
+    void BindButtons(bool afterTexts);
+
     static const engine::MethodTable<GameManager>& methods();
 
     void awake() override;
+    // The scene start: the hand-over, the first-run screens, the background, the bindings and
+    // the start page's texts.
+    void start() override;
     void update() override;
 
     // ---- the character -----------------------------------------------------------------------
@@ -271,8 +378,34 @@ public:
     void ContinueSnakeCoinsButton_isClicked();
     void ContinuePatternVideoButton_isClicked();
     void ContinueSnakeVideoButton_isClicked();
-    // Adds the handlers of the two lose screens' buttons to their click listeners.
-    void BindRoundEndButtons();
+
+    // ---- transition overlay of a hand-over --------------------------------------------------
+    void LoadNextLevelAnimation();
+    void SwitchNextLevelStuffOff();
+
+    // ---- start page and mode menu (menus/GameManagerStartPage.cpp) ---------------------------
+    void PlayButton_isClicked();
+    void MoreShopsButton_isClicked();
+    void BackFromMoreShopsButton_isClicked();
+    void MissionsButton_isClicked();
+    void RewardsButton_isClicked();
+    void HighscoreButton_isClicked();
+    void NewStuffUnlockedOnStartPageButton_isClicked();
+    void CharacterEditorButton_isClicked();
+    void BackFromPlayMode_isClicked();
+
+    // ---- terms, links, name entry and options (menus/GameManagerOptions.cpp) ----------------
+    void AcceptAGBButton_isClicked();
+    void AdmobPolicyButton_isClicked();
+    void CorvexPolicyButton_isClicked();
+    void MorvanePolicyButton_isClicked();
+    void DownloadNewGameOnStartPageButton_isClicked();
+    void ChooseNameButton_isClicked();
+    void OptionsButton_isClicked();
+    void BackFromOptionsButton_isClicked();
+    void ChangeNameButton_isClicked();
+    void MusicOnOffButton_isClicked();
+    void SoundOnOffButton_isClicked();
 
 private:
     // Claims the run end for this load; false when the run has already ended.
@@ -305,7 +438,21 @@ private:
     void ShowColourButton(int colour, bool shown);
     void HideModeMenu();
 
+    // Scene start (GameManagerStart.cpp).
+    void HandOver();
+    void StartMenuMusic();
+    void TintBackground();
+    void ShowStartPageTexts();
+    void LabelEditorSlots();
+    void ShowOptionToggles();
+    void ColourShopTiles();
+    // Start page and mode menu.
+    void ShowStartPage(bool shown);
+    void ShowModeButtons(bool shown);
+    void ShowPaintButtons(bool shown);
+
     bool runEnded_ = false;
+    bool introMissingLogged_ = false;
 };
 
 template <class T>

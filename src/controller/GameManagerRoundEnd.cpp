@@ -227,22 +227,3 @@ void GameManager::ContinueByVideo(const RunMode& mode) {
     }
     ReloadGameScene();
 }
-
-void GameManager::BindRoundEndButtons() {
-    const engine::Ref<GameManager> self(this);
-    const std::pair<ButtonRef GameManager::*, void (GameManager::*)()> bindings[] = {
-        {&GameManager::backToMenuFromPatternLoseButton, &GameManager::BackToMenuFromPatternLoseButton_isClicked},
-        {&GameManager::continuePatternCoinsButton, &GameManager::ContinuePatternCoinsButton_isClicked},
-        {&GameManager::continuePatternVideoButton, &GameManager::ContinuePatternVideoButton_isClicked},
-        {&GameManager::backToMenuFromSnakeLoseButton, &GameManager::BackToMenuFromSnakeLoseButton_isClicked},
-        {&GameManager::continueSnakeCoinsButton, &GameManager::ContinueSnakeCoinsButton_isClicked},
-        {&GameManager::continueSnakeVideoButton, &GameManager::ContinueSnakeVideoButton_isClicked},
-    };
-    for (const auto& [field, handler] : bindings) {
-        engine::Button* button = (this->*field).get();
-        if (!button) continue;  // the scene test makes sure each is there
-        button->onClick().addListener([self, handler = handler] {
-            if (GameManager* gm = self.get()) (gm->*handler)();
-        });
-    }
-}

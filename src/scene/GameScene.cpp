@@ -4,6 +4,8 @@
 #include "controller/GoogleAdmobScript.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "scene/CameraRig.h"
+#include "scene/PickUpTemplates.h"
 #include "scene/Scenes.h"
 #include "scene/Screens.h"
 #include "scene/UiBuild.h"
@@ -23,10 +25,15 @@ void buildGameScene(engine::World& world) {
     GameManager& controller = world.createObject("GameManager").addComponent<GameManager>();
     buildSoundManager(world);
     world.createObject("AdvertisingService").addComponent<GoogleAdmobScript>();
+    buildCameraRig(world);
+    registerPickUpTemplates(world.assets());
 
     engine::GameObject& canvas = ui::canvas(world, "GameCanvas");
-    buildStartPageScores(canvas);
+    buildStartPage(canvas);
     buildModeMenu(canvas);
+    buildEditorSlotList(canvas);
+    buildMoreShopsScreen(canvas);
+    buildOptionsScreen(canvas);
     buildPatternScreen(canvas);
     buildSnakeScreen(canvas);
     buildLevelHud(canvas);
@@ -39,10 +46,12 @@ void buildGameScene(engine::World& world) {
     buildSnakeLoseScreen(canvas);
     buildChallengeLoseScreen(canvas);
     buildNewHighscoreScreen(canvas);
+    buildNameAndTermsScreens(canvas);
+    buildTransitionOverlays(canvas);
+    buildMenuBackdrop(world);
 
     for (std::string_view missing : controller.bindSceneFields(world))
         engine::Log::error("game scene: no object for the controller's '" + std::string(missing) + "'");
-    controller.BindRoundEndButtons();
 }
 
 }  // namespace scene

@@ -8,8 +8,15 @@ class World;
 
 namespace scene {
 
-void buildStartPageScores(engine::GameObject& canvas);
+void buildStartPage(engine::GameObject& canvas);
 void buildModeMenu(engine::GameObject& canvas);
+void buildEditorSlotList(engine::GameObject& canvas);
+void buildMoreShopsScreen(engine::GameObject& canvas);
+void buildOptionsScreen(engine::GameObject& canvas);
+// The name entry with the terms screen drawn over it.
+void buildNameAndTermsScreens(engine::GameObject& canvas);
+// Above every other screen: the hand-over's transition overlay and the first Play's fade.
+void buildTransitionOverlays(engine::GameObject& canvas);
 void buildPatternScreen(engine::GameObject& canvas);
 void buildColourButtons(engine::GameObject& canvas);
 void buildSnakeScreen(engine::GameObject& canvas);
@@ -19,5 +26,8 @@ void buildPaintCameraReadout(engine::GameObject& canvas);
 void buildPauseScreen(engine::GameObject& canvas);
 // The sound manager's object with its music tracks and sound effects.
 void buildSoundManager(engine::World& world);
+// The floating cubes behind the menus and the trophy of the start page, in the frame of the
+// camera's starting view.
+void buildMenuBackdrop(engine::World& world);
 
 }  // namespace scene

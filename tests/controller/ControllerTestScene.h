@@ -66,8 +66,12 @@ struct FakeSnake : engine::Behaviour<FakeSnake, SnakeBuilderLink> {
 struct FakeCamera : engine::Behaviour<FakeCamera, CameraRigLink> {
     bool pattern = false;
     bool snake = false;
+    bool intro = false;
+    int teleportedToIntro = 0;
     void SetPatternFollowing(bool on) override { pattern = on; }
     void SetSnakeFollowing(bool on) override { snake = on; }
+    void SetBeginVideoCameraFollow(bool on) override { intro = on; }
+    void TeleportCamToBeginVideoPos() override { ++teleportedToIntro; }
 };
 
 // Any scene object by name, hidden ones included.
@@ -83,6 +87,41 @@ inline engine::GameObject* findAny(engine::World& w, const std::string& name) {
     return nullptr;
 }
 
+// Takes the scene's own Pattern sequence, Snake builder and camera rig out, if it has them, and
+// puts the stand-ins and a character tagged "Player" in; call between loading the scene and its
+// first frame, so the controller's start meets the stand-ins.
+struct StandIns {
+    FakeSequence* sequence = nullptr;
+    FakeSnake* snake = nullptr;
+    FakeCamera* camera = nullptr;
+    FakeInteraction* interaction = nullptr;
+    FakeMovement* movement = nullptr;
+};
+
+template <class Link>
+void removeAll(engine::World& w) {
+    for (const auto& root : w.roots())
+        for (Link* c : root->template getComponentsInChildren<Link>(true)) c->gameObject().removeComponent(*c);
+}
+
+inline StandIns addStandIns(engine::World& w) {
+    removeAll<PatternSequenceLink>(w);
+    removeAll<SnakeBuilderLink>(w);
+    removeAll<CameraRigLink>(w);
+    StandIns s;
+    engine::GameObject& services = w.createObject("stand-ins");
+    s.sequence = &services.addComponent<FakeSequence>();
+    s.snake = &services.addComponent<FakeSnake>();
+    s.camera = &services.addComponent<FakeCamera>();
+    engine::GameObject& player = w.createObject("character");
+    player.setTag("Player");
+    s.interaction = &player.addComponent<FakeInteraction>();
+    s.movement = &player.addComponent<FakeMovement>();
+    s.movement->setEnabled(false);
+    player.addComponent<FakeLevelMovement>();
+    return s;
+}
+
 class ControllerScene : public ::testing::Test {
 protected:
     testing_support::TestWorld tw;
@@ -96,21 +135,23 @@ protected:
     void SetUp() override {
         scene::registerScenes(tw.world());
         tw.loadScene(scene::kGameScene);
-        engine::World& w = tw.world();
-        engine::GameObject& services = w.createObject("stand-ins");
-        sequence = &services.addComponent<FakeSequence>();
-        snake = &services.addComponent<FakeSnake>();
-        camera = &services.addComponent<FakeCamera>();
-        engine::GameObject& player = w.createObject("character");
-        player.setTag("Player");
-        interaction = &player.addComponent<FakeInteraction>();
-        movement = &player.addComponent<FakeMovement>();
-        movement->setEnabled(false);
-        player.addComponent<FakeLevelMovement>();
+        StandIns s = addStandIns(tw.world());
+        sequence = s.sequence;
+        snake = s.snake;
+        camera = s.camera;
+        interaction = s.interaction;
+        movement = s.movement;
         tw.step();
         gm = GameManager::instance.get();
         ASSERT_NE(gm, nullptr);
         gm->GetPlayerInformation();
+        // The scene start has begun the menu music; each test starts from a silent sound manager.
+        gm->stopAllRoutines();
+        if (SoundManagerScript* sm = SoundManagerScript::instance.get()) {
+            sm->stopAllRoutines();
+            if (engine::AudioSource* music = sm->currentBGMusic.get()) music->Stop();
+            sm->currentBGMusic = {};
+        }
     }
     void TearDown() override { engine::Time::setTimeScale(1.0f); }
 

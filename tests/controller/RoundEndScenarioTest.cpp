@@ -118,6 +118,8 @@ protected:
         player.setTag("Player");
         character = &player.addComponent<Character>();
         player.addComponent<Hops>();
+        // A player who has chosen a name: no terms screen over the play.
+        tw.settings().setInt("PlayerNameCheck", 1);
         tw.step();
         gm = GameManager::instance.get();
         thisLoad = engine::Ref<GameManager>(gm);

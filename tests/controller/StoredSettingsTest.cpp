@@ -87,7 +87,15 @@ TEST(StoredSettings, ALaterStartWritesNothing) {
     tw.step();
     EXPECT_EQ(tw.settings().getInt("Coins"), 7);
     EXPECT_FALSE(tw.settings().hasKey("Magnet")) << "the defaults are written on the first run only";
-    EXPECT_EQ(keysInWriteOrder(tw.dataDir() + "/settings.db"), before);
+    // The scene start's own writes of a plain start aside, the store is as it was.
+    auto withoutStartKeys = [](std::vector<std::pair<std::string, std::string>> keys) {
+        std::erase_if(keys, [](const auto& k) {
+            return k.first == "SaveContinueScore" || k.first == "DownloadNewGame01Counter";
+        });
+        return keys;
+    };
+    EXPECT_EQ(withoutStartKeys(keysInWriteOrder(tw.dataDir() + "/settings.db")), withoutStartKeys(before));
+    EXPECT_EQ(tw.settings().getInt("DownloadNewGame01Counter"), 1);
 }
 
 TEST(StoredSettings, InstanceIsTheLiveControllerOfThisLoadAndTheFirstToWake) {

@@ -1,0 +1,78 @@
+// The start page: the logo, Play, the shops, leaderboards and options buttons, the news and
+// cross-promotion buttons (hidden until a plain start shows one of them), and the coin count
+// and best scores, which stay up in the mode menu too.
+#include <string>
+
+#include "platform/ui/Text.h"
+#include "scene/Screens.h"
+#include "scene/UiBuild.h"
+
+namespace scene {
+
+namespace {
+
+constexpr engine::Color kPlayGreen{0.16f, 0.72f, 0.36f, 1.0f};
+constexpr engine::Color kCoinGold{1.0f, 0.80f, 0.15f, 1.0f};
+constexpr engine::Color kNewsOrange{1.0f, 0.50f, 0.12f, 1.0f};
+
+engine::GameObject& buildLogo(engine::GameObject& parent) {
+    engine::GameObject& logo = ui::node(parent, "gameLogoHolder", {0, 300}, {980, 360});
+    // A row of the eight game colours as cube faces over the name.
+    for (int i = 0; i < 8; ++i) {
+        const float x = -385.0f + 110.0f * static_cast<float>(i);
+        const float y = (i % 2 == 0) ? 110.0f : 90.0f;
+        engine::Image& shadow = ui::image(logo, "logoCubeShadow" + std::to_string(i), {x + 8, y - 8}, {92, 92},
+                                          {0.0f, 0.0f, 0.0f, 0.25f});
+        shadow.setRaycastTarget(false);
+        ui::image(logo, "logoCube" + std::to_string(i), {x, y}, {92, 92}, ui::kGameColours[i]).setRaycastTarget(false);
+    }
+    engine::Text& shade = ui::text(logo, "logoTitleShadow", {6, -66}, {980, 200}, "CUBILOOM", 168);
+    shade.setColor({0.10f, 0.10f, 0.18f, 0.45f});
+    ui::text(logo, "logoTitle", {0, -60}, {980, 200}, "CUBILOOM", 168);
+    ui::text(logo, "logoTagline", {0, -165}, {900, 70}, "Hop. Match. Fill every cube.", 46)
+        .setColor({1.0f, 1.0f, 1.0f, 0.85f});
+    return logo;
+}
+
+void buildScores(engine::GameObject& parent) {
+    engine::GameObject& holder = ui::fullScreen(parent, "startPageScoresHolder");
+    // The coin count, top left beside the colour the character holds in play.
+    ui::image(holder, "coinIcon", {-335, 860}, {66, 66}, kCoinGold).setRaycastTarget(false);
+    ui::image(holder, "coinIconInner", {-335, 860}, {34, 34}, {1.0f, 0.93f, 0.55f, 1.0f}).setRaycastTarget(false);
+    ui::text(holder, "coinText", {-170, 860}, {240, 100}, "0", 60).setAlignment(engine::TextAlign::MiddleLeft);
+
+    // Two panels with the trophy between them, in the clear.
+    constexpr engine::Color kScorePanel{0.08f, 0.09f, 0.16f, 0.45f};
+    engine::GameObject& left = ui::image(holder, "patternScorePanel", {-300, 650}, {380, 230}, kScorePanel).gameObject();
+    ui::text(left, "patternHighscoreLabel", {0, 60}, {360, 70}, "PATTERN BEST", 40).setColor({1.0f, 1.0f, 1.0f, 0.8f});
+    ui::text(left, "patternHighscore", {0, -30}, {360, 120}, "0", 96);
+    engine::GameObject& right = ui::image(holder, "snakeScorePanel", {300, 650}, {380, 230}, kScorePanel).gameObject();
+    ui::text(right, "snakeHighscoreLabel", {0, 60}, {360, 70}, "SNAKE BEST", 40).setColor({1.0f, 1.0f, 1.0f, 0.8f});
+    ui::text(right, "snakeHighscore", {0, -30}, {360, 120}, "0", 96);
+}
+
+}  // namespace
+
+void buildStartPage(engine::GameObject& canvas) {
+    engine::GameObject& page = ui::fullScreen(canvas, "startPageHolder");
+    buildScores(page);
+    engine::GameObject& logo = buildLogo(page);
+
+    engine::Button& play = ui::button(page, "playButton", {0, -120}, {660, 230}, kPlayGreen, "PLAY", 110);
+    ui::image(play.gameObject(), "playButtonShine", {0, 85}, {620, 30}, {1.0f, 1.0f, 1.0f, 0.25f})
+        .setRaycastTarget(false);
+    ui::button(page, "moreShopsButton", {-330, -400}, {300, 170}, ui::kButton, "Shops", 56);
+    ui::button(page, "highscoreButton", {0, -400}, {300, 170}, ui::kButton, "Leaders", 56);
+    ui::button(page, "optionsButton", {330, -400}, {300, 170}, ui::kButton, "Options", 56);
+
+    // Inside the logo's group, so they leave the screen with the start page. They share a place:
+    // a start shows at most one of them.
+    engine::Button& news = ui::button(logo, "newStuffUnlockedOnStartPageButton", {0, -940}, {620, 140}, kNewsOrange,
+                                      "New parts for your character!", 44);
+    news.gameObject().setActive(false);
+    engine::Button& promo = ui::button(logo, "downloadNewGameOnStartPageButton", {0, -940}, {620, 140},
+                                       {0.55f, 0.30f, 0.85f, 1.0f}, "Try our other game", 48);
+    promo.gameObject().setActive(false);
+}
+
+}  // namespace scene

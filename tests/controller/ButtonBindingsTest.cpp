@@ -1,0 +1,126 @@
+// The table that ties each button to its handler, and what the bound buttons do when tapped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+
+#include "SceneStartFixture.h"
+#include "platform/core/Time.h"
+
+using namespace controller_test;
+
+namespace {
+
+// The buttons that share another button's handler.
+const std::map<std::string, std::string> kSharedHandlers = {
+    {"pausePatternButton", "PauseButton_isClicked"},
+    {"pauseSnakeButton", "PauseButton_isClicked"},
+    {"pauseLevelButton", "PauseButton_isClicked"},
+    {"backToMenuFromLevelLoseButton", "BackToMenuFromLevelWinButton_isClicked"},
+    {"backToMenuFromChallengeLoseButton", "BackToMenuFromChallengeWinButton_isClicked"},
+    {"restartEasyNoFailChallengeButton", "NextEasyNoFailChallengeButton_isClicked"},
+    {"restartMiddleNoFailChallengeButton", "NextMiddleNoFailChallengeButton_isClicked"},
+    {"restartEasyAllColorsChallengeButton", "NextEasyAllColorsChallengeButton_isClicked"},
+    {"restartMiddleAllColorsChallengeButton", "NextMiddleAllColorsChallengeButton_isClicked"},
+    {"restartEasyRememberChallengeButton", "NextEasyRememberChallengeButton_isClicked"},
+    {"restartMiddleRememberChallengeButton", "NextMiddleRememberChallengeButton_isClicked"},
+};
+
+// Bound only after the start page's texts are written.
+const std::set<std::string> kAfterTexts = {
+    "backFromPlayerShopButton", "backFromPlayMode",     "backFromBigPaintMode", "backFromLevelButton",
+    "characterEditorButton",    "slot01CylinderButton", "slot02CylinderButton", "slot03CylinderButton",
+    "slot04CylinderButton",     "slot05CylinderButton", "slot06CylinderButton", "slot07CylinderButton",
+    "slot08CylinderButton",     "slot09CylinderButton", "slot10CylinderButton", "backFromEditorHolderButton",
+};
+
+std::string byTheRule(std::string_view field) {
+    std::string h(field);
+    h[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(h[0])));
+    return h + "_isClicked";
+}
+
+using MethodPtr = void (GameManager::*)();
+
+const MethodPtr* methodNamed(std::string_view name) {
+    for (const auto& [n, fn] : GameManager::methods())
+        if (n == name) return &fn;
+    return nullptr;
+}
+
+TEST(ButtonBindingTable, EachButtonHasTheHandlerOfItsNameOrItsSharedOne) {
+    std::set<std::string> fields;
+    for (const GameManager::ButtonBinding& row : GameManager::buttonBindings()) {
+        const std::string field(row.field);
+        EXPECT_TRUE(fields.insert(field).second) << field << " has two rows";
+        EXPECT_EQ(row.afterTexts, kAfterTexts.count(field) == 1) << field;
+        const auto shared = kSharedHandlers.find(field);
+        const std::string expected = shared != kSharedHandlers.end() ? shared->second : byTheRule(field);
+        if (row.handler) {
+            EXPECT_EQ(row.handlerName, expected) << field;
+            // The name is the one delayed calls and replayed taps use for the same method.
+            const MethodPtr* named = methodNamed(row.handlerName);
+            ASSERT_NE(named, nullptr) << row.handlerName << " is not callable by name";
+            EXPECT_TRUE(*named == row.handler) << field;
+        } else {
+            EXPECT_EQ(methodNamed(expected), nullptr) << field << ": " << expected << " is built; bind it";
+        }
+    }
+}
+
+class Bindings : public SceneStart {
+protected:
+    void SetUp() override { loadReturning([](engine::Settings& s) { s.setInt("BeginVideo", 1); }); }
+    void TearDown() override { engine::Time::setTimeScale(1.0f); }
+};
+
+TEST_F(Bindings, EveryTableButtonIsInTheSceneWithExactlyOneListener) {
+    for (const GameManager::ButtonBinding& row : GameManager::buttonBindings()) {
+        engine::Button* button = (gm->*row.button).get();
+        ASSERT_NE(button, nullptr) << row.field;
+        EXPECT_EQ(button->gameObject().name(), row.field);
+        EXPECT_EQ(button->onClick().listenerCount(), 1u) << row.field;
+    }
+    EXPECT_FALSE(tw.logged("button bindings:"));
+}
+
+TEST_F(Bindings, ThreePlayScreensPauseThroughTheOneHandler) {
+    for (const char* pause : {"pausePatternButton", "pauseSnakeButton", "pauseLevelButton"}) {
+        load();
+        gm->isGameStarted = true;
+        // Each sits on its play screen, hidden outside play.
+        for (engine::GameObject* g = &object(pause); g; g = g->parent()) g->setActive(true);
+        tap(pause);
+        EXPECT_TRUE(shown("pauseAllGamesHolder")) << pause;
+        EXPECT_FALSE(gm->isGameStarted) << pause;
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f) << pause;
+        engine::Time::setTimeScale(1.0f);
+    }
+}
+
+TEST_F(Bindings, AButtonWithoutItsHandlerYetDoesNothingAndSaysSoOnce) {
+    tap("playButton");
+    const int before = stored("NewStuffUnlocked") + stored("Coins");
+    tap("levelButton");
+    tap("levelButton");
+    EXPECT_TRUE(shown("levelButton")) << "the mode menu stays";
+    EXPECT_EQ(stored("NewStuffUnlocked") + stored("Coins"), before);
+    const auto& log = tw.log();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) { return l.find("'levelButton' does nothing yet") != std::string::npos; }),
+              1);
+}
+
+TEST_F(Bindings, StartPageButtonsRunTheirHandlersWhenTapped) {
+    tap("playButton");
+    EXPECT_FALSE(shown("playButton"));
+    EXPECT_TRUE(shown("patternPlayButton"));
+    tap("backFromPlayMode");
+    EXPECT_TRUE(shown("playButton"));
+    EXPECT_FALSE(shown("patternPlayButton"));
+}
+
+}  // namespace
