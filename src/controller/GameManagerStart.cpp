@@ -89,6 +89,17 @@ constexpr std::array<ChallengeHandOver, 8> kChallengeHandOvers = {{
 
 constexpr float kTransitionOverlaySeconds = 0.16f;
 
+// A saved score is read from the store, which anything may have written: no run scores below 0,
+// and a score far beyond any run could reach would overflow as the run goes on adding to it.
+constexpr int kMaxRestoredScore = 1'000'000'000;
+
+int RestoredScore(int saved) {
+    if (saved >= 0 && saved <= kMaxRestoredScore) return saved;
+    engine::Log::warning("scene start: the saved score " + std::to_string(saved) + " is out of range; the run goes on from " +
+                         std::to_string(saved < 0 ? 0 : kMaxRestoredScore));
+    return saved < 0 ? 0 : kMaxRestoredScore;
+}
+
 }  // namespace
 
 void GameManager::start() {
@@ -128,7 +139,7 @@ void GameManager::HandOver() {
           std::tuple{"ContinueSnake", "SnakePlayButton_isClicked", &GameManager::snakeHighscoreBig}}) {
         if (Settings::GetInt(key) != 1) continue;
         Settings::SetInt(key, 0);
-        localHighscore = Settings::GetInt("SaveContinueScore");
+        localHighscore = RestoredScore(Settings::GetInt("SaveContinueScore"));
         setNumber(this->*big, localHighscore);
         Settings::SetInt("SaveContinueScore", 0);
         show(loadNextLevelHolder, true);

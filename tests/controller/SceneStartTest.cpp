@@ -149,6 +149,18 @@ TEST_F(SceneStart, ContinuedPatternRunComesBackByItselfWithItsScore) {
     EXPECT_FALSE(shown("loadNextLevelHolder")) << "hidden 0.16 s after its animation starts";
 }
 
+TEST_F(SceneStart, ASavedScoreOutOfRangeIsKeptInRange) {
+    for (const auto& [saved, restored] : {std::pair{-5, 0}, std::pair{2147483647, 1000000000}, std::pair{41, 41}}) {
+        loadReturning([v = saved](engine::Settings& s) {
+            s.setInt("BeginVideo", 1);
+            s.setInt("ContinueSnake", 1);
+            s.setInt("SaveContinueScore", v);
+        });
+        EXPECT_EQ(gm->localHighscore, restored) << saved;
+        EXPECT_EQ(text("snakeHighscoreBig"), std::to_string(restored)) << saved;
+    }
+}
+
 TEST_F(SceneStart, LevelResumptionLeavesTheOverlayAtOneSecond) {
     loadReturning([](engine::Settings& s) {
         s.setInt("BeginVideo", 1);
