@@ -83,7 +83,7 @@ public:
     // ---- the controller's flags (CameraRigLink) ------------------------------------------------
     void SetPatternFollowing(bool on) override { isPatternFollowing = on; }
     void SetSnakeFollowing(bool on) override { isSnakeFollowing = on; }
-    void SetBeginVideoCameraFollow(bool on) { beginVideoCameraFollow = on; }
+    void SetBeginVideoCameraFollow(bool on) override { beginVideoCameraFollow = on; }
 
     // ---- operations ---------------------------------------------------------------------------
     void CameraGetPlayerInformation();
@@ -101,7 +101,7 @@ public:
     void EditorCamZoomIn();
     void EditorCamZoomOut();
     void TeleportCamToPlayerPos();
-    void TeleportCamToBeginVideoPos();
+    void TeleportCamToBeginVideoPos() override;
 
     // ---- the tables ---------------------------------------------------------------------------
     // The posed view of Pattern board `n` (the fallback pose outside 1 to 60).

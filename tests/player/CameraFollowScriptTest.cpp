@@ -346,11 +346,11 @@ TEST_F(CameraRig, ShakesAreServedOnlyWhereTheirCaseNamesThem) {
         const char* name;
         std::function<void(CameraFollowScript&)> arrange;
         Pose rest;
-        bool super;       // the request is `superCameraShake`, else `cameraShake`
-        float duration;   // 0: the request stays pending
-        float strength;
-        bool fades;
-        bool sound;
+        bool super;           // the request is `superCameraShake`, else `cameraShake`
+        float duration = 0;   // 0: the request stays pending
+        float strength = 0;
+        bool fades = false;
+        bool sound = false;
     };
     using C = CameraFollowScript;
     const Case cases[] = {
