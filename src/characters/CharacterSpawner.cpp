@@ -2,27 +2,15 @@
 
 #include <string>
 
-#include "characters/CameraPlayerLink.h"
 #include "characters/SaveEditorSlot.h"
 #include "characters/SlotRebuild.h"
 #include "controller/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/storage/Settings.h"
+#include "player/CameraFollowScript.h"
 #include "player/PlayerLevelMovement.h"
 #include "player/PlayerMovement.h"
-
-namespace {
-
-engine::Component* findByType(const engine::GameObject& g, std::string_view type) {
-    for (const auto& c : g.components())
-        if (c->typeName() == type) return c.get();
-    for (int i = 0; i < g.childCount(); ++i)
-        if (engine::Component* c = findByType(g.child(i), type)) return c;
-    return nullptr;
-}
-
-}  // namespace
 
 int CharacterSpawner::ReadCharacterId() const { return engine::Settings::GetInt(kCharacterIdKey); }
 
@@ -70,18 +58,10 @@ engine::GameObject* CharacterSpawner::SpawnCharacter(const SpawnSteps& steps) {
 }
 
 void CharacterSpawner::RegisterWithCamera() {
-    engine::World* world = gameObject().world();
-    if (auto* link = world->findComponent<CameraPlayerLink>(true)) {
-        link->CameraGetPlayerInformation();
-        return;
-    }
-    // A rig that offers the call only by name.
-    for (const auto& root : world->roots())
-        if (engine::Component* rig = findByType(*root, "CameraFollowScript")) {
-            rig->call("CameraGetPlayerInformation");
-            return;
-        }
-    engine::Log::error("character spawner: the scene has no CameraFollowScript");
+    if (CameraFollowScript* rig = CameraFollowScript::instance.get())
+        rig->CameraGetPlayerInformation();
+    else
+        engine::Log::error("character spawner: the scene has no CameraFollowScript");
 }
 
 void CharacterSpawner::SlotTest() {

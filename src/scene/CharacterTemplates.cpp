@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "characters/CharacterFields.h"
+#include "characters/CharacterSpawner.h"
 #include "characters/PrimitiveModel.h"
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
@@ -20,6 +21,7 @@
 #include "player/PlayerLevelMovement.h"
 #include "player/PlayerMovement.h"
 #include "scene/CubeTemplates.h"
+#include "scene/PartTemplates.h"
 
 namespace scene {
 
@@ -402,6 +404,12 @@ engine::GameObject* characterTemplate(engine::AssetRegistry& assets, std::string
 
 void registerCharacterTemplates(engine::AssetRegistry& assets) {
     for (const CharacterFields::Kind& k : CharacterFields::Kinds()) characterTemplate(assets, k.field);
+}
+
+std::vector<std::string> bindSpawnerTemplates(CharacterSpawner& spawner, engine::AssetRegistry& assets) {
+    registerCharacterTemplates(assets);
+    registerPartTemplates(assets);
+    return spawner.BindTemplates(assets);
 }
 
 }  // namespace scene

@@ -12,12 +12,15 @@
 // Models use the character frame: local +z up and local -x to the front, so the Euler rotation
 // (-90, yaw, 0) of the board directions stands them upright. The template stands facing
 // forwards with its feet on y = 0, the origin `kCharacterFootDepth` above the feet.
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class AssetRegistry;
 class GameObject;
 }  // namespace engine
+class CharacterSpawner;
 
 namespace scene {
 
@@ -28,5 +31,8 @@ inline constexpr float kCharacterBoxSize = 0.6f;
 void registerCharacterTemplates(engine::AssetRegistry& assets);
 // One template by its field name, registered on first use; null for a name no field has.
 engine::GameObject* characterTemplate(engine::AssetRegistry& assets, std::string_view field);
+// For a board builder: registers the character and part templates if they are not there yet and
+// sets all 114 of the spawner's template fields; returns the names of fields left empty.
+std::vector<std::string> bindSpawnerTemplates(CharacterSpawner& spawner, engine::AssetRegistry& assets);
 
 }  // namespace scene

@@ -251,7 +251,8 @@ void horn05(Look& l) {
 
 // A ram's horn: a coil on the side of the head, seen side on.
 void ramHorn(Look& l, float side) {
-    const engine::Quat plane = engine::Quat::euler(0, -90 + side * 20, 0);
+    // Turned part way towards the front, so the coil shows from there too.
+    const engine::Quat plane = engine::Quat::euler(0, -90 - side * 50, 0);
     for (int i = 0; i < 16; ++i) {
         const float t = static_cast<float>(i) / 15.0f;
         const float a = (90 + 600 * t) * engine::kDeg2Rad;
@@ -342,9 +343,9 @@ void weapon03(Look& l) {
 }
 
 void weapon04(Look& l) {
-    l.main.add(Cylinder, {0, 0, 0}, {0.04f, 0.5f, 0.04f});
-    l.trim.add(Cone, {0, 0.6f, 0}, {0.1f, 0.2f, 0.06f}).add(Torus, {0, 0.48f, 0}, {0.08f, 0.3f, 0.08f});
-    l.in(kRed).add(Cone, {0, 0.4f, 0}, {0.1f, 0.12f, 0.1f}, {0, 0, 180});
+    l.main.add(Cylinder, {0, 0, 0}, {0.06f, 0.5f, 0.06f});
+    l.trim.add(Cone, {0, 0.62f, 0}, {0.16f, 0.24f, 0.08f}).add(Torus, {0, 0.48f, 0}, {0.12f, 0.3f, 0.12f});
+    l.in(kRed).add(Cone, {0, 0.4f, 0}, {0.14f, 0.14f, 0.14f}, {0, 0, 180});
     l.scale = 0.8f;
 }
 
@@ -958,6 +959,11 @@ engine::GameObject* partTemplate(engine::AssetRegistry& assets, std::string_view
 
 void registerPartTemplates(engine::AssetRegistry& assets) {
     for (const PartCatalogue::Kind& k : PartCatalogue::Kinds()) partTemplate(assets, k.field);
+}
+
+std::vector<std::string> bindPartTemplates(PartCatalogue& catalogue, engine::AssetRegistry& assets) {
+    registerPartTemplates(assets);
+    return catalogue.BindPartTemplates(assets);
 }
 
 }  // namespace scene

@@ -11,12 +11,15 @@
 //
 // The templates are turned by their start rotation, and each model is drawn so that a part
 // added at its start rotation shows upright, its front towards -z (the editor camera's side).
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class AssetRegistry;
 class GameObject;
 }  // namespace engine
+class PartCatalogue;
 
 namespace scene {
 
@@ -25,5 +28,8 @@ void registerPartTemplates(engine::AssetRegistry& assets);
 // One template by field or part name ("eyes04_1GO" or "Eyes04_1"), registered on first use;
 // null for a name the catalogue does not have.
 engine::GameObject* partTemplate(engine::AssetRegistry& assets, std::string_view fieldOrName);
+// For the editor and the board builders: registers the part templates if they are not there yet
+// and sets the 86 catalogue fields; returns the names of fields left empty.
+std::vector<std::string> bindPartTemplates(PartCatalogue& catalogue, engine::AssetRegistry& assets);
 
 }  // namespace scene

@@ -91,6 +91,7 @@ TEST_F(Spawner, ASavedSlotRebuildsItsPartsWithTheirCollidersOff) {
     both.addComponent<EditorObjectScript>().editorType = 2;
     both.addComponent<engine::MeshCollider>().setVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
     both.addComponent<engine::BoxCollider>();
+    both.addComponent<PartWitness>();
     engine::GameObject& inner = both.createChild("Inner");
     inner.addComponent<engine::MeshRenderer>();
     inner.addComponent<engine::BoxCollider>();
@@ -121,7 +122,7 @@ TEST_F(Spawner, ASavedSlotRebuildsItsPartsWithTheirCollidersOff) {
     EXPECT_TRUE(character->getComponent<PlayerLevelMovement>()->enabled());
     EXPECT_EQ(GameManager::instance->playerInformation.get(), character);
     EXPECT_EQ(camera->player.get(), character);
-    EXPECT_EQ(events(), (std::vector<std::string>{"camera takes the character with 0 parts"}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"part made; camera and controller hold player104"}));
     EXPECT_EQ(noLoadLines(), 0);
 
     ASSERT_EQ(character->childCount(), 5);
@@ -160,7 +161,7 @@ TEST_F(Spawner, ADamagedSlotFileGivesTheBareBodyAndTheSpawnGoesOn) {
     select(100);
     auto& picture = world().instantiate([&]() -> engine::GameObject& {
         engine::GameObject& t = assets().create("StandInPicture");
-        EXPECT_TRUE(t.addComponent<StandInPictureBuilder>().BindTemplates(assets()).empty());
+        EXPECT_TRUE(scene::bindSpawnerTemplates(t.addComponent<StandInPictureBuilder>(), assets()).empty());
         for (int i = 0; i < StandInPictureBuilder::cellCount; ++i) t.createChild("Cell" + std::to_string(i));
         return t;
     }());
@@ -177,12 +178,14 @@ TEST_F(Spawner, APictureTakesOnlyItsOwnChildrenAsCellsAfterTheParts) {
                                                    {15, {0, 0.3f, 0}, {0, 0, 0}, {1, 1, 1}, {1, 0, 1}}})));
     select(100);
     engine::GameObject& t = assets().create("StandInPicture");
-    ASSERT_TRUE(t.addComponent<StandInPictureBuilder>().BindTemplates(assets()).empty());
+    auto& bound = t.addComponent<StandInPictureBuilder>();
+    ASSERT_TRUE(scene::bindSpawnerTemplates(bound, assets()).empty());
+    bound.mouth01GO = engine::Ref<engine::GameObject>(&witnessPart(6));
     for (int i = 0; i < StandInPictureBuilder::cellCount + 2; ++i) t.createChild("Cell" + std::to_string(i));
 
     engine::GameObject& picture = world().instantiate(t);
     auto& b = *picture.getComponent<StandInPictureBuilder>();
-    EXPECT_EQ(events(), (std::vector<std::string>{"camera takes the character with 0 parts", "raster on"}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"raster on", "part made; camera and controller hold player100"}));
     EXPECT_TRUE(b.isRasterOn);
     ASSERT_EQ(b.cells.size(), static_cast<size_t>(StandInPictureBuilder::cellCount));
     for (int i = 0; i < StandInPictureBuilder::cellCount; ++i) EXPECT_EQ(b.cells[static_cast<size_t>(i)], &picture.child(i));
@@ -200,15 +203,16 @@ TEST_F(Spawner, SwappedBuildsItsBoardThenTheCharacterThenItsParts) {
     auto& b = builder<StandInSwappedBuilder>();
     b.swappedLevelEasy = engine::Ref<engine::GameObject>(&templateNamed("SwappedEasy"));
     b.swappedLevelMiddle = engine::Ref<engine::GameObject>(&templateNamed("SwappedMiddle"));
+    b.eyes06GO = engine::Ref<engine::GameObject>(&witnessPart(86));
     b.GenerateSwappedSnake();
-    EXPECT_EQ(events(), (std::vector<std::string>{"board SwappedMiddle", "camera takes the character with 0 parts",
+    EXPECT_EQ(events(), (std::vector<std::string>{"board SwappedMiddle", "part made; camera and controller hold player109",
                                                   "done with 1 parts"}));
     ASSERT_NE(b.localPlayer.get(), nullptr);
     EXPECT_EQ(b.localPlayer->name(), "player109");
     // At the template's own pose.
     EXPECT_EQ(b.localPlayer->transform().position(), templateNamed("player109").transform().position());
     EXPECT_LT(engine::angleBetween(b.localPlayer->transform().rotation(), engine::Quat::euler(-90, 90, 0)), 0.01f);
-    EXPECT_EQ(b.localPlayer->child(0).name(), "eyes06GO");
+    EXPECT_EQ(b.localPlayer->child(0).name(), "Witness86");
 }
 
 }  // namespace

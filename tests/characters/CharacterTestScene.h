@@ -1,14 +1,13 @@
 #pragma once
-// The game scene in the headless driver with the character and part templates registered, a
-// stand-in camera rig that records when it takes the character, small stand-in board builders
-// and a stand-in editor, and helpers that write slot files.
+// The game scene in the headless driver with the character and part templates registered and a
+// camera rig; small stand-in board builders and a stand-in editor; a part that notes who holds
+// the character when it is made; helpers that write slot files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "characters/CameraPlayerLink.h"
 #include "characters/CharacterSpawner.h"
 #include "characters/EditorObjectScript.h"
 #include "characters/EditorSlotFile.h"
@@ -17,8 +16,10 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/Settings.h"
+#include "player/CameraFollowScript.h"
 #include "scene/CharacterTemplates.h"
 #include "scene/PartTemplates.h"
 #include "scene/Scenes.h"
@@ -40,15 +41,16 @@ inline int partsOf(const engine::GameObject* character) {
     return n;
 }
 
-class StandInCamera : public engine::Behaviour<StandInCamera>, public CameraPlayerLink {
+// On a part template: notes, when a copy is made, whether the camera and the controller already
+// hold the character.
+class PartWitness : public engine::Behaviour<PartWitness> {
 public:
-    int calls = 0;
-    engine::Ref<engine::GameObject> player;
-    void CameraGetPlayerInformation() override {
-        ++calls;
-        engine::GameObject* p = gameObject().world()->findWithTag("Player");
-        player = engine::Ref<engine::GameObject>(p);
-        events().push_back("camera takes the character with " + std::to_string(partsOf(p)) + " parts");
+    void awake() override {
+        const engine::GameObject* c = gameObject().world()->findWithTag("Player");
+        const bool rig = CameraFollowScript::instance && CameraFollowScript::instance->player.get() == c;
+        const bool controller = GameManager::instance && GameManager::instance->playerInformation.get() == c;
+        events().push_back(std::string("part made; ") + (rig ? "camera" : "no camera") + " and " +
+                           (controller ? "controller" : "no controller") + " hold " + (c ? c->name() : "nothing"));
     }
 };
 
@@ -133,7 +135,7 @@ inline cubiloom::nrbf::EditorSlotContent contentOf(const std::vector<SavedPart>&
 class CharacterScene : public ::testing::Test {
 protected:
     testing_support::TestWorld tw;
-    StandInCamera* camera = nullptr;
+    CameraFollowScript* camera = nullptr;
 
     void SetUp() override {
         events().clear();
@@ -141,9 +143,8 @@ protected:
         tw.loadScene(scene::kGameScene);
         tw.step();
         ASSERT_NE(GameManager::instance.get(), nullptr);
-        scene::registerCharacterTemplates(assets());
-        scene::registerPartTemplates(assets());
-        camera = &world().createObject("StandInCamera").addComponent<StandInCamera>();
+        if (!CameraFollowScript::instance) world().createObject("Main Camera").addComponent<CameraFollowScript>();
+        camera = CameraFollowScript::instance.get();
         tw.settings().setInt("PlayerSelect", 1);
         engine::Log::clearCapture();
     }
@@ -155,7 +156,7 @@ protected:
     template <class B>
     B& builder(const std::string& name = "Builder") {
         B& b = world().createObject(name).addComponent<B>();
-        EXPECT_TRUE(b.BindTemplates(assets()).empty());
+        EXPECT_TRUE(scene::bindSpawnerTemplates(b, assets()).empty());
         return b;
     }
 
@@ -166,7 +167,21 @@ protected:
     }
     int noLoadLines() const { return linesSaying(EditorSlotFile::kNoLoadLine); }
 
-    engine::GameObject& templateNamed(std::string_view name) { return *assets().find(name); }
+    engine::GameObject& templateNamed(std::string_view name) {
+        scene::registerCharacterTemplates(assets());
+        scene::registerPartTemplates(assets());
+        return *assets().find(name);
+    }
+
+    // A part template of `code` that carries a `PartWitness`.
+    engine::GameObject& witnessPart(int code) {
+        engine::GameObject& t = assets().create("Witness" + std::to_string(code));
+        t.addComponent<engine::MeshRenderer>();
+        t.addComponent<EditorObjectScript>().editorType = code;
+        t.addComponent<engine::BoxCollider>();
+        t.addComponent<PartWitness>();
+        return t;
+    }
 };
 
 }  // namespace characters_test

@@ -24,7 +24,7 @@ protected:
         CharacterScene::SetUp();
         body = &world().createObject("EditorBody");
         editor = &world().createObject("Editor").addComponent<StandInEditor>();
-        ASSERT_TRUE(editor->BindPartTemplates(assets()).empty());
+        ASSERT_TRUE(scene::bindPartTemplates(*editor, assets()).empty());
         editor->localPlayer = engine::Ref<engine::GameObject>(body);
     }
 

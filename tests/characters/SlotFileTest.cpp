@@ -58,7 +58,7 @@ protected:
         CharacterScene::SetUp();
         body = &world().createObject("EditorBody");
         editor = &world().createObject("Editor").addComponent<StandInEditor>();
-        editor->BindPartTemplates(assets());
+        ASSERT_TRUE(scene::bindPartTemplates(*editor, assets()).empty());
         editor->localPlayer = engine::Ref<engine::GameObject>(body);
     }
 
