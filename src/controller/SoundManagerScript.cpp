@@ -14,16 +14,22 @@ constexpr float kFadeWait = 0.1f;
 
 // Both routines look the manager up again after every wait: it may have gone with its scene while
 // the first step, owned by another component, was waiting.
-engine::Routine fadeInSteps(engine::Ref<SoundManagerScript> self, float maxVolume) {
+//
+// A fade works on one track: the music current at its first step. Its follow-up steps keep that
+// track, so a fade still running when the music changes (the first Play's fade-out, then the
+// intro track one second later) cannot lower or raise the new track against that track's own fade.
+engine::Routine fadeInSteps(engine::Ref<SoundManagerScript> self, float maxVolume, bool followUp,
+                            SoundManagerScript::Source bound) {
     if (!SoundManagerScript::MusicOn()) co_return;
     co_await engine::wait(kFadeWait);
     SoundManagerScript* sm = self.get();
     if (!sm) co_return;
-    engine::AudioSource* music = sm->currentBGMusic.get();
+    // A follow-up whose track has gone ends; it never moves on to another track.
+    engine::AudioSource* music = followUp ? bound.get() : sm->currentBGMusic.get();
     if (!music) co_return;
     music->setVolume(music->volume() + kFadeStep);
     if (music->volume() < maxVolume) {
-        sm->startRoutine(sm->BGMusicFadeIn(maxVolume));
+        sm->startRoutine(fadeInSteps(self, maxVolume, true, SoundManagerScript::Source(music)));
         co_return;
     }
     if (music->volume() > maxVolume) music->setVolume(maxVolume);
@@ -39,7 +45,7 @@ engine::Routine fadeOutSteps(engine::Ref<SoundManagerScript> self, float minVolu
     music->setVolume(music->volume() - kFadeStep);
     if (music->volume() > minVolume) {
         // The follow-up is a fade-in towards the floor: one more wait, then it lands on the floor.
-        sm->startRoutine(sm->BGMusicFadeIn(minVolume));
+        sm->startRoutine(fadeInSteps(self, minVolume, true, SoundManagerScript::Source(music)));
         co_return;
     }
     music->setVolume(minVolume);
@@ -92,7 +98,7 @@ void SoundManagerScript::GetNewLevelMusic() {
 }
 
 engine::Routine SoundManagerScript::BGMusicFadeIn(float maxVolume) {
-    return fadeInSteps(engine::Ref<SoundManagerScript>(this), maxVolume);
+    return fadeInSteps(engine::Ref<SoundManagerScript>(this), maxVolume, false, {});
 }
 
 engine::Routine SoundManagerScript::BGMusicFadeOut(float minVolume) {
