@@ -239,6 +239,8 @@ public:
     // until the intro is registered).
     Object beginVideoFade;
     Object VideoGenerator;
+    // The cinematic's closing overlay (set by the intro's scene data).
+    Object beginVideoFadeOut;
 
     // Terms, links and name entry.
     Object agbHolder;
@@ -358,6 +360,10 @@ public:
     // ---- music -------------------------------------------------------------------------------
     // The delayed step of a level's music change: the level's track, played, faded in.
     void ChangeLevelMusic();
+
+    // ---- campaign hand-over (GameManagerNextLevel.cpp) ----------------------------------------
+    // Hands over to the campaign level after the current one and reloads; also the intro's end.
+    void NextLevelButton_isClicked();
 
     // ---- run end -----------------------------------------------------------------------------
     // A lost Pattern, Snake or Swapped run, and a lost campaign level or challenge stage. A run

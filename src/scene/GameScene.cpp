@@ -18,6 +18,8 @@ void buildPatternLoseScreen(engine::GameObject& canvas);
 void buildSnakeLoseScreen(engine::GameObject& canvas);
 void buildChallengeLoseScreen(engine::GameObject& canvas);
 void buildNewHighscoreScreen(engine::GameObject& canvas);
+// The first Play's cinematic: its templates and its two overlays (IntroTemplates.cpp).
+void buildIntro(engine::World& world, engine::GameObject& canvas);
 
 void buildGameScene(engine::World& world) {
     // The controller comes first, so it is the first to wake and writes the first-run settings
@@ -48,6 +50,7 @@ void buildGameScene(engine::World& world) {
     buildNewHighscoreScreen(canvas);
     buildNameAndTermsScreens(canvas);
     buildTransitionOverlays(canvas);
+    buildIntro(world, canvas);
     buildMenuBackdrop(world);
 
     for (std::string_view missing : controller.bindSceneFields(world))
