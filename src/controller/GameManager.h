@@ -10,6 +10,7 @@
 // continue offer, highscores and leaderboards), GameManagerStart.cpp (the scene start and the
 // hand-over from the previous load), GameManagerBindings.cpp (which handler each button runs),
 // and under menus/ the start page, mode menu, terms, name entry, options and links.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/services/DeviceCamera.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Scrollbar.h"
 
 class GameManager : public engine::Behaviour<GameManager> {
 public:
@@ -412,6 +414,142 @@ public:
     void ChangeNameButton_isClicked();
     void MusicOnOffButton_isClicked();
     void SoundOnOffButton_isClicked();
+
+    // ---- character shop and upgrades shop (controller/GameManagerShops.cpp) -----------------
+    Object playerShopHolder;
+    engine::Ref<engine::Scrollbar> playerShopScrollbar;
+    ButtonRef backFromPlayerShopButton;
+    bool playerShopButtonsConnectedAndAdded = false;
+    int localSelectedPlayer = 0;
+    int previousLocalSelectedPlayer = 0;
+    // The widgets of one shop character, in the order of CharacterShopCatalogue. Each fills from
+    // the scene object named with the character's code: "player002BigHolder",
+    // "player002ButtonInScrollView", "player004001ButtonFromScrollView", "player002SelectButton",
+    // "player002SelectedButton", "player002BuyButton", "player004001Big".
+    struct PlayerShopWidgets {
+        Object bigHolder;
+        ButtonRef buttonInScrollView;
+        ButtonRef buttonFromScrollView;  // 4001, 11001 and 12001 only
+        ButtonRef selectButton;
+        ButtonRef selectedButton;
+        ButtonRef buyButton;    // the twelve sold for coins only
+        Object familyModel;     // members of the families 004, 011 and 012 only
+    };
+    std::array<PlayerShopWidgets, 18> playerShopWidgets;
+    Object player011NameTag01;
+    Object player011NameTag02;
+
+    Object upgradesHolder;
+    ButtonRef backFromUpgradesButton;
+    ButtonRef paintbrushBuyUpgradeButton;
+    ButtonRef magnetBuyUpgradeButton;
+    ButtonRef patternMultiplierBuyUpgradeButton;
+    ButtonRef snakeMultiplierBuyUpgradeButton;
+    ButtonRef colorBombBuyUpgradeButton;
+    ButtonRef negativBombBuyUpgradeButton;
+    ButtonRef clockBuyUpgradeButton;
+    ButtonRef scorePointerBuyUpgradeButton;
+    ImageRef paintbrushUpgradeSlider;
+    ImageRef magnetUpgradeSlider;
+    ImageRef patternMultiplierUpgradeSlider;
+    ImageRef snakeMultiplierUpgradeSlider;
+    ImageRef colorBombUpgradeSlider;
+    ImageRef negativBombUpgradeSlider;
+    ImageRef clockUpgradeSlider;
+    ImageRef scorePointerUpgradeSlider;
+    TextRef paintbrushBuyButtonText;
+    TextRef magnetBuyButtonText;
+    TextRef patternMultiplierBuyButtonText;
+    TextRef snakeMultiplierBuyButtonText;
+    TextRef colorBombBuyButtonText;
+    TextRef negativBombBuyButtonText;
+    TextRef clockBuyButtonText;
+    TextRef scorePointerBuyButtonText;
+    TextRef paintbrushInfoText;
+    TextRef magnetInfoText;
+    TextRef patternMultiplierInfoText;
+    TextRef snakeMultiplierInfoText;
+    TextRef colorBombInfoText;
+    TextRef negativBombInfoText;
+    TextRef clockInfoText;
+    TextRef scorePointerInfoText;
+
+    // Fills the shops' references from the scene objects of their names; answers the names
+    // that found nothing.
+    std::vector<std::string> BindShopSceneFields(engine::World& world);
+    // The shops' buttons of the scene start: the two openings, the two ways back and the eight
+    // upgrade buy buttons.
+    void BindShopButtons();
+
+    void PlayerShopButton_isClicked();
+    void BackFromPlayerShopButton_isClicked();
+    void PlayerShopButtonsConnectAndAddListener();
+    void CheckLocalSelectedPlayer();
+    void DeactivatePreviousLocalSelectedPlayer();
+    void CheckScrollbarValuePlayer();
+    // What the view, select and buy handlers below run for their character.
+    void ViewShopCharacter(int characterId);
+    void SelectShopCharacter(int characterId);
+    void BuyShopCharacter(int characterId);
+    void Player001ButtonInScrollView_isClicked();
+    void Player002ButtonInScrollView_isClicked();
+    void Player003ButtonInScrollView_isClicked();
+    void Player004001ButtonInScrollView_isClicked();
+    void Player004002ButtonInScrollView_isClicked();
+    void Player004003ButtonInScrollView_isClicked();
+    void Player004004ButtonInScrollView_isClicked();
+    void Player005ButtonInScrollView_isClicked();
+    void Player006ButtonInScrollView_isClicked();
+    void Player007ButtonInScrollView_isClicked();
+    void Player008ButtonInScrollView_isClicked();
+    void Player009ButtonInScrollView_isClicked();
+    void Player010ButtonInScrollView_isClicked();
+    void Player011001ButtonInScrollView_isClicked();
+    void Player011002ButtonInScrollView_isClicked();
+    void Player012001ButtonInScrollView_isClicked();
+    void Player012002ButtonInScrollView_isClicked();
+    void Player013ButtonInScrollView_isClicked();
+    void Player001SelectButton_isClicked();
+    void Player002SelectButton_isClicked();
+    void Player003SelectButton_isClicked();
+    void Player004001SelectButton_isClicked();
+    void Player004002SelectButton_isClicked();
+    void Player004003SelectButton_isClicked();
+    void Player004004SelectButton_isClicked();
+    void Player005SelectButton_isClicked();
+    void Player006SelectButton_isClicked();
+    void Player007SelectButton_isClicked();
+    void Player008SelectButton_isClicked();
+    void Player009SelectButton_isClicked();
+    void Player010SelectButton_isClicked();
+    void Player011001SelectButton_isClicked();
+    void Player011002SelectButton_isClicked();
+    void Player012001SelectButton_isClicked();
+    void Player012002SelectButton_isClicked();
+    void Player013SelectButton_isClicked();
+    void Player002BuyButton_isClicked();
+    void Player003BuyButton_isClicked();
+    void Player004BuyButton_isClicked();
+    void Player005BuyButton_isClicked();
+    void Player006BuyButton_isClicked();
+    void Player007BuyButton_isClicked();
+    void Player008BuyButton_isClicked();
+    void Player009BuyButton_isClicked();
+    void Player010BuyButton_isClicked();
+
+    void UpgradesButton_isClicked();
+    void BackFromUpgradesButton_isClicked();
+    void CheckForUpgradesProcess();
+    // What the eight buy handlers below run for their ladder (0 paintbrush ... 7 score pointer).
+    void BuyUpgrade(int ladder);
+    void PaintbrushBuyUpgradeButton_isClicked();
+    void MagnetBuyUpgradeButton_isClicked();
+    void PatternMultiplierBuyUpgradeButton_isClicked();
+    void SnakeMultiplierBuyUpgradeButton_isClicked();
+    void ColorBombBuyUpgradeButton_isClicked();
+    void NegativBombBuyUpgradeButton_isClicked();
+    void ClockBuyUpgradeButton_isClicked();
+    void ScorePointerBuyUpgradeButton_isClicked();
 
 private:
     // Claims the run end for this load; false when the run has already ended.

@@ -20,6 +20,8 @@ void buildChallengeLoseScreen(engine::GameObject& canvas);
 void buildNewHighscoreScreen(engine::GameObject& canvas);
 // The first Play's cinematic: its templates and its two overlays (IntroTemplates.cpp).
 void buildIntro(engine::World& world, engine::GameObject& canvas);
+void buildCharacterShopScreen(engine::GameObject& canvas);
+void buildUpgradesShopScreen(engine::GameObject& canvas);
 
 void buildGameScene(engine::World& world) {
     // The controller comes first, so it is the first to wake and writes the first-run settings
@@ -35,6 +37,8 @@ void buildGameScene(engine::World& world) {
     buildModeMenu(canvas);
     buildEditorSlotList(canvas);
     buildMoreShopsScreen(canvas);
+    buildCharacterShopScreen(canvas);
+    buildUpgradesShopScreen(canvas);
     buildOptionsScreen(canvas);
     buildPatternScreen(canvas);
     buildSnakeScreen(canvas);
@@ -55,6 +59,9 @@ void buildGameScene(engine::World& world) {
 
     for (std::string_view missing : controller.bindSceneFields(world))
         engine::Log::error("game scene: no object for the controller's '" + std::string(missing) + "'");
+    for (const std::string& missing : controller.BindShopSceneFields(world))
+        engine::Log::error("game scene: no object for the shops' '" + missing + "'");
+    controller.BindShopButtons();
 }
 
 }  // namespace scene
