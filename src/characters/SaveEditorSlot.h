@@ -4,9 +4,11 @@
 // the editor character, and one load (`LoadEditorSlot01Stuff` ... `LoadEditorSlot10Stuff`),
 // which gives the slot's record or none. Only the slot's own names exist on each class.
 #include <optional>
+#include <string>
 
 #include "characters/EditorSlotData.h"
 #include "characters/EditorSlotFile.h"
+#include "platform/core/Log.h"
 
 template <int N>
 class EditorSlotSaver {
@@ -14,6 +16,12 @@ public:
     using Record = EditorSlotData<N>;
 
     static void Save(const PlayerEditorSlots& playerEditorGeneratorScript) {
+        // Without a character there is nothing to save; an empty record would wipe the slot.
+        if (!playerEditorGeneratorScript.localPlayer) {
+            engine::Log::error("editor slot " + std::to_string(N) + ": there is no editor character; " +
+                               EditorSlotFile::FileName(N) + " is left as it was");
+            return;
+        }
         EditorSlotFile::Save(N, Record(playerEditorGeneratorScript).Content());
     }
     static std::optional<Record> Load() {

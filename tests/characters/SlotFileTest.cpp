@@ -242,6 +242,12 @@ TEST_F(SlotFiles, AFailedSaveKeepsTheOldCharacterAndSaysSo) {
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->typeOfInstantiatedChild, (std::vector<std::int32_t>{3}));
 
+    // An editor without its character saves nothing rather than an empty character.
+    editor->localPlayer.reset();
+    SaveEditorSlot8::SaveEditorSlot08Stuff(*editor);
+    EXPECT_EQ(fileBytes(8), saved);
+    editor->localPlayer = engine::Ref<engine::GameObject>(body);
+
     // A data folder that cannot be written: the failure is logged, not reported as a save.
     const std::string blocker = tw.dataDir() + "/not-a-folder";
     std::ofstream(blocker) << "x";
