@@ -158,13 +158,20 @@ std::vector<std::string> GameManager::BindShopSceneFields(engine::World& world) 
 }
 
 void GameManager::BindShopButtons() {
-    bindClick(*this, playerShopButton, &GameManager::PlayerShopButton_isClicked, "playerShopButton");
-    bindClick(*this, backFromPlayerShopButton, &GameManager::BackFromPlayerShopButton_isClicked, "backFromPlayerShopButton");
-    bindClick(*this, upgradesButton, &GameManager::UpgradesButton_isClicked, "upgradesButton");
-    bindClick(*this, backFromUpgradesButton, &GameManager::BackFromUpgradesButton_isClicked, "backFromUpgradesButton");
+    // A button whose row in the controller's binding table has a handler is bound there.
+    auto bindUnlessInTable = [this](ButtonRef& field, void (GameManager::*handler)(), const std::string& name) {
+        for (const ButtonBinding& row : buttonBindings())
+            if (row.field == name && row.handler) return;
+        bindClick(*this, field, handler, name);
+    };
+    bindUnlessInTable(playerShopButton, &GameManager::PlayerShopButton_isClicked, "playerShopButton");
+    bindUnlessInTable(backFromPlayerShopButton, &GameManager::BackFromPlayerShopButton_isClicked,
+                      "backFromPlayerShopButton");
+    bindUnlessInTable(upgradesButton, &GameManager::UpgradesButton_isClicked, "upgradesButton");
+    bindUnlessInTable(backFromUpgradesButton, &GameManager::BackFromUpgradesButton_isClicked, "backFromUpgradesButton");
     for (int i = 0; i < Ladders::kCount; ++i) {
         const UpgradeRow& r = kUpgradeRows[static_cast<size_t>(i)];
-        bindClick(*this, this->*r.buyButton, r.handler, std::string(kUpgradeNames[i]) + "BuyUpgradeButton");
+        bindUnlessInTable(this->*r.buyButton, r.handler, std::string(kUpgradeNames[i]) + "BuyUpgradeButton");
     }
 }
 

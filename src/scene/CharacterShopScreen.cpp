@@ -77,8 +77,9 @@ engine::GameObject& hidden(engine::GameObject& g) {
 void buildCharacterShopScreen(engine::GameObject& canvas) {
     engine::GameObject& holder = ui::fullScreen(canvas, "playerShopHolder");
     // Panels above and below the display only: the model is drawn under the user interface.
-    engine::Image& top = ui::image(holder, "playerShopTitleBar", {0, 830}, {1080, 260}, ui::kPanel);
-    ui::text(top.gameObject(), "playerShopTitle", {0, 0}, {1000, 120}, "Characters", 80);
+    // The title bar covers the start page's best scores, which stay on behind the shops.
+    engine::Image& top = ui::image(holder, "playerShopTitleBar", {0, 730}, {1080, 460}, {0.08f, 0.09f, 0.13f, 0.97f});
+    ui::text(top.gameObject(), "playerShopTitle", {0, 20}, {1000, 120}, "Characters", 88);
     ui::image(holder, "playerShopFooter", {0, -700}, {1080, 520}, ui::kPanel);
 
     const auto& all = Catalogue::entries();

@@ -22,14 +22,14 @@ constexpr Row kRows[] = {
     {"clock", {0.65f, 0.40f, 0.90f, 1}},        {"scorePointer", {0.90f, 0.40f, 0.75f, 1}},
 };
 
-constexpr float kRowHeight = 190;
-constexpr float kFirstRowY = 640;
+constexpr float kRowHeight = 180;
+constexpr float kFirstRowY = 650;
 
 }  // namespace
 
 void buildUpgradesShopScreen(engine::GameObject& canvas) {
     engine::GameObject& holder =
-        ui::image(canvas, "upgradesHolder", {0, -80}, {1040, 1720}, ui::kPanel).gameObject();
+        ui::image(canvas, "upgradesHolder", {0, -80}, {1040, 1720}, {0.08f, 0.09f, 0.13f, 0.96f}).gameObject();
     ui::text(holder, "upgradesTitle", {0, 790}, {1000, 100}, "Upgrades", 72);
     float y = kFirstRowY;
     for (const Row& r : kRows) {

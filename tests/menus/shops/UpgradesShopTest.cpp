@@ -167,3 +167,20 @@ TEST_F(UpgradesShop, OpeningShowsCoinsEarnedSinceTheLastVisit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each shop button runs its handler once per tap, whichever table binds it.
+TEST_F(UpgradesShop, EveryShopButtonHoldsOneHandler) {
+    for (const char* b : {"playerShopButton", "backFromPlayerShopButton", "upgradesButton", "backFromUpgradesButton",
+                          "paintbrushBuyUpgradeButton", "magnetBuyUpgradeButton", "patternMultiplierBuyUpgradeButton",
+                          "snakeMultiplierBuyUpgradeButton", "colorBombBuyUpgradeButton", "negativBombBuyUpgradeButton",
+                          "clockBuyUpgradeButton", "scorePointerBuyUpgradeButton"}) {
+        int handlers = static_cast<int>(object(b).getComponent<engine::Button>()->onClick().listenerCount());
+        for (const GameManager::ButtonBinding& row : GameManager::buttonBindings())
+            if (row.field == b && !row.handler) --handlers;  // a placeholder until the table names it
+        EXPECT_EQ(handlers, 1) << b;
+    }
+}
+
+}  // namespace
