@@ -32,8 +32,19 @@ protected:
     player_test::FakeSnake* snake = nullptr;
     player_test::FakeCampaign* campaign = nullptr;
 
+    // The scene's own components of a link give way to the stand-ins.
+    template <class Link>
+    void removeAll() {
+        for (const auto& root : world().roots())
+            for (Link* link : root->template getComponentsInChildren<Link>(true))
+                if (auto* c = dynamic_cast<engine::Component*>(link)) c->gameObject().removeComponent(*c);
+    }
+
     void SetUp() override {
         PlayerScene::SetUp();
+        removeAll<PatternSequenceLink>();
+        removeAll<SnakeCubeLink>();
+        removeAll<CampaignControllerLink>();
         engine::GameObject& s = world().createObject("stand-ins");
         sequence = &s.addComponent<player_test::FakeSequence>();
         snake = &s.addComponent<player_test::FakeSnake>();
