@@ -164,6 +164,7 @@ const std::vector<GameManager::SceneField>& GameManager::sceneFields() {
         GM_TEXT(editorSlot10Text),
         GM_BUTTON(backFromEditorHolderButton),
         GM_OBJECT(beginVideoFade),
+        GM_OBJECT(beginVideoFadeOut),
         GM_OBJECT(agbHolder),
         GM_BUTTON(acceptAGBButton),
         GM_BUTTON(admobPolicyButton),

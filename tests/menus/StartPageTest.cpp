@@ -133,6 +133,7 @@ TEST_F(StartPage, FirstPlayWithNoCurrentMusicStillChangesTheMusicLater) {
 
 TEST_F(StartPage, FirstPlayWithoutTheIntroTemplateSaysSoOnce) {
     returning(0);
+    ASSERT_TRUE(tw.world().assets().remove("VideoGenerator"));
     tap("playButton");
     gm->PlayButton_isClicked();
     const auto& log = tw.log();

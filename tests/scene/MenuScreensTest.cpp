@@ -50,7 +50,9 @@ TEST(MenuScreens, StartPageAndScoresAreUpAndEveryOtherMenuIsHidden) {
     auto order = [&](const char* name) { return findAny(tw.world(), name)->siblingIndex(); };
     EXPECT_GT(order("agbHolder"), order("chooseNameHolder"));
     EXPECT_GT(order("chooseNameHolder"), order("patternLoseHolder"));
-    EXPECT_EQ(order("beginVideoFade"), canvas->childCount() - 1);
+    // The intro's two fades cover everything, the closing one on top.
+    EXPECT_EQ(order("beginVideoFade"), canvas->childCount() - 2);
+    EXPECT_EQ(order("beginVideoFadeOut"), canvas->childCount() - 1);
     EXPECT_GT(order("loadNextLevelHolder"), order("agbHolder"));
 }
 

@@ -18,6 +18,13 @@ GameObject* AssetRegistry::find(std::string_view name) const {
     return it == templates_.end() ? nullptr : it->second.get();
 }
 
+bool AssetRegistry::remove(std::string_view name) {
+    auto it = templates_.find(name);
+    if (it == templates_.end()) return false;
+    templates_.erase(it);
+    return true;
+}
+
 GameObject& AssetRegistry::get(std::string_view name) const {
     GameObject* g = find(name);
     if (!g) {

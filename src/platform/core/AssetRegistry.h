@@ -17,6 +17,7 @@ public:
     GameObject* find(std::string_view name) const;
     GameObject& get(std::string_view name) const;  // logs and aborts on a missing template
     bool has(std::string_view name) const { return find(name) != nullptr; }
+    bool remove(std::string_view name);
     size_t size() const { return templates_.size(); }
     void clear() { templates_.clear(); }
 
