@@ -1,0 +1,162 @@
+#include "scene/PatternBoards.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "modes/pattern/LevelEndlessGeneratorScript.h"
+#include "modes/pattern/PatternDoMoveScript.h"
+#include "modes/pattern/PatternSpawnMotionLineScript.h"
+#include "modes/pattern/grids/PatternGrids.h"
+#include "platform/core/AssetRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/storage/TextAssets.h"
+#include "scene/CharacterTemplates.h"
+#include "scene/CubeTemplates.h"
+#include "scene/PartTemplates.h"
+#include "scene/PickUpTemplates.h"
+
+namespace scene {
+
+namespace {
+
+using engine::Vec3;
+
+constexpr Vec3 kRootRest{0.0f, 0.0f, 2.8f};
+// The visible base lies a little below the cube tiles' tops, so the tiles show on it.
+constexpr float kBaseTopBelowSurface = 0.02f;
+constexpr float kBaseThickness = 0.2f;
+constexpr float kSurfaceDepth = 1.0f;  // thickness of the walking surface's collider
+
+// The level texts are content of the game: read once per process and shared by every world.
+TextAssetRef LevelText(const std::string& boardName, int text) {
+    static std::mutex lock;
+    static std::map<std::string, TextAssetRef> cache;
+    const std::string path = patternLevelTextPath(boardName, text);
+    std::lock_guard<std::mutex> guard(lock);
+    auto it = cache.find(path);
+    if (it != cache.end()) return it->second;
+    TextAssetRef asset;
+    if (std::optional<std::string> content = engine::TextAssets::read(path))
+        asset = std::make_shared<const std::string>(std::move(*content));
+    else
+        engine::Log::error("Pattern boards: the level text '" + path + "' is missing");
+    cache.emplace(path, asset);
+    return asset;
+}
+
+const std::shared_ptr<engine::Material>& BaseMaterial() {
+    static const std::shared_ptr<engine::Material> m = engine::Material::create({0.86f, 0.87f, 0.9f, 1.0f}, "PatternBoardBase");
+    return m;
+}
+
+// A walking surface `width` x `depth` cells whose top lies kPatternBoardSurface above `centre`'s
+// height, with its visible base.
+void AddSurface(engine::GameObject& parent, const char* name, Vec3 centre, float width, float depth) {
+    engine::GameObject& surface = parent.createChild(name);
+    surface.transform().setLocalPosition({centre.x, centre.y + kPatternBoardSurface, centre.z});
+    auto& box = surface.addComponent<engine::BoxCollider>();
+    box.setSize({width, kSurfaceDepth, depth});
+    box.setCenter({0, -kSurfaceDepth / 2, 0});
+    engine::GameObject& base = surface.createChild("Base");
+    base.transform().setLocalPosition({0, -kBaseTopBelowSurface - kBaseThickness / 2, 0});
+    base.transform().setLocalScale({width, kBaseThickness, depth});
+    base.addComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, BaseMaterial());
+}
+
+void BuildBoard(engine::AssetRegistry& assets, const std::string& name, int gridRow, bool startBoard) {
+    const PatternGridSize& size = kPatternGridSizes[static_cast<size_t>(gridRow)];
+    engine::GameObject& root = assets.create(name);
+    root.transform().setPosition(kRootRest);
+    PatternGridScript& grid = AddPatternGrid(root, gridRow);
+    root.addComponent<PatternDoMoveScript>();
+
+    TextAssetRef* texts[10] = {&grid.textLevel001, &grid.textLevel002, &grid.textLevel003, &grid.textLevel004,
+                               &grid.textLevel005, &grid.textLevel006, &grid.textLevel007, &grid.textLevel008,
+                               &grid.textLevel009, &grid.textLevel010};
+    for (int t = 1; t <= 10; ++t) *texts[t - 1] = LevelText(name, t);
+    for (int kind = 1; kind <= 8; ++kind) {
+        PatternGridScript::Object cube(&cubeTemplate(assets, kind));
+        switch (kind) {
+            case 1: grid.redCube = cube; break;
+            case 2: grid.greenCube = cube; break;
+            case 3: grid.blueCube = cube; break;
+            case 4: grid.orangeCube = cube; break;
+            case 5: grid.pinkCube = cube; break;
+            case 6: grid.yellowCube = cube; break;
+            case 7: grid.tourquoisCube = cube; break;
+            default: grid.violetCube = cube; break;
+        }
+    }
+    grid.coin = PatternGridScript::Object(&pickUpTemplate(assets, PickUpKind::Coin));
+
+    for (int r = 0; r < size.rows; ++r) {
+        engine::GameObject& line = root.createChild("spawnLine" + std::to_string(r + 1));
+        auto& motion = line.addComponent<PatternSpawnMotionLineScript>();
+        motion.delay = kPatternFirstRowDelay +
+                       (kPatternLastRowDelay - kPatternFirstRowDelay) * static_cast<float>(r) /
+                           static_cast<float>(size.rows - 1);
+        *grid.SpawnLine(r + 1) = PatternGridScript::Object(&line);
+        // The row's cells, relative to its line while the line stands at the root's origin.
+        if (!startBoard)
+            AddSurface(line, "RowSurface", {0, 0, grid.CellZ(r) - kRootRest.z}, static_cast<float>(size.columns), 1.0f);
+    }
+    if (startBoard) {
+        // The middle row lies at 5.8 when built and comes to rest on the root's origin.
+        AddSurface(root, "Surface", {0, 0, 0}, static_cast<float>(size.columns), static_cast<float>(size.rows));
+    }
+}
+
+}  // namespace
+
+std::string patternBoardName(int phase, int columns, int rows) {
+    return "pattern" + std::to_string(phase + 2) + "_" + std::to_string(columns) + "_" + std::to_string(rows);
+}
+
+std::string patternLevelTextPath(std::string_view boardName, int text) {
+    std::string number = std::to_string(text);
+    while (number.size() < 3) number.insert(number.begin(), '0');
+    return "pattern/" + std::string(boardName) + "/textLevel" + number + ".txt";
+}
+
+void registerPatternBoards(engine::AssetRegistry& assets) {
+    registerCubeTemplates(assets);
+    if (!assets.has(kPatternStartBoard))
+        BuildBoard(assets, std::string(kPatternStartBoard), PatternGridRow(3, 3), true);
+    for (int phase = 1; phase <= 3; ++phase) {
+        for (int row = 0; row < static_cast<int>(kPatternGridSizes.size()); ++row) {
+            const PatternGridSize& size = kPatternGridSizes[static_cast<size_t>(row)];
+            const std::string name = patternBoardName(phase, size.columns, size.rows);
+            if (!assets.has(name)) BuildBoard(assets, name, row, false);
+        }
+    }
+}
+
+LevelEndlessGeneratorScript& buildPatternSequence(engine::World& world) {
+    engine::AssetRegistry& assets = world.assets();
+    registerPatternBoards(assets);
+    auto& sequence = world.createObject("LevelEndlessGenerator").addComponent<LevelEndlessGeneratorScript>();
+    sequence.pattern3_3_3First = LevelEndlessGeneratorScript::Object(assets.find(kPatternStartBoard));
+    for (int phase = 1; phase <= 3; ++phase) {
+        for (int row = 0; row < static_cast<int>(kPatternGridSizes.size()); ++row) {
+            const PatternGridSize& size = kPatternGridSizes[static_cast<size_t>(row)];
+            sequence.*LevelEndlessGeneratorScript::TemplateField(phase, row) =
+                LevelEndlessGeneratorScript::Object(assets.find(patternBoardName(phase, size.columns, size.rows)));
+        }
+    }
+    registerCharacterTemplates(assets);
+    registerPartTemplates(assets);
+    std::vector<std::string> missing = sequence.BindCharacterTemplates(assets);
+    for (std::string& name : sequence.BindPartTemplates(assets)) missing.push_back(std::move(name));
+    for (const std::string& name : missing)
+        engine::Log::error("Pattern sequence: no template '" + name + "'");
+    return sequence;
+}
+
+}  // namespace scene
