@@ -20,6 +20,7 @@
 #include "player/PlayerInteraction.h"
 #include "player/PlayerLevelMovement.h"
 #include "player/PlayerMovement.h"
+#include "player/PlayerPickUps.h"
 #include "scene/CubeTemplates.h"
 #include "scene/PartTemplates.h"
 
@@ -378,6 +379,7 @@ engine::GameObject& build(engine::AssetRegistry& assets, const Design& d) {
     t.addComponent<PlayerMovement>();
     t.addComponent<PlayerLevelMovement>();
     materials.ApplyTo(t.addComponent<PlayerInteraction>());
+    t.addComponent<PlayerPickUps>();
     int n = 0;
     for (const auto& [colour, mesh] : look.details) {
         engine::GameObject& detail = t.createChild("Detail" + std::to_string(++n));

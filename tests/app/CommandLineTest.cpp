@@ -1,3 +1,4 @@
+#include "support/TempDir.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -44,7 +45,7 @@ TEST(CommandLine, ParsesEveryOption) {
 }
 
 TEST(CommandLine, HeadlessRunStopsAfterItsFramesAndKeepsItsDataFolder) {
-    std::string dir = (std::filesystem::temp_directory_path() / "cubiloom-cli-test").string();
+    std::string dir = testing_support::uniqueTempDir("cubiloom-cli-test");
     std::filesystem::remove_all(dir);
     ProcessResult r = run("--headless --frames 30 --seed 1 --data-dir " + dir);
     EXPECT_EQ(r.status, 0) << r.out;
@@ -61,7 +62,7 @@ TEST(CommandLine, HeadlessRunStopsAfterItsFramesAndKeepsItsDataFolder) {
 }
 
 TEST(CommandLine, WithoutADisplayItSaysSoAndHowToRunAnyway) {
-    std::string dir = (std::filesystem::temp_directory_path() / "cubiloom-cli-nodisplay").string();
+    std::string dir = testing_support::uniqueTempDir("cubiloom-cli-nodisplay");
     ProcessResult r = run("--frames 3 --data-dir " + dir, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.out.find("no display"), std::string::npos) << r.out;
@@ -79,7 +80,7 @@ TEST(CommandLine, WithoutADisplayItSaysSoAndHowToRunAnyway) {
 namespace {
 
 TEST(CommandLine, ScriptedRunReportsEachExpectationAndFailsOnAMiss) {
-    std::string dir = (std::filesystem::temp_directory_path() / "cubiloom-script-test").string();
+    std::string dir = testing_support::uniqueTempDir("cubiloom-script-test");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     auto write = [&](const std::string& name, const std::string& text) {

@@ -1,4 +1,5 @@
 // The executable with a window, on a private Xvfb display.
+#include "support/TempDir.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,7 +13,7 @@ namespace {
 
 TEST(WindowedRun, OpensTheDefaultWindowAndSavesTheLastFrame) {
     REQUIRE_XVFB();
-    const std::string dir = (std::filesystem::temp_directory_path() / "cubiloom-windowed-run").string();
+    const std::string dir = testing_support::uniqueTempDir("cubiloom-windowed-run");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string png = dir + "/last.png";

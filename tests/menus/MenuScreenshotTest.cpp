@@ -1,6 +1,7 @@
 // The start page and the mode menu as the executable draws them in a window, on a private
 // Xvfb display: the background is one of the ten menu colours and each screen shows its own
 // buttons.
+#include "support/TempDir.h"
 #include <gtest/gtest.h>
 
 #include <array>
@@ -57,7 +58,7 @@ constexpr Rgb kSnakeOrange{0.95f, 0.55f, 0.12f};
 
 TEST(MenuScreenshot, StartPageAndModeMenuOverAMenuBackground) {
     REQUIRE_XVFB();
-    const std::string dir = (std::filesystem::temp_directory_path() / "cubiloom-menu-shots").string();
+    const std::string dir = testing_support::uniqueTempDir("cubiloom-menu-shots");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string script = dir + "/shots.txt";

@@ -1,4 +1,5 @@
 // The executable runs the start page's demo script: terms, name entry, Play and back.
+#include "support/TempDir.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,7 +9,7 @@
 namespace {
 
 TEST(ScriptedRun, ANewPlayerPassesTheTermsNamesThemselvesAndOpensTheModeMenu) {
-    const std::string dir = (std::filesystem::temp_directory_path() / "cubiloom-start-page-script").string();
+    const std::string dir = testing_support::uniqueTempDir("cubiloom-start-page-script");
     std::filesystem::remove_all(dir);
     const std::string script = std::string(CUBILOOM_TEST_DATA_DIR) + "/scripts/start-page-play.txt";
     const std::string cmd =

@@ -1,5 +1,6 @@
 // The intro cinematic as the executable draws it in a window, on a private Xvfb display: five
 // moments from the hopping characters to the closing fade.
+#include "support/TempDir.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,7 +35,7 @@ double darkShare(const engine::PixelImage& img) {
 
 TEST(IntroScreenshot, FiveMomentsFromTheHopsToTheClosingFade) {
     REQUIRE_XVFB();
-    const std::string dir = (std::filesystem::temp_directory_path() / "cubiloom-intro-shots").string();
+    const std::string dir = testing_support::uniqueTempDir("cubiloom-intro-shots");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string script = dir + "/shots.txt";

@@ -1,5 +1,6 @@
 // Both shops as the executable draws them in a window on a private Xvfb display: the character
 // shop on a character for sale and the upgrades shop with its eight coloured level bars.
+#include "support/TempDir.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,7 +33,7 @@ constexpr Rgb kScorePointerBar{0.90f, 0.40f, 0.75f};
 
 TEST(ShopScreenshot, CharacterShopOnARobotForSaleAndUpgradesShopWithItsBars) {
     REQUIRE_XVFB();
-    const std::string dir = (std::filesystem::temp_directory_path() / "cubiloom-shop-shots").string();
+    const std::string dir = testing_support::uniqueTempDir("cubiloom-shop-shots");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string script = dir + "/shots.txt";
