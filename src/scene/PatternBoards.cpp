@@ -138,10 +138,8 @@ void registerPatternBoards(engine::AssetRegistry& assets) {
     }
 }
 
-LevelEndlessGeneratorScript& buildPatternSequence(engine::World& world) {
-    engine::AssetRegistry& assets = world.assets();
+void bindPatternSequence(LevelEndlessGeneratorScript& sequence, engine::AssetRegistry& assets) {
     registerPatternBoards(assets);
-    auto& sequence = world.createObject("LevelEndlessGenerator").addComponent<LevelEndlessGeneratorScript>();
     sequence.pattern3_3_3First = LevelEndlessGeneratorScript::Object(assets.find(kPatternStartBoard));
     for (int phase = 1; phase <= 3; ++phase) {
         for (int row = 0; row < static_cast<int>(kPatternGridSizes.size()); ++row) {
@@ -154,8 +152,13 @@ LevelEndlessGeneratorScript& buildPatternSequence(engine::World& world) {
     registerPartTemplates(assets);
     std::vector<std::string> missing = sequence.BindCharacterTemplates(assets);
     for (std::string& name : sequence.BindPartTemplates(assets)) missing.push_back(std::move(name));
-    for (const std::string& name : missing)
-        engine::Log::error("Pattern sequence: no template '" + name + "'");
+    for (const std::string& name : missing) engine::Log::error("Pattern sequence: no template '" + name + "'");
+}
+
+LevelEndlessGeneratorScript& buildPatternSequence(engine::World& world) {
+    auto& sequence = world.createObject("LevelEndlessGenerator").addComponent<LevelEndlessGeneratorScript>();
+    engine::AssetRegistry* assets = &world.assets();
+    sequence.templateBinder = [assets](LevelEndlessGeneratorScript& s) { bindPatternSequence(s, *assets); };
     return sequence;
 }
 

@@ -42,8 +42,11 @@ std::string patternLevelTextPath(std::string_view boardName, int text);
 
 // Registers the 61 board templates; templates already there are kept.
 void registerPatternBoards(engine::AssetRegistry& assets);
-// The scene object "LevelEndlessGenerator" with the Pattern sequence and its templates: the boards,
-// the characters and their parts.
+// Registers what the sequence needs and sets its template fields: the boards, the characters and
+// their parts.
+void bindPatternSequence(LevelEndlessGeneratorScript& sequence, engine::AssetRegistry& assets);
+// The scene object "LevelEndlessGenerator" with the Pattern sequence, its templates set when the
+// first board is placed.
 LevelEndlessGeneratorScript& buildPatternSequence(engine::World& world);
 
 }  // namespace scene

@@ -174,7 +174,15 @@ PatternGridScript* LevelEndlessGeneratorScript::GridInSlot(int slot, int gridRow
     return board ? FindPatternGrid(*board, gridRow) : nullptr;
 }
 
+void LevelEndlessGeneratorScript::BindTemplatesNow() {
+    if (!templateBinder) return;
+    auto bind = std::move(templateBinder);
+    templateBinder = nullptr;
+    bind(*this);
+}
+
 void LevelEndlessGeneratorScript::GenerateLevel() {
+    BindTemplatesNow();
     if (patternNumber <= 0) {
         PlaceStart();
         return;

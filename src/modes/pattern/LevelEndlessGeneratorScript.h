@@ -10,6 +10,7 @@
 // Its methods are spread over three files: LevelEndlessGeneratorScript.cpp (wake, the start, the
 // steps, the character), PatternHandOver.cpp (the jump steps and their follow-ups) and
 // PatternColourButtons.cpp (the colour-button hand-overs).
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -82,6 +83,12 @@ public:
     float playerJumpYExtra = 0;
     int patternNumber = 0;
     bool playerInstantiated = false;
+
+    // Sets the template fields when the scene asked to have them set on first use (the boards
+    // and the characters' models are costly to build, and most loads of the scene play no
+    // Pattern run); every other call does nothing. GenerateLevel calls it.
+    std::function<void(LevelEndlessGeneratorScript&)> templateBinder;
+    void BindTemplatesNow();
 
     void awake() override;
 

@@ -30,6 +30,7 @@ protected:
         tw.loadScene(scene::kGameScene);
         sequence = tw.world().findComponent<LevelEndlessGeneratorScript>(true);
         if (!sequence) sequence = &scene::buildPatternSequence(tw.world());
+        sequence->BindTemplatesNow();
         BeforeFirstFrame();
         tw.step();
         gm = GameManager::instance.get();
