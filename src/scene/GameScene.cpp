@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "scene/CameraRig.h"
+#include "scene/PatternBoards.h"
 #include "scene/PickUpTemplates.h"
 #include "scene/Scenes.h"
 #include "scene/Screens.h"
@@ -31,6 +32,7 @@ void buildGameScene(engine::World& world) {
     world.createObject("AdvertisingService").addComponent<GoogleAdmobScript>();
     buildCameraRig(world);
     registerPickUpTemplates(world.assets());
+    buildPatternSequence(world);
 
     engine::GameObject& canvas = ui::canvas(world, "GameCanvas");
     buildStartPage(canvas);
