@@ -107,6 +107,18 @@ void BuildBoard(engine::AssetRegistry& assets, const std::string& name, int grid
         if (!startBoard)
             AddSurface(line, "RowSurface", {0, 0, grid.CellZ(r) - kRootRest.z}, static_cast<float>(size.columns), 1.0f);
     }
+    if (!startBoard) {
+        // Two power-up spawn points on the tops of two cells, a third and two thirds down the
+        // board at its edges, away from the middle column where the start cells lie. Each rides
+        // with its row and goes with the board.
+        const int rows[2] = {size.rows / 3, (2 * size.rows) / 3};
+        const int columns[2] = {0, size.columns - 1};
+        for (int i = 0; i < 2; ++i) {
+            engine::GameObject& line = *grid.SpawnLine(rows[i] + 1)->get();
+            addPatternSpawnPoint(assets, line,
+                                 {grid.CellX(columns[i]), kPatternBoardSurface, grid.CellZ(rows[i]) - kRootRest.z});
+        }
+    }
     if (startBoard) {
         // The middle row lies at 5.8 when built and comes to rest on the root's origin.
         AddSurface(root, "Surface", {0, 0, 0}, static_cast<float>(size.columns), static_cast<float>(size.rows));

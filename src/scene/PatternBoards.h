@@ -14,7 +14,9 @@
 //   off the board falls. On the step boards each row carries its own strip, rising with its row
 //   (a strip standing still would push the character of the previous board as the new board
 //   slides in); the start board carries one slab on its root, which is there before the rows rise
-//   and holds the character spawned on it.
+//   and holds the character spawned on it;
+// - on the step boards, two power-up spawn points on the tops of two edge cells, on the spawn
+//   lines of their rows.
 #include <string>
 #include <string_view>
 

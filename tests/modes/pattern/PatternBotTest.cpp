@@ -80,7 +80,7 @@ TEST_F(PatternRun, ABotPlaysPastTwoCyclesFromThePlayButtonThenLosesToAWrongColou
         ASSERT_TRUE(bot.ClearBoard()) << bot.error;
         ASSERT_FALSE(gm->HasRunEnded()) << "the run ended on its own";
     }
-    EXPECT_EQ(gm->localHighscore, kBoards);
+    EXPECT_GE(gm->localHighscore, kBoards) << "a point a board, more with the score pick-ups";
     EXPECT_LE(mostBoards, 2);
     EXPECT_GT(entitiesAtStep5, 0u);
 
