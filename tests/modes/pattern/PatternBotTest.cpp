@@ -1,7 +1,7 @@
 // A whole Pattern run played from the start page's Play button by a bot that taps and hops as a
 // person does: more than two cycles of the 60 steps with the wrap, no stall, no death it did not
 // cause, never more than two boards at once and no growth from cycle to cycle; then a wrong colour
-// ends the run with the continue offer.
+// ends the run with the continue offer, and continuing starts again from the start board.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(PatternRun, ABotPlaysPastTwoCyclesFromThePlayButtonThenLosesToAWrongColour) {
+TEST_F(PatternRun, ABotPlaysPastTwoCyclesFromThePlayButtonLosesToAWrongColourAndContinues) {
     PatternBot bot = Bot();
     ASSERT_TRUE(bot.Press("playButton")) << bot.error;
     ASSERT_TRUE(bot.Press("patternPlayButton")) << bot.error;
@@ -91,8 +91,20 @@ TEST_F(PatternRun, ABotPlaysPastTwoCyclesFromThePlayButtonThenLosesToAWrongColou
     bot.HopOntoWrongColour();
     EXPECT_TRUE(gm->HasRunEnded());
     bot.Seconds(0.5);
-    engine::GameObject* offer = tw.find("continuePatternCoinsButton");
-    EXPECT_NE(offer, nullptr) << "the continue offer is shown";
+    ASSERT_NE(tw.find("continuePatternCoinsButton"), nullptr) << "the continue offer is shown";
+
+    // Continuing reloads the scene and starts again from the start board with the score kept.
+    const int score = gm->localHighscore;
+    ASSERT_TRUE(bot.Press("continuePatternCoinsButton")) << bot.error;
+    bot.Seconds(2.0);
+    GameManager* next = GameManager::instance.get();
+    LevelEndlessGeneratorScript* again = LevelEndlessGeneratorScript::instance.get();
+    ASSERT_TRUE(next && again && next != gm);
+    EXPECT_TRUE(next->endlessGame);
+    EXPECT_EQ(next->localHighscore, score);
+    EXPECT_EQ(again->patternNumber, 1);
+    ASSERT_TRUE(again->localPlayer);
+    EXPECT_EQ(again->BoardInSlot(1)->name(), "pattern3_3_3First");
 }
 
 }  // namespace
