@@ -176,15 +176,15 @@ def fits(tokens, n, m):
 
 
 def level(rnd, phase, n, m):
-    spec = PHASES[phase]
-    lo, hi = spec["colours"]
+    rules = PHASES[phase]
+    lo, hi = rules["colours"]
     cells = n * m
     mid_c, mid_r = (n - 1) // 2, (m - 1) // 2
     for _ in range(2000):
         k = rnd.randint(lo, min(hi, max(lo, cells // 3)))
         kind = rnd.choice(KINDS)
         grid = picture(kind, n, m, k, rnd)
-        fill = rnd.uniform(*spec["fill"])
+        fill = rnd.uniform(*rules["fill"])
         gaps(grid, n, m, fill, rnd)
         start = (m - 1, mid_c) if rnd.random() < 0.7 else (mid_r, mid_c)
         grid[start[0]][start[1]] = None
