@@ -111,6 +111,8 @@ protected:
         tw.settings().setInt(engine::AdvertisingConfig::kDisabledKey, adsOn ? 0 : 1);
         scene::registerScenes(tw.world());
         tw.loadScene(scene::kGameScene);
+        // The game scene carries the real Pattern sequence; the stand-in takes its place.
+        while (auto* real = tw.world().findComponent<PatternSequenceLink>(true)) tw.world().destroyImmediate(*real);
         engine::GameObject& builders = tw.world().createObject("stand-in builders");
         sequence = &builders.addComponent<StandInSequence>();
         builders.addComponent<StandInSnake>();

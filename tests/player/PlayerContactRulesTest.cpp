@@ -29,6 +29,8 @@ protected:
         PlayerScene::SetUp();
         // A campaign level, not the tutorial (whose loss restarts the scene at once).
         engine::Settings::SetInt("LevelSelect", 1);
+        // The game scene carries the real Pattern sequence; the stand-in takes its place.
+        while (auto* real = world().findComponent<PatternSequenceLink>(true)) world().destroyImmediate(*real);
         engine::GameObject& s = world().createObject("stand-ins");
         campaign = &s.addComponent<FakeCampaign>();
         paint = &s.addComponent<FakePaint>();

@@ -216,6 +216,30 @@ void World::destroyImmediate(GameObject& obj) {
     destroyNow(obj);
 }
 
+void World::destroyImmediate(Component& c) {
+    if (c.owner_ && c.owner_->world_ == this) destroyComponentNow(c);
+}
+
+void World::destroyComponentNow(Component& comp) {
+    Component* c = &comp;
+    GameObject& owner = c->gameObject();
+    if (c->wasLive_) {
+        c->wasLive_ = false;
+        c->onDisable();
+    }
+    if (c->awoken_) c->onDestroy();
+    routines_.stopAll(*c);
+    for (auto& s : subsystems_) s->componentDestroyed(*c);
+    if (c->registryIndex_ >= 0 && static_cast<size_t>(c->registryIndex_) < registry_.size() &&
+        registry_[static_cast<size_t>(c->registryIndex_)] == c) {
+        registry_[static_cast<size_t>(c->registryIndex_)] = nullptr;
+        --liveComponents_;
+    }
+    auto& list = owner.components_;
+    auto found = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+    if (found != list.end()) list.erase(found);
+}
+
 void World::detachTree(GameObject& g) {
     for (auto& c : g.components_) {
         Component& comp = *c;
@@ -438,25 +462,8 @@ void World::endOfFrame() {
             ++it;
         }
     }
-    for (size_t i = 0; i < pendingComponentDestroy_.size(); ++i) {
-        Component* c = pendingComponentDestroy_[i].get();
-        if (!c) continue;
-        GameObject& owner = c->gameObject();
-        if (c->wasLive_) {
-            c->wasLive_ = false;
-            c->onDisable();
-        }
-        if (c->awoken_) c->onDestroy();
-        routines_.stopAll(*c);
-        for (auto& s : subsystems_) s->componentDestroyed(*c);
-        if (c->registryIndex_ >= 0 && registry_[static_cast<size_t>(c->registryIndex_)] == c) {
-            registry_[static_cast<size_t>(c->registryIndex_)] = nullptr;
-            --liveComponents_;
-        }
-        auto& list = owner.components_;
-        auto found = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
-        if (found != list.end()) list.erase(found);
-    }
+    for (size_t i = 0; i < pendingComponentDestroy_.size(); ++i)
+        if (Component* c = pendingComponentDestroy_[i].get()) destroyComponentNow(*c);
     pendingComponentDestroy_.clear();
     for (size_t i = 0; i < pendingDestroy_.size(); ++i) {
         Ref<GameObject> r = pendingDestroy_[i];

@@ -42,6 +42,7 @@ public:
     void destroy(GameObject& obj, float delay = 0);
     void destroy(Component& c);
     void destroyImmediate(GameObject& obj);
+    void destroyImmediate(Component& c);
 
     GameObject* find(std::string_view nameOrPath) const;  // active objects only
     GameObject* findWithTag(std::string_view tag) const;
@@ -102,6 +103,7 @@ private:
     bool updatable(Component& c);
     void startPending();
     void destroyNow(GameObject& obj);
+    void destroyComponentNow(Component& c);
     void detachTree(GameObject& obj);
     void unloadScene();
     void buildScene(int index);
