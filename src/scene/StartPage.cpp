@@ -41,14 +41,12 @@ void buildScores(engine::GameObject& parent) {
     ui::image(holder, "coinIconInner", {-335, 860}, {34, 34}, {1.0f, 0.93f, 0.55f, 1.0f}).setRaycastTarget(false);
     ui::text(holder, "coinText", {-170, 860}, {240, 100}, "0", 60).setAlignment(engine::TextAlign::MiddleLeft);
 
-    // Two panels with the trophy between them, in the clear.
-    constexpr engine::Color kScorePanel{0.08f, 0.09f, 0.16f, 0.45f};
-    engine::GameObject& left = ui::image(holder, "patternScorePanel", {-300, 650}, {380, 230}, kScorePanel).gameObject();
-    ui::text(left, "patternHighscoreLabel", {0, 60}, {360, 70}, "PATTERN BEST", 40).setColor({1.0f, 1.0f, 1.0f, 0.8f});
-    ui::text(left, "patternHighscore", {0, -30}, {360, 120}, "0", 96);
-    engine::GameObject& right = ui::image(holder, "snakeScorePanel", {300, 650}, {380, 230}, kScorePanel).gameObject();
-    ui::text(right, "snakeHighscoreLabel", {0, 60}, {360, 70}, "SNAKE BEST", 40).setColor({1.0f, 1.0f, 1.0f, 0.8f});
-    ui::text(right, "snakeHighscore", {0, -30}, {360, 120}, "0", 96);
+    // The two bests with the trophy between them. Each label hangs below its number, so it
+    // leaves the screen whenever the number is hidden (a round in play hides the numbers).
+    engine::GameObject& left = ui::text(holder, "patternHighscore", {-300, 620}, {360, 120}, "0", 96).gameObject();
+    ui::text(left, "patternHighscoreLabel", {0, 90}, {360, 70}, "PATTERN BEST", 40).setColor({1.0f, 1.0f, 1.0f, 0.8f});
+    engine::GameObject& right = ui::text(holder, "snakeHighscore", {300, 620}, {360, 120}, "0", 96).gameObject();
+    ui::text(right, "snakeHighscoreLabel", {0, 90}, {360, 70}, "SNAKE BEST", 40).setColor({1.0f, 1.0f, 1.0f, 0.8f});
 }
 
 }  // namespace
