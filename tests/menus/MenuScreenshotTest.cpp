@@ -1,6 +1,7 @@
 // The start page and the mode menu as the executable draws them in a window, on a private
 // Xvfb display: the background is one of the ten menu colours and each screen shows its own
 // buttons.
+#include "support/RunBinary.h"
 #include "support/TempDir.h"
 #include <gtest/gtest.h>
 
@@ -72,16 +73,9 @@ TEST(MenuScreenshot, StartPageAndModeMenuOverAMenuBackground) {
                      dir.c_str(), dir.c_str());
         std::fclose(f);
     }
-    const std::string cmd = std::string(CUBILOOM_BINARY) + " --seed 4 --data-dir " + dir + "/data --script " + script +
-                            " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_TRUE(p);
-    std::string out;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    const int st = pclose(p);
-    ASSERT_TRUE(WIFEXITED(st)) << out;
-    ASSERT_EQ(WEXITSTATUS(st), 0) << out;
+    const testing_support::BinaryRun run = testing_support::runCubiloom("--seed 4 --data-dir " + dir + "/data --script " + script);
+    const std::string& out = run.out;
+    ASSERT_EQ(run.status, 0) << out;
 
     for (const char* shot : {"start", "modes"}) {
         auto img = engine::PngFile::read(dir + "/" + shot + ".png");

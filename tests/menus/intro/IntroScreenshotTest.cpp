@@ -1,5 +1,6 @@
 // The intro cinematic as the executable draws it in a window, on a private Xvfb display: five
 // moments from the hopping characters to the closing fade.
+#include "support/RunBinary.h"
 #include "support/TempDir.h"
 #include <gtest/gtest.h>
 
@@ -55,23 +56,20 @@ TEST(IntroScreenshot, FiveMomentsFromTheHopsToTheClosingFade) {
                      dir.c_str(), dir.c_str(), dir.c_str(), dir.c_str(), dir.c_str());
         std::fclose(f);
     }
-    const std::string cmd = std::string(CUBILOOM_BINARY) + " --seed 4 --data-dir " + dir + "/data --script " + script +
-                            " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_TRUE(p);
-    std::string out;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    const int st = pclose(p);
-    ASSERT_TRUE(WIFEXITED(st)) << out;
-    ASSERT_EQ(WEXITSTATUS(st), 0) << out;
+    const testing_support::BinaryRun run = testing_support::runCubiloom("--seed 4 --data-dir " + dir + "/data --script " + script);
+    const std::string& out = run.out;
+    ASSERT_EQ(run.status, 0) << out;
 
     std::optional<engine::PixelImage> previous;
     for (const char* shot : shots) {
         auto img = engine::PngFile::read(dir + "/" + shot + ".png");
         ASSERT_TRUE(img) << shot << "\n" << out;
-        if (previous) EXPECT_GT(changedShare(*previous, *img), 0.05) << shot << ": the picture did not move on";
-        if (std::string(shot) != "fade") EXPECT_LT(darkShare(*img), 0.5) << shot << ": the opening overlay still covers it";
+        if (previous) {
+            EXPECT_GT(changedShare(*previous, *img), 0.05) << shot << ": the picture did not move on";
+        }
+        if (std::string(shot) != "fade") {
+            EXPECT_LT(darkShare(*img), 0.5) << shot << ": the opening overlay still covers it";
+        }
         previous = std::move(img);
     }
     EXPECT_GT(darkShare(*previous), 0.8) << "the closing overlay covers the screen";
