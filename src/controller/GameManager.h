@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controller/GameColours.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -319,14 +320,20 @@ public:
     void SetPlayerInformationToNull();
 
     // ---- colour buttons and board preparation ------------------------------------------------
-    void RedButton_isClicked();
-    void GreenButton_isClicked();
-    void BlueButton_isClicked();
-    void OrangeButton_isClicked();
-    void PinkButton_isClicked();
-    void YellowButton_isClicked();
-    void TourquoisButton_isClicked();
-    void VioletButton_isClicked();
+    // A colour button's tap, handed to the character's `PlayerInteraction`.
+    void ForwardColour(GameColour colour);
+    void RedButton_isClicked() { ForwardColour(GameColour::Red); }
+    void GreenButton_isClicked() { ForwardColour(GameColour::Green); }
+    void BlueButton_isClicked() { ForwardColour(GameColour::Blue); }
+    void OrangeButton_isClicked() { ForwardColour(GameColour::Orange); }
+    void PinkButton_isClicked() { ForwardColour(GameColour::Pink); }
+    void YellowButton_isClicked() { ForwardColour(GameColour::Yellow); }
+    void TourquoisButton_isClicked() { ForwardColour(GameColour::Tourquois); }
+    void VioletButton_isClicked() { ForwardColour(GameColour::Violet); }
+    // The colour's button, its colour layer and its flag.
+    ButtonRef& ColourButton(GameColour c);
+    ImageRef& ColourButtonImage(GameColour c);
+    bool& ColourButtonActive(GameColour c);
     void StartPatternButton_isClicked();
     void PrepareNextPatternRound();
     void SetPatternButtonsToGrey();
@@ -577,9 +584,8 @@ private:
     void ContinueByVideo(const RunMode& mode);
 
     void SampleDeviceCamera();
-    // Colours are 0 (red) to 7 (violet) in the fixed colour order.
-    void SetColourUsable(int colour, bool usable);
-    void ShowColourButton(int colour, bool shown);
+    void SetColourUsable(GameColour colour, bool usable);
+    void ShowColourButton(GameColour colour, bool shown);
     void HideModeMenu();
 
     // Scene start (GameManagerStart.cpp).

@@ -2,6 +2,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "controller/GameColours.h"
 #include "controller/GameManager.h"
 #include "controller/PlayerInteractionLink.h"
 #include "controller/PlayerMovementLink.h"
@@ -11,64 +12,63 @@ using namespace ui_write;
 
 namespace {
 
-constexpr int kColours = 8;
-
-// In the fixed colour order: red, green, blue, orange, pink, yellow, turquoise, violet.
-constexpr std::array<GameManager::ButtonRef GameManager::*, kColours> kButtons = {
-    &GameManager::redButton,    &GameManager::greenButton,  &GameManager::blueButton,
-    &GameManager::orangeButton, &GameManager::pinkButton,   &GameManager::yellowButton,
-    &GameManager::tourquoisButton, &GameManager::violetButton,
-};
-constexpr std::array<GameManager::ImageRef GameManager::*, kColours> kImages = {
-    &GameManager::redPatternButtonImage,    &GameManager::greenPatternButtonImage,
-    &GameManager::bluePatternButtonImage,   &GameManager::orangePatternButtonImage,
-    &GameManager::pinkPatternButtonImage,   &GameManager::yellowPatternButtonImage,
-    &GameManager::tourquoisPatternButtonImage, &GameManager::violetPatternButtonImage,
-};
-constexpr std::array<bool GameManager::*, kColours> kFlags = {
-    &GameManager::isRedButtonActive,    &GameManager::isGreenButtonActive,  &GameManager::isBlueButtonActive,
-    &GameManager::isOrangeButtonActive, &GameManager::isPinkButtonActive,   &GameManager::isYellowButtonActive,
-    &GameManager::isTourquoisButtonActive, &GameManager::isVioletButtonActive,
+// The controller's own fields of each colour, under the names the colour table gives them.
+struct ColourMembers {
+    GameManager::ButtonRef GameManager::*button;
+    GameManager::ImageRef GameManager::*image;
+    bool GameManager::*flag;
 };
 
-enum : int { R, G, B, O, P, Y, T, V };
+constexpr ColourArray<ColourMembers> kMembers = {{{
+    {&GameManager::redButton, &GameManager::redPatternButtonImage, &GameManager::isRedButtonActive},
+    {&GameManager::greenButton, &GameManager::greenPatternButtonImage, &GameManager::isGreenButtonActive},
+    {&GameManager::blueButton, &GameManager::bluePatternButtonImage, &GameManager::isBlueButtonActive},
+    {&GameManager::orangeButton, &GameManager::orangePatternButtonImage, &GameManager::isOrangeButtonActive},
+    {&GameManager::pinkButton, &GameManager::pinkPatternButtonImage, &GameManager::isPinkButtonActive},
+    {&GameManager::yellowButton, &GameManager::yellowPatternButtonImage, &GameManager::isYellowButtonActive},
+    {&GameManager::tourquoisButton, &GameManager::tourquoisPatternButtonImage,
+     &GameManager::isTourquoisButtonActive},
+    {&GameManager::violetButton, &GameManager::violetPatternButtonImage, &GameManager::isVioletButtonActive},
+}}};
+
+using enum GameColour;
 
 // The buttons each Snake colour scenario shows; row 0 is scenario 1.
-const std::array<std::initializer_list<int>, 18> kScenarios = {{
-    {R, G, B}, {O, P, T}, {R, B, Y}, {G, O, V}, {B, Y, T}, {G, P, T}, {Y, T, V},
-    {R, G, B, Y}, {R, G, Y, T}, {O, P, Y, T}, {G, O, P, T}, {G, Y, T, V}, {G, O, T, V}, {B, O, Y, T},
-    {R, G, B, Y, T}, {G, B, O, Y, T}, {G, O, P, Y, T}, {G, O, Y, T, V},
+const std::array<std::initializer_list<GameColour>, 18> kScenarios = {{
+    {Red, Green, Blue}, {Orange, Pink, Tourquois}, {Red, Blue, Yellow}, {Green, Orange, Violet},
+    {Blue, Yellow, Tourquois}, {Green, Pink, Tourquois}, {Yellow, Tourquois, Violet},
+    {Red, Green, Blue, Yellow}, {Red, Green, Yellow, Tourquois}, {Orange, Pink, Yellow, Tourquois},
+    {Green, Orange, Pink, Tourquois}, {Green, Yellow, Tourquois, Violet}, {Green, Orange, Tourquois, Violet},
+    {Blue, Orange, Yellow, Tourquois}, {Red, Green, Blue, Yellow, Tourquois}, {Green, Blue, Orange, Yellow, Tourquois},
+    {Green, Orange, Pink, Yellow, Tourquois}, {Green, Orange, Yellow, Tourquois, Violet},
 }};
 
 }  // namespace
 
-void GameManager::ShowColourButton(int colour, bool shown) { show(this->*kButtons[colour], shown); }
+GameManager::ButtonRef& GameManager::ColourButton(GameColour c) { return this->*kMembers[c].button; }
+
+GameManager::ImageRef& GameManager::ColourButtonImage(GameColour c) { return this->*kMembers[c].image; }
+
+bool& GameManager::ColourButtonActive(GameColour c) { return this->*kMembers[c].flag; }
+
+void GameManager::ShowColourButton(GameColour colour, bool shown) { show(ColourButton(colour), shown); }
 
 // Greying hides the colour layer and switches the button component off: the button stays on
 // screen, grey, and takes no taps. Whether its object is shown is left alone.
-void GameManager::SetColourUsable(int colour, bool usable) {
-    show(this->*kImages[colour], usable);
-    if (engine::Button* b = (this->*kButtons[colour]).get()) b->setEnabled(usable);
+void GameManager::SetColourUsable(GameColour colour, bool usable) {
+    show(ColourButtonImage(colour), usable);
+    if (engine::Button* b = ColourButton(colour).get()) b->setEnabled(usable);
 }
 
-#define GM_FORWARD_COLOUR(Handler)                                                               \
-    void GameManager::Handler() {                                                                \
-        if (auto* p = PlayerComponent<PlayerInteractionLink>(#Handler, "PlayerInteraction")) p->Handler(); \
-    }
-GM_FORWARD_COLOUR(RedButton_isClicked)
-GM_FORWARD_COLOUR(GreenButton_isClicked)
-GM_FORWARD_COLOUR(BlueButton_isClicked)
-GM_FORWARD_COLOUR(OrangeButton_isClicked)
-GM_FORWARD_COLOUR(PinkButton_isClicked)
-GM_FORWARD_COLOUR(YellowButton_isClicked)
-GM_FORWARD_COLOUR(TourquoisButton_isClicked)
-GM_FORWARD_COLOUR(VioletButton_isClicked)
-#undef GM_FORWARD_COLOUR
+void GameManager::ForwardColour(GameColour colour) {
+    if (auto* p = PlayerComponent<PlayerInteractionLink>(rowOf(colour).handler, "PlayerInteraction"))
+        p->PickColour(colour);
+}
 
 void GameManager::StartPatternButton_isClicked() {
     isPatternRoundStarted = true;
     show(startPatternButton, false);
-    for (int c = 0; c < kColours; ++c) ShowColourButton(c, true);
+    for (const GameColourRow& row : kGameColourTable) ShowColourButton(row.colour, true);
     if (auto* movement = PlayerComponent<PlayerMovementLink>("StartPatternButton_isClicked", "PlayerMovement"))
         movement->setEnabled(true);
 }
@@ -80,20 +80,20 @@ void GameManager::PrepareNextPatternRound() {
     setFill(timeLeftInPatternSlider, 1.0f);
     if (totalTimeOfPattern > 200) totalTimeOfPattern = 200;
     setNumber(timeLeftInPatternText, wholePart(totalTimeOfPattern));
-    for (int c = 0; c < kColours; ++c) ShowColourButton(c, false);
-    for (int c = 0; c < kColours; ++c) this->*kFlags[c] = false;
-    for (int c = 0; c < kColours; ++c) SetColourUsable(c, true);
+    for (const GameColourRow& row : kGameColourTable) ShowColourButton(row.colour, false);
+    for (const GameColourRow& row : kGameColourTable) ColourButtonActive(row.colour) = false;
+    for (const GameColourRow& row : kGameColourTable) SetColourUsable(row.colour, true);
 }
 
 void GameManager::SetPatternButtonsToGrey() {
-    for (int c = 0; c < kColours; ++c) SetColourUsable(c, true);
-    for (int c = 0; c < kColours; ++c)
-        if (!(this->*kFlags[c])) SetColourUsable(c, false);
+    for (const GameColourRow& row : kGameColourTable) SetColourUsable(row.colour, true);
+    for (const GameColourRow& row : kGameColourTable)
+        if (!ColourButtonActive(row.colour)) SetColourUsable(row.colour, false);
 }
 
 void GameManager::SetSzenarioButtons(int scenario) {
     const int row = scenario >= 2 && scenario <= 18 ? scenario - 1 : 0;
-    std::array<bool, kColours> shown{};
-    for (int c : kScenarios[static_cast<size_t>(row)]) shown[static_cast<size_t>(c)] = true;
-    for (int c = 0; c < kColours; ++c) ShowColourButton(c, shown[static_cast<size_t>(c)]);
+    ColourArray<bool> shown{};
+    for (GameColour c : kScenarios[static_cast<size_t>(row)]) shown[c] = true;
+    for (const GameColourRow& r : kGameColourTable) ShowColourButton(r.colour, shown[r.colour]);
 }

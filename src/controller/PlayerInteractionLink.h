@@ -2,6 +2,7 @@
 // What the controller asks of the character's `PlayerInteraction` component. The player code
 // derives its component from this, so the controller can reach it on `playerInformation` without
 // depending on the player subsystem.
+#include "controller/GameColours.h"
 #include "platform/core/Component.h"
 
 class PlayerInteractionLink : public engine::Component {
@@ -14,4 +15,18 @@ public:
     virtual void YellowButton_isClicked() = 0;
     virtual void TourquoisButton_isClicked() = 0;
     virtual void VioletButton_isClicked() = 0;
+
+    // The pick of one colour; by default the colour's own handler above.
+    virtual void PickColour(GameColour c) {
+        switch (c) {
+            case GameColour::Red: RedButton_isClicked(); return;
+            case GameColour::Green: GreenButton_isClicked(); return;
+            case GameColour::Blue: BlueButton_isClicked(); return;
+            case GameColour::Orange: OrangeButton_isClicked(); return;
+            case GameColour::Pink: PinkButton_isClicked(); return;
+            case GameColour::Yellow: YellowButton_isClicked(); return;
+            case GameColour::Tourquois: TourquoisButton_isClicked(); return;
+            case GameColour::Violet: VioletButton_isClicked(); return;
+        }
+    }
 };

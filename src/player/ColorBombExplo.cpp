@@ -22,20 +22,6 @@ void ColorBombExplo::start() { invoke("DestroyYourself", kLifetime); }
 
 void ColorBombExplo::DestroyYourself() { engine::destroy(gameObject()); }
 
-ColorBombExplo::MaterialRef ColorBombExplo::FilledMaterial(int kind) const {
-    switch (kind) {
-        case 1: return redFilled;
-        case 2: return greenFilled;
-        case 3: return blueFilled;
-        case 4: return orangeFilled;
-        case 5: return pinkFilled;
-        case 6: return yellowFilled;
-        case 7: return tourquoisFilled;
-        case 8: return violetFilled;
-        default: return nullptr;
-    }
-}
-
 void ColorBombExplo::onTriggerEnter(engine::Collider& other) {
     engine::GameObject& cube = other.gameObject();
     const int kind = ColoredCubeScript::KindOfTag(cube.tag());

@@ -1,7 +1,6 @@
 #include "player/ColoredCubeScript.h"
 
-#include <array>
-
+#include "controller/GameColours.h"
 #include "controller/GameManager.h"
 #include "controller/SoundManagerScript.h"
 #include "platform/core/GameObject.h"
@@ -9,9 +8,6 @@
 #include "platform/tween/Tween.h"
 
 namespace {
-
-constexpr std::array<std::string_view, 8> kTags = {"RedCube",  "GreenCube",  "BlueCube",      "OrangeCube",
-                                                   "PinkCube", "YellowCube", "TourquoisCube", "VioletCube"};
 
 bool RememberRuns(const GameManager& gm) { return gm.easyRememberGame || gm.middleRememberGame; }
 
@@ -57,12 +53,12 @@ void ColoredCubeScript::MoveBack() {
 }
 
 int ColoredCubeScript::KindOfTag(std::string_view tag) {
-    for (size_t i = 0; i < kTags.size(); ++i)
-        if (kTags[i] == tag) return static_cast<int>(i) + 1;
+    for (const GameColourRow& row : kGameColourTable)
+        if (row.cubeTag == tag) return code(row.colour);
     return 0;
 }
 
 std::string_view ColoredCubeScript::TagOfKind(int kind) {
-    if (kind < 1 || kind > static_cast<int>(kTags.size())) return {};
-    return kTags[static_cast<size_t>(kind - 1)];
+    const GameColourRow* row = rowOfCode(kind);
+    return row ? row->cubeTag : std::string_view{};
 }

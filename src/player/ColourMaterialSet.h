@@ -2,9 +2,9 @@
 // The shared looks of the colour state: the character without a colour and with the eraser, and
 // the filled and unfilled look of each of the eight colours (fixed colour order). One set sits on
 // a template of the asset registry; characters, cubes and blasts take their materials from it.
-#include <array>
 #include <memory>
 
+#include "controller/GameColours.h"
 #include "platform/core/Behaviour.h"
 #include "platform/render/Material.h"
 
@@ -16,9 +16,8 @@ public:
 
     MaterialRef startColor;
     MaterialRef deleteColorFilled;
-    // Colours 1 (red) to 8 (violet) at indices 0 to 7.
-    std::array<MaterialRef, 8> filled;
-    std::array<MaterialRef, 8> unfilled;
+    ColourArray<MaterialRef> filled;
+    ColourArray<MaterialRef> unfilled;
 
     // The materials of colour 1 to 8; none for any other number.
     MaterialRef Filled(int colour) const;

@@ -18,18 +18,34 @@ void NegativBombExploScript::start() { invoke("DestroyYourself", kLifetime); }
 
 void NegativBombExploScript::DestroyYourself() { engine::destroy(gameObject()); }
 
+namespace {
+
+using Field = NegativBombExploScript::MaterialRef NegativBombExploScript::*;
+
+constexpr ColourArray<Field> kUnfilledFields = {{
+    &NegativBombExploScript::redUnfilled,
+    &NegativBombExploScript::greenUnfilled,
+    &NegativBombExploScript::blueUnfilled,
+    &NegativBombExploScript::orangeUnfilled,
+    &NegativBombExploScript::pinkUnfilled,
+    &NegativBombExploScript::yellowUnfilled,
+    &NegativBombExploScript::tourquoisUnfilled,
+    &NegativBombExploScript::violetUnfilled,
+}};
+
+}  // namespace
+
+NegativBombExploScript::MaterialRef& NegativBombExploScript::Unfilled(GameColour c) {
+    return this->*kUnfilledFields[c];
+}
+
 NegativBombExploScript::MaterialRef NegativBombExploScript::UnfilledMaterial(int kind) const {
-    switch (kind) {
-        case 1: return redUnfilled;
-        case 2: return greenUnfilled;
-        case 3: return blueUnfilled;
-        case 4: return orangeUnfilled;
-        case 5: return pinkUnfilled;
-        case 6: return yellowUnfilled;
-        case 7: return tourquoisUnfilled;
-        case 8: return violetUnfilled;
-        default: return nullptr;
-    }
+    const GameColourRow* row = rowOfCode(kind);
+    return row ? this->*kUnfilledFields[row->colour] : nullptr;
+}
+
+void NegativBombExploScript::AssignUnfilled(const ColourArray<MaterialRef>& unfilled) {
+    for (const GameColourRow& row : kGameColourTable) Unfilled(row.colour) = unfilled[row.colour];
 }
 
 void NegativBombExploScript::onTriggerEnter(engine::Collider& other) {

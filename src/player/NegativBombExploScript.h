@@ -4,6 +4,7 @@
 // round.
 #include <memory>
 
+#include "controller/GameColours.h"
 #include "platform/core/Behaviour.h"
 #include "platform/render/Material.h"
 
@@ -29,4 +30,7 @@ public:
 
     // The unfilled material of cube kind 1 to 8; none for any other number.
     MaterialRef UnfilledMaterial(int kind) const;
+    MaterialRef& Unfilled(GameColour c);
+    // All eight from a set indexed by colour.
+    void AssignUnfilled(const ColourArray<MaterialRef>& unfilled);
 };

@@ -1,6 +1,5 @@
 #include "player/PlayerInteraction.h"
 
-#include <array>
 #include <string>
 
 #include "controller/GameManager.h"
@@ -15,16 +14,19 @@ const engine::MethodTable<PlayerInteraction>& PlayerInteraction::methods() {
     static const engine::MethodTable<PlayerInteraction> t{
         {"SetToStartColor", &PlayerInteraction::SetToStartColor},
         {"DeleteColorButton_isClicked", &PlayerInteraction::DeleteColorButton_isClicked},
-        {"RedButton_isClicked", &PlayerInteraction::RedButton_isClicked},
-        {"GreenButton_isClicked", &PlayerInteraction::GreenButton_isClicked},
-        {"BlueButton_isClicked", &PlayerInteraction::BlueButton_isClicked},
-        {"OrangeButton_isClicked", &PlayerInteraction::OrangeButton_isClicked},
-        {"PinkButton_isClicked", &PlayerInteraction::PinkButton_isClicked},
-        {"YellowButton_isClicked", &PlayerInteraction::YellowButton_isClicked},
-        {"TourquoisButton_isClicked", &PlayerInteraction::TourquoisButton_isClicked},
-        {"VioletButton_isClicked", &PlayerInteraction::VioletButton_isClicked},
         {"GetRigidbodyForEditorMode", &PlayerInteraction::GetRigidbodyForEditorMode},
     };
+    return t;
+}
+
+// The colour buttons' handlers, by their names in the colour table.
+const engine::GeneratedMethods<PlayerInteraction>& PlayerInteraction::generatedMethods() {
+    static const engine::GeneratedMethods<PlayerInteraction> t = [] {
+        engine::GeneratedMethods<PlayerInteraction> rows;
+        for (const GameColourRow& row : kGameColourTable)
+            rows.push_back({std::string(row.handler), [c = row.colour](PlayerInteraction& p) { p.PickColour(c); }});
+        return rows;
+    }();
     return t;
 }
 
@@ -61,33 +63,9 @@ void PlayerInteraction::update() {
 
 // ---- colours -------------------------------------------------------------------------------------
 
-PlayerInteraction::MaterialRef PlayerInteraction::FilledMaterial(int colour) const {
-    switch (colour) {
-        case 1: return redFilled;
-        case 2: return greenFilled;
-        case 3: return blueFilled;
-        case 4: return orangeFilled;
-        case 5: return pinkFilled;
-        case 6: return yellowFilled;
-        case 7: return tourquoisFilled;
-        case 8: return violetFilled;
-        default: return nullptr;
-    }
-}
-
 engine::Color PlayerInteraction::ButtonColour(int colour) {
-    static constexpr std::array<engine::Color, 8> kColours = {{
-        {1, 0, 0, 1},
-        {0, 1, 0, 1},
-        {0, 0, 1, 1},
-        {1, 0.49f, 0, 1},
-        {1, 0, 0.69f, 1},
-        {1, 0.87f, 0, 1},
-        {0, 1, 0.96f, 1},
-        {0.56f, 0, 1, 1},  // violet, so the image shows every picked colour alike
-    }};
-    if (colour < 1 || colour > 8) return engine::Color::clear();
-    return kColours[static_cast<size_t>(colour - 1)];
+    const GameColourRow* row = rowOfCode(colour);
+    return row ? row->rgb : engine::Color::clear();
 }
 
 void PlayerInteraction::PutColour(int code, const MaterialRef& material) {
@@ -116,20 +94,10 @@ void PlayerInteraction::DeleteColorButton_isClicked() {
     ShowCurrentColour(engine::Color::clear());
 }
 
-#define PI_COLOUR_BUTTON(Handler, code)          \
-    void PlayerInteraction::Handler() {          \
-        PutColour(code, FilledMaterial(code));   \
-        ShowCurrentColour(ButtonColour(code));   \
-    }
-PI_COLOUR_BUTTON(RedButton_isClicked, 1)
-PI_COLOUR_BUTTON(GreenButton_isClicked, 2)
-PI_COLOUR_BUTTON(BlueButton_isClicked, 3)
-PI_COLOUR_BUTTON(OrangeButton_isClicked, 4)
-PI_COLOUR_BUTTON(PinkButton_isClicked, 5)
-PI_COLOUR_BUTTON(YellowButton_isClicked, 6)
-PI_COLOUR_BUTTON(TourquoisButton_isClicked, 7)
-PI_COLOUR_BUTTON(VioletButton_isClicked, 8)
-#undef PI_COLOUR_BUTTON
+void PlayerInteraction::PickColour(GameColour c) {
+    PutColour(code(c), (*this)[c]);
+    ShowCurrentColour(rowOf(c).rgb);
+}
 
 void PlayerInteraction::SetIndividualColor(float red, float green, float blue) {
     localIndividualRed = red / 255.0f;
@@ -165,13 +133,9 @@ void PlayerInteraction::GetRigidbodyForEditorMode() {
 // ---- per frame -----------------------------------------------------------------------------------
 
 void PlayerInteraction::GetInput() {
-    static constexpr std::array<engine::Key, 8> kKeys = {engine::Key::F1, engine::Key::F2, engine::Key::F3,
-                                                         engine::Key::F4, engine::Key::F5, engine::Key::F6,
-                                                         engine::Key::F7, engine::Key::F8};
-    for (size_t i = 0; i < kKeys.size(); ++i) {
-        if (!engine::Input::getKeyDown(kKeys[i])) continue;
-        const int code = static_cast<int>(i) + 1;
-        PutColour(code, FilledMaterial(code));  // the current-colour image is left as it is
+    for (const GameColourRow& row : kGameColourTable) {
+        if (!engine::Input::getKeyDown(row.key)) continue;
+        PutColour(code(row.colour), (*this)[row.colour]);  // the current-colour image is left as it is
         return;
     }
 }

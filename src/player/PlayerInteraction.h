@@ -21,17 +21,19 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "player/FilledMaterials.h"
 #include "player/PlayerLevelMovement.h"
 #include "player/PlayerMovement.h"
 
 class ColoredCubeScript;
 class GameManager;
 
-class PlayerInteraction : public engine::Behaviour<PlayerInteraction, PlayerInteractionLink> {
+// The filled materials (`redFilled` ... `violetFilled`, `FilledMaterial`) come from `FilledMaterials`.
+class PlayerInteraction : public engine::Behaviour<PlayerInteraction, PlayerInteractionLink>, public FilledMaterials {
 public:
-    using MaterialRef = std::shared_ptr<engine::Material>;
 
     static const engine::MethodTable<PlayerInteraction>& methods();
+    static const engine::GeneratedMethods<PlayerInteraction>& generatedMethods();
 
     // The registered character: the first that wakes while none is registered (or the
     // registered one is gone).
@@ -50,14 +52,6 @@ public:
     engine::Ref<engine::Rigidbody> rb;
     MaterialRef startColor;
     MaterialRef deleteColorFilled;
-    MaterialRef redFilled;
-    MaterialRef greenFilled;
-    MaterialRef blueFilled;
-    MaterialRef orangeFilled;
-    MaterialRef pinkFilled;
-    MaterialRef yellowFilled;
-    MaterialRef tourquoisFilled;
-    MaterialRef violetFilled;
     engine::Ref<engine::MeshRenderer> rend;
     int playerColor = 0;
     // Set once this component has ended the run; never cleared.
@@ -79,14 +73,16 @@ public:
     // ---- colour operations ----------------------------------------------------------------------
     void SetToStartColor();
     void DeleteColorButton_isClicked();
-    void RedButton_isClicked() override;
-    void GreenButton_isClicked() override;
-    void BlueButton_isClicked() override;
-    void OrangeButton_isClicked() override;
-    void PinkButton_isClicked() override;
-    void YellowButton_isClicked() override;
-    void TourquoisButton_isClicked() override;
-    void VioletButton_isClicked() override;
+    // A colour button's pick: the colour's filled material, its code and its current-colour image.
+    void PickColour(GameColour c) override;
+    void RedButton_isClicked() override { PickColour(GameColour::Red); }
+    void GreenButton_isClicked() override { PickColour(GameColour::Green); }
+    void BlueButton_isClicked() override { PickColour(GameColour::Blue); }
+    void OrangeButton_isClicked() override { PickColour(GameColour::Orange); }
+    void PinkButton_isClicked() override { PickColour(GameColour::Pink); }
+    void YellowButton_isClicked() override { PickColour(GameColour::Yellow); }
+    void TourquoisButton_isClicked() override { PickColour(GameColour::Tourquois); }
+    void VioletButton_isClicked() override { PickColour(GameColour::Violet); }
     // Channels 0 to 255.
     void SetIndividualColor(float red, float green, float blue);
     void ColorOfGroundButton_isClicked(engine::Color functionColor);
@@ -95,8 +91,6 @@ public:
     void SetPlayerToCorrectColor(float red, float green, float blue);
     void GetRigidbodyForEditorMode();
 
-    // The filled material of colour 1 to 8; none for any other code.
-    MaterialRef FilledMaterial(int colour) const;
     // The colour the current-colour image shows for colour 1 to 8.
     static engine::Color ButtonColour(int colour);
 

@@ -18,9 +18,6 @@ namespace scene {
 
 namespace {
 
-constexpr std::array<const char*, 8> kColourNames = {"Red",  "Green",  "Blue",      "Orange",
-                                                     "Pink", "Yellow", "Tourquois", "Violet"};
-
 // The tile: 0.96 wide, leaving a thin seam between neighbours, and 0.2 high.
 constexpr engine::Vec3 kTileSize{0.96f, 0.2f, 0.96f};
 
@@ -37,13 +34,12 @@ const std::shared_ptr<const engine::Mesh>& tileMesh() {
 void buildMaterials(ColourMaterialSet& set) {
     set.startColor = engine::Material::create({0.93f, 0.93f, 0.93f, 1}, "StartColor");
     set.deleteColorFilled = engine::Material::create({0.32f, 0.32f, 0.36f, 1}, "DeleteColorFilled");
-    for (int c = 1; c <= 8; ++c) {
-        const engine::Color full = PlayerInteraction::ButtonColour(c);
-        const std::string name = kColourNames[static_cast<size_t>(c - 1)];
-        set.filled[static_cast<size_t>(c - 1)] = engine::Material::create(full, name + "Filled");
+    for (const GameColourRow& row : kGameColourTable) {
+        const std::string name(row.name);
+        set.filled[row.colour] = engine::Material::create(row.rgb, name + "Filled");
         // A pale version of the colour, still telling the colours apart.
-        set.unfilled[static_cast<size_t>(c - 1)] =
-            engine::Material::create(engine::lerp(full, engine::Color::white(), 0.55f), name + "Unfilled");
+        set.unfilled[row.colour] =
+            engine::Material::create(engine::lerp(row.rgb, engine::Color::white(), 0.55f), name + "Unfilled");
     }
 }
 

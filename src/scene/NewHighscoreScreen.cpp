@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/ParticleBurst.h"
+#include "controller/GameColours.h"
 #include "scene/UiBuild.h"
 
 namespace scene {
@@ -29,7 +30,8 @@ void buildNewHighscoreScreen(engine::GameObject& canvas) {
     burst.settings().speedMax = 10;
     burst.settings().spreadDeg = 40;
     burst.settings().lifetime = 4.0f;
-    burst.settings().colors.assign(std::begin(ui::kGameColours), std::end(ui::kGameColours));
+    burst.settings().colors.clear();
+    for (const GameColourRow& row : kGameColourTable) burst.settings().colors.push_back(row.uiTint);
     confetti.setActive(false);
 }
 

@@ -77,23 +77,9 @@ void BuildBoard(engine::AssetRegistry& assets, const std::string& name, int grid
     PatternGridScript& grid = AddPatternGrid(root, gridRow);
     root.addComponent<PatternDoMoveScript>();
 
-    TextAssetRef* texts[10] = {&grid.textLevel001, &grid.textLevel002, &grid.textLevel003, &grid.textLevel004,
-                               &grid.textLevel005, &grid.textLevel006, &grid.textLevel007, &grid.textLevel008,
-                               &grid.textLevel009, &grid.textLevel010};
-    for (int t = 1; t <= 10; ++t) *texts[t - 1] = LevelText(name, t);
-    for (int kind = 1; kind <= 8; ++kind) {
-        PatternGridScript::Object cube(&cubeTemplate(assets, kind));
-        switch (kind) {
-            case 1: grid.redCube = cube; break;
-            case 2: grid.greenCube = cube; break;
-            case 3: grid.blueCube = cube; break;
-            case 4: grid.orangeCube = cube; break;
-            case 5: grid.pinkCube = cube; break;
-            case 6: grid.yellowCube = cube; break;
-            case 7: grid.tourquoisCube = cube; break;
-            default: grid.violetCube = cube; break;
-        }
-    }
+    for (int t = 1; t <= 10; ++t) grid.TextOfDraw(t) = LevelText(name, t);
+    for (const GameColourRow& row : kGameColourTable)
+        grid.ColourCube(row.colour) = PatternGridScript::Object(&cubeTemplate(assets, code(row.colour)));
     grid.coin = PatternGridScript::Object(&pickUpTemplate(assets, PickUpKind::Coin));
 
     for (int r = 0; r < size.rows; ++r) {

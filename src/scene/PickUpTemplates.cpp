@@ -179,14 +179,7 @@ engine::GameObject& colorBlastTemplate(engine::AssetRegistry& assets) {
     engine::GameObject& root = assets.create(std::string(kColorBlast));
     buildBlastVolume(root);
     auto& blast = root.addComponent<ColorBombExplo>();
-    blast.redFilled = m.Filled(1);
-    blast.greenFilled = m.Filled(2);
-    blast.blueFilled = m.Filled(3);
-    blast.orangeFilled = m.Filled(4);
-    blast.pinkFilled = m.Filled(5);
-    blast.yellowFilled = m.Filled(6);
-    blast.tourquoisFilled = m.Filled(7);
-    blast.violetFilled = m.Filled(8);
+    blast.AssignFilled(m.filled);
     return root;
 }
 
@@ -196,14 +189,7 @@ engine::GameObject& negativeBlastTemplate(engine::AssetRegistry& assets) {
     engine::GameObject& root = assets.create(std::string(kNegativeBlast));
     buildBlastVolume(root);
     auto& blast = root.addComponent<NegativBombExploScript>();
-    blast.redUnfilled = m.Unfilled(1);
-    blast.greenUnfilled = m.Unfilled(2);
-    blast.blueUnfilled = m.Unfilled(3);
-    blast.orangeUnfilled = m.Unfilled(4);
-    blast.pinkUnfilled = m.Unfilled(5);
-    blast.yellowUnfilled = m.Unfilled(6);
-    blast.tourquoisUnfilled = m.Unfilled(7);
-    blast.violetUnfilled = m.Unfilled(8);
+    blast.AssignUnfilled(m.unfilled);
     return root;
 }
 

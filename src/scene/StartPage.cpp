@@ -3,6 +3,7 @@
 // and best scores, which stay up in the mode menu too.
 #include <string>
 
+#include "controller/GameColours.h"
 #include "platform/ui/Text.h"
 #include "scene/Screens.h"
 #include "scene/UiBuild.h"
@@ -24,7 +25,7 @@ engine::GameObject& buildLogo(engine::GameObject& parent) {
         engine::Image& shadow = ui::image(logo, "logoCubeShadow" + std::to_string(i), {x + 8, y - 8}, {92, 92},
                                           {0.0f, 0.0f, 0.0f, 0.25f});
         shadow.setRaycastTarget(false);
-        ui::image(logo, "logoCube" + std::to_string(i), {x, y}, {92, 92}, ui::kGameColours[i]).setRaycastTarget(false);
+        ui::image(logo, "logoCube" + std::to_string(i), {x, y}, {92, 92}, kGameColourTable[static_cast<size_t>(i)].uiTint).setRaycastTarget(false);
     }
     engine::Text& shade = ui::text(logo, "logoTitleShadow", {6, -66}, {980, 200}, "CUBILOOM", 168);
     shade.setColor({0.10f, 0.10f, 0.18f, 0.45f});

@@ -5,17 +5,6 @@
 
 namespace scene::ui {
 
-const engine::Color kGameColours[8] = {
-    {0.90f, 0.16f, 0.16f, 1.0f},  // red
-    {0.20f, 0.78f, 0.25f, 1.0f},  // green
-    {0.18f, 0.36f, 0.92f, 1.0f},  // blue
-    {1.00f, 0.56f, 0.10f, 1.0f},  // orange
-    {1.00f, 0.45f, 0.75f, 1.0f},  // pink
-    {1.00f, 0.90f, 0.15f, 1.0f},  // yellow
-    {0.15f, 0.85f, 0.85f, 1.0f},  // turquoise
-    {0.58f, 0.28f, 0.88f, 1.0f},  // violet
-};
-
 engine::GameObject& canvas(engine::World& world, const std::string& name, int sortOrder) {
     engine::GameObject& g = world.createObject(name);
     g.addComponent<engine::Canvas>().setSortOrder(sortOrder);

@@ -22,10 +22,6 @@ inline constexpr engine::Color kButton{0.22f, 0.45f, 0.85f, 1.0f};
 inline constexpr engine::Color kGrey{0.55f, 0.55f, 0.58f, 1.0f};
 inline constexpr engine::Color kTextColour{1.0f, 1.0f, 1.0f, 1.0f};
 
-// The eight game colours in their fixed order: red, green, blue, orange, pink, yellow, turquoise,
-// violet.
-extern const engine::Color kGameColours[8];
-
 // A root object with a canvas at the reference resolution.
 engine::GameObject& canvas(engine::World& world, const std::string& name, int sortOrder = 0);
 // An empty rectangle (a holder of other controls).

@@ -38,13 +38,6 @@ void LevelEndlessGeneratorScript::ColourButtons(int g) {
                            std::to_string(g));
         return;
     }
-    gm->isRedButtonActive = grid->redButton;
-    gm->isGreenButtonActive = grid->greenButton;
-    gm->isBlueButtonActive = grid->blueButton;
-    gm->isOrangeButtonActive = grid->orangeButton;
-    gm->isPinkButtonActive = grid->pinkButton;
-    gm->isYellowButtonActive = grid->yellowButton;
-    gm->isTourquoisButtonActive = grid->tourquoisButton;
-    gm->isVioletButtonActive = grid->violetButton;
+    for (const GameColourRow& row : kGameColourTable) gm->ColourButtonActive(row.colour) = grid->ColourFlag(row.colour);
     gm->SetPatternButtonsToGrey();
 }

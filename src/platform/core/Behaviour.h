@@ -1,6 +1,8 @@
 #pragma once
-// CRTP base for concrete components: copying for instantiate and the per-class table of named
-// methods that delayed calls resolve.
+// CRTP base for concrete components: copying for instantiate and the per-class tables of named
+// methods that delayed calls resolve. `methods()` names member functions; `generatedMethods()`
+// holds rows that carry a callable, so a family of methods that differ only in an argument is
+// rows generated from its catalogue rather than one member function each:
 //
 //   class Jumper : public engine::Behaviour<Jumper> {
 //   public:
@@ -8,9 +10,20 @@
 //           static const engine::MethodTable<Jumper> t{{"ResetJump", &Jumper::ResetJump}};
 //           return t;
 //       }
+//       static const engine::GeneratedMethods<Jumper>& generatedMethods() {
+//           static const engine::GeneratedMethods<Jumper> t = [] {
+//               engine::GeneratedMethods<Jumper> rows;
+//               for (int h : kHeights) rows.push_back({"JumpTo" + std::to_string(h), [h](Jumper& j) { j.JumpTo(h); }});
+//               return rows;
+//           }();
+//           return t;
+//       }
 //       void ResetJump();
+//       void JumpTo(int height);
 //   };
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,6 +34,15 @@ namespace engine {
 
 template <class T>
 using MethodTable = std::vector<std::pair<std::string_view, void (T::*)()>>;
+
+template <class T>
+struct GeneratedMethod {
+    std::string name;
+    std::function<void(T&)> call;
+};
+
+template <class T>
+using GeneratedMethods = std::vector<GeneratedMethod<T>>;
 
 template <class T, class Base = Component>
 class Behaviour : public Base {
@@ -36,6 +58,14 @@ public:
             for (const auto& [n, fn] : T::methods()) {
                 if (n == name) {
                     (static_cast<T*>(this)->*fn)();
+                    return true;
+                }
+            }
+        }
+        if constexpr (requires { T::generatedMethods(); }) {
+            for (const GeneratedMethod<T>& row : T::generatedMethods()) {
+                if (row.name == name) {
+                    row.call(*static_cast<T*>(this));
                     return true;
                 }
             }

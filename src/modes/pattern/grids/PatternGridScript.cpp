@@ -52,31 +52,34 @@ float PatternGridScript::CellZ(int r) const {
     return at >= 0 && at < static_cast<int>(kRowZ.size()) ? kRowZ[static_cast<size_t>(at)] : 0.0f;
 }
 
-bool& PatternGridScript::ColourFlag(int kind) {
-    switch (kind) {
-        case 1: return redButton;
-        case 2: return greenButton;
-        case 3: return blueButton;
-        case 4: return orangeButton;
-        case 5: return pinkButton;
-        case 6: return yellowButton;
-        case 7: return tourquoisButton;
-        default: return violetButton;
-    }
-}
+namespace {
+
+// The board's own fields of each colour: its cube template and its colour flag.
+struct ColourMembers {
+    PatternGridScript::Object PatternGridScript::*cube;
+    bool PatternGridScript::*flag;
+};
+
+constexpr ColourArray<ColourMembers> kColourMembers = {{{
+    {&PatternGridScript::redCube, &PatternGridScript::redButton},
+    {&PatternGridScript::greenCube, &PatternGridScript::greenButton},
+    {&PatternGridScript::blueCube, &PatternGridScript::blueButton},
+    {&PatternGridScript::orangeCube, &PatternGridScript::orangeButton},
+    {&PatternGridScript::pinkCube, &PatternGridScript::pinkButton},
+    {&PatternGridScript::yellowCube, &PatternGridScript::yellowButton},
+    {&PatternGridScript::tourquoisCube, &PatternGridScript::tourquoisButton},
+    {&PatternGridScript::violetCube, &PatternGridScript::violetButton},
+}}};
+
+}  // namespace
+
+bool& PatternGridScript::ColourFlag(GameColour c) { return this->*kColourMembers[c].flag; }
+
+PatternGridScript::Object& PatternGridScript::ColourCube(GameColour c) { return this->*kColourMembers[c].cube; }
 
 engine::GameObject* PatternGridScript::CubeTemplate(int kind) const {
-    switch (kind) {
-        case 1: return redCube.get();
-        case 2: return greenCube.get();
-        case 3: return blueCube.get();
-        case 4: return orangeCube.get();
-        case 5: return pinkCube.get();
-        case 6: return yellowCube.get();
-        case 7: return tourquoisCube.get();
-        case 8: return violetCube.get();
-        default: return nullptr;
-    }
+    const GameColourRow* row = rowOfCode(kind);
+    return row ? (this->*kColourMembers[row->colour].cube).get() : nullptr;
 }
 
 void PatternGridScript::awake() { Build(); }
@@ -171,7 +174,7 @@ bool PatternGridScript::PlaceCell(int i, const std::string& token) {
     }
     engine::GameObject& placed = world.instantiate(*tmpl, {x, kCubeY, z}, engine::Quat::identity());
     if (!HangOnRow(placed, r, "a cube")) return false;
-    ColourFlag(kind) = true;
+    ColourFlag(static_cast<GameColour>(kind)) = true;
     cubeNumber += 1;
     return true;
 }

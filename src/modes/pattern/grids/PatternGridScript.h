@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "controller/GameColours.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -65,8 +66,10 @@ public:
     // numbers nearest to the decimals).
     float CellX(int c) const;
     float CellZ(int r) const;
-    // The colour flag of cube kind 1 (red) to 8 (violet).
-    bool& ColourFlag(int kind);
+    // The colour flag of a colour (`redButton` ... `violetButton`).
+    bool& ColourFlag(GameColour c);
+    // The cube template of a colour (`redCube` ... `violetCube`).
+    Object& ColourCube(GameColour c);
 
     // The build runs once, when the board copy wakes up.
     void awake() override;
