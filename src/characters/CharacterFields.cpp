@@ -5,9 +5,36 @@
 #include "platform/core/AssetRegistry.h"
 
 const std::array<CharacterFields::Kind, CharacterFields::kCharacterKinds>& CharacterFields::Kinds() {
-#define CUBILOOM_CHARACTER_ROW(field, id) Kind{#field, id, &CharacterFields::field},
-    static const std::array<Kind, kCharacterKinds> kinds = {{CUBILOOM_CHARACTER_KINDS(CUBILOOM_CHARACTER_ROW)}};
-#undef CUBILOOM_CHARACTER_ROW
+    static const std::array<Kind, kCharacterKinds> kinds = {{
+        {"player001", 1, &CharacterFields::player001},
+        {"player002", 2, &CharacterFields::player002},
+        {"player003", 3, &CharacterFields::player003},
+        {"player004001", 4001, &CharacterFields::player004001},
+        {"player004002", 4002, &CharacterFields::player004002},
+        {"player004003", 4003, &CharacterFields::player004003},
+        {"player004004", 4004, &CharacterFields::player004004},
+        {"player005", 5, &CharacterFields::player005},
+        {"player006", 6, &CharacterFields::player006},
+        {"player007", 7, &CharacterFields::player007},
+        {"player008", 8, &CharacterFields::player008},
+        {"player009", 9, &CharacterFields::player009},
+        {"player010", 10, &CharacterFields::player010},
+        {"player011001", 11001, &CharacterFields::player011001},
+        {"player011002", 11002, &CharacterFields::player011002},
+        {"player012001", 12001, &CharacterFields::player012001},
+        {"player012002", 12002, &CharacterFields::player012002},
+        {"player013", 13, &CharacterFields::player013},
+        {"player100", 100, &CharacterFields::player100},
+        {"player101", 101, &CharacterFields::player101},
+        {"player102", 102, &CharacterFields::player102},
+        {"player103", 103, &CharacterFields::player103},
+        {"player104", 104, &CharacterFields::player104},
+        {"player105", 105, &CharacterFields::player105},
+        {"player106", 106, &CharacterFields::player106},
+        {"player107", 107, &CharacterFields::player107},
+        {"player108", 108, &CharacterFields::player108},
+        {"player109", 109, &CharacterFields::player109},
+    }};
     return kinds;
 }
 

@@ -15,37 +15,6 @@ namespace engine {
 class AssetRegistry;
 }
 
-// The fields in declaration order: X(field, character id).
-#define CUBILOOM_CHARACTER_KINDS(X) \
-    X(player001, 1)                 \
-    X(player002, 2)                 \
-    X(player003, 3)                 \
-    X(player004001, 4001)           \
-    X(player004002, 4002)           \
-    X(player004003, 4003)           \
-    X(player004004, 4004)           \
-    X(player005, 5)                 \
-    X(player006, 6)                 \
-    X(player007, 7)                 \
-    X(player008, 8)                 \
-    X(player009, 9)                 \
-    X(player010, 10)                \
-    X(player011001, 11001)          \
-    X(player011002, 11002)          \
-    X(player012001, 12001)          \
-    X(player012002, 12002)          \
-    X(player013, 13)                \
-    X(player100, 100)               \
-    X(player101, 101)               \
-    X(player102, 102)               \
-    X(player103, 103)               \
-    X(player104, 104)               \
-    X(player105, 105)               \
-    X(player106, 106)               \
-    X(player107, 107)               \
-    X(player108, 108)               \
-    X(player109, 109)
-
 class CharacterFields {
 public:
     using Template = engine::Ref<engine::GameObject>;
@@ -73,9 +42,13 @@ public:
     // The body field of editor slot 1 to 10.
     static Template CharacterFields::*SlotBody(int slot);
 
-#define CUBILOOM_CHARACTER_FIELD(field, id) Template field;
-    CUBILOOM_CHARACTER_KINDS(CUBILOOM_CHARACTER_FIELD)
-#undef CUBILOOM_CHARACTER_FIELD
+    // The 28 character template fields in declaration order: the shop characters, then the
+    // bodies of slots 1 to 10.
+    Template player001, player002, player003, player004001, player004002, player004003, player004004;
+    Template player005, player006, player007, player008, player009, player010;
+    Template player011001, player011002, player012001, player012002, player013;
+    Template player100, player101, player102, player103, player104, player105, player106, player107, player108,
+        player109;
 
     // Sets every field to the template of the same name; returns the names it did not find.
     std::vector<std::string> BindCharacterTemplates(const engine::AssetRegistry& assets);

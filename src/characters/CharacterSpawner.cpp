@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "characters/SaveEditorSlot.h"
-#include "characters/SlotRebuild.h"
+#include "characters/SavedSlotParts.h"
 #include "controller/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -65,49 +64,22 @@ void CharacterSpawner::RegisterWithCamera() {
 }
 
 void CharacterSpawner::SlotTest() {
-    for (int slot = 1; slot <= kEditorSlots; ++slot) {
-        const engine::GameObject* chosen = GetPlayer();
-        // Templates, not ids, are compared; an empty field matches nothing.
-        if (chosen && chosen == (this->*SlotBody(slot)).get()) {
-            switch (slot) {
-                case 1: LoadSlot01_Cylinder_Player100(); break;
-                case 2: LoadSlot02_Player101(); break;
-                case 3: LoadSlot03_Player102(); break;
-                case 4: LoadSlot04_Player103(); break;
-                case 5: LoadSlot05_Player104(); break;
-                case 6: LoadSlot06_Player105(); break;
-                case 7: LoadSlot07_Player106(); break;
-                case 8: LoadSlot08_Player107(); break;
-                case 9: LoadSlot09_Player108(); break;
-                default: LoadSlot10_Player109(); break;
-            }
-            return;
+    if (const int slot = SavedSlotParts::SlotOfChoice(*this, [this] { return GetPlayer(); })) LoadSlot(slot);
+}
+
+void CharacterSpawner::LoadSlot(int slot) {
+    SavedSlotParts::Load(slot, hasOwner() ? gameObject().world() : nullptr, localPlayer.get(), *this,
+                         "character spawner");
+}
+
+bool CharacterSpawner::callMethod(std::string_view name) {
+    for (int slot = 1; slot <= kEditorSlots; ++slot)
+        if (SavedSlotParts::kLoaderNames[static_cast<size_t>(slot - 1)] == name) {
+            LoadSlot(slot);
+            return true;
         }
-    }
+    return engine::Component::callMethod(name);
 }
-
-template <class Record>
-void CharacterSpawner::AddSavedParts(const std::optional<Record>& record) {
-    if (!record) return;
-    engine::GameObject* body = localPlayer.get();
-    if (!body || !hasOwner() || !gameObject().world()) {
-        engine::Log::error("character spawner: there is no character for the parts of editor slot " +
-                           std::to_string(Record::kSlot));
-        return;
-    }
-    SlotRebuild::AddParts(*gameObject().world(), *record, *body, *this, SlotRebuild::Colliders::SwitchOff);
-}
-
-void CharacterSpawner::LoadSlot01_Cylinder_Player100() { AddSavedParts(SaveEditorSlot1::LoadEditorSlot01Stuff()); }
-void CharacterSpawner::LoadSlot02_Player101() { AddSavedParts(SaveEditorSlot2::LoadEditorSlot02Stuff()); }
-void CharacterSpawner::LoadSlot03_Player102() { AddSavedParts(SaveEditorSlot3::LoadEditorSlot03Stuff()); }
-void CharacterSpawner::LoadSlot04_Player103() { AddSavedParts(SaveEditorSlot4::LoadEditorSlot04Stuff()); }
-void CharacterSpawner::LoadSlot05_Player104() { AddSavedParts(SaveEditorSlot5::LoadEditorSlot05Stuff()); }
-void CharacterSpawner::LoadSlot06_Player105() { AddSavedParts(SaveEditorSlot6::LoadEditorSlot06Stuff()); }
-void CharacterSpawner::LoadSlot07_Player106() { AddSavedParts(SaveEditorSlot7::LoadEditorSlot07Stuff()); }
-void CharacterSpawner::LoadSlot08_Player107() { AddSavedParts(SaveEditorSlot8::LoadEditorSlot08Stuff()); }
-void CharacterSpawner::LoadSlot09_Player108() { AddSavedParts(SaveEditorSlot9::LoadEditorSlot09Stuff()); }
-void CharacterSpawner::LoadSlot10_Player109() { AddSavedParts(SaveEditorSlot10::LoadEditorSlot10Stuff()); }
 
 std::vector<std::string> CharacterSpawner::BindTemplates(const engine::AssetRegistry& assets) {
     std::vector<std::string> missing = BindCharacterTemplates(assets);

@@ -53,18 +53,12 @@ public:
     // `player109` and runs the loader of the first one that is the very template it returns.
     void SlotTest();
 
-    // The saved-character loaders: the saved parts of one slot, added to `localPlayer` with
-    // their colliders switched off; nothing when the slot has no record.
-    void LoadSlot01_Cylinder_Player100();
-    void LoadSlot02_Player101();
-    void LoadSlot03_Player102();
-    void LoadSlot04_Player103();
-    void LoadSlot05_Player104();
-    void LoadSlot06_Player105();
-    void LoadSlot07_Player106();
-    void LoadSlot08_Player107();
-    void LoadSlot09_Player108();
-    void LoadSlot10_Player109();
+    // The saved-character loader of editor slot 1 to 10 (`LoadSlot01_Cylinder_Player100` ...):
+    // the slot's saved parts, added to `localPlayer` with their colliders switched off; nothing
+    // when the slot has no record.
+    void LoadSlot(int slot);
+    // The loaders by name, for delayed calls.
+    bool callMethod(std::string_view name) override;
 
     // Sets all 114 template fields from the templates of the same names; returns those missing.
     std::vector<std::string> BindTemplates(const engine::AssetRegistry& assets);
@@ -74,6 +68,5 @@ protected:
     virtual int ReadCharacterId() const;
 
 private:
-    template <class Record> void AddSavedParts(const std::optional<Record>& record);
     void RegisterWithCamera();
 };

@@ -68,21 +68,12 @@ void PlayerEditorSlots::AddLoadedParts(const Record& record) {
     SlotRebuild::AddParts(*world, record, *body, *this, SlotRebuild::Colliders::Keep);
 }
 
-#define CUBILOOM_EDITOR_SLOT_BUTTONS(n, nn)                                          \
-    void PlayerEditorSlots::EditorSave##nn##Button_isClicked() {                     \
-        SaveEditorSlot##n::SaveEditorSlot##nn##Stuff(*this);                         \
-    }                                                                                \
-    void PlayerEditorSlots::EditorLoad##nn##Button_isClicked() {                     \
-        if (auto record = SaveEditorSlot##n::LoadEditorSlot##nn##Stuff()) AddLoadedParts(*record); \
-    }
-CUBILOOM_EDITOR_SLOT_BUTTONS(1, 01)
-CUBILOOM_EDITOR_SLOT_BUTTONS(2, 02)
-CUBILOOM_EDITOR_SLOT_BUTTONS(3, 03)
-CUBILOOM_EDITOR_SLOT_BUTTONS(4, 04)
-CUBILOOM_EDITOR_SLOT_BUTTONS(5, 05)
-CUBILOOM_EDITOR_SLOT_BUTTONS(6, 06)
-CUBILOOM_EDITOR_SLOT_BUTTONS(7, 07)
-CUBILOOM_EDITOR_SLOT_BUTTONS(8, 08)
-CUBILOOM_EDITOR_SLOT_BUTTONS(9, 09)
-CUBILOOM_EDITOR_SLOT_BUTTONS(10, 10)
-#undef CUBILOOM_EDITOR_SLOT_BUTTONS
+void PlayerEditorSlots::SaveSlot(int slot) {
+    ForEditorSlot(slot, [this]<int N>() { EditorSlotSaver<N>::Save(*this); });
+}
+
+void PlayerEditorSlots::LoadSlot(int slot) {
+    ForEditorSlot(slot, [this]<int N>() {
+        if (auto record = EditorSlotSaver<N>::Load()) AddLoadedParts(*record);
+    });
+}

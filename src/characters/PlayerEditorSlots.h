@@ -30,27 +30,29 @@ public:
     std::vector<float> EditorTextureOfChild() const;
 
     // ---- slot buttons: save the editor character into slot N, or add slot N's parts to it ----
-    void EditorSave01Button_isClicked();
-    void EditorSave02Button_isClicked();
-    void EditorSave03Button_isClicked();
-    void EditorSave04Button_isClicked();
-    void EditorSave05Button_isClicked();
-    void EditorSave06Button_isClicked();
-    void EditorSave07Button_isClicked();
-    void EditorSave08Button_isClicked();
-    void EditorSave09Button_isClicked();
-    void EditorSave10Button_isClicked();
-    // The loaded parts come after the parts already there and keep their colliders.
-    void EditorLoad01Button_isClicked();
-    void EditorLoad02Button_isClicked();
-    void EditorLoad03Button_isClicked();
-    void EditorLoad04Button_isClicked();
-    void EditorLoad05Button_isClicked();
-    void EditorLoad06Button_isClicked();
-    void EditorLoad07Button_isClicked();
-    void EditorLoad08Button_isClicked();
-    void EditorLoad09Button_isClicked();
-    void EditorLoad10Button_isClicked();
+    // Slot 1 to 10; the loaded parts come after the parts already there and keep their colliders.
+    void SaveSlot(int slot);
+    void LoadSlot(int slot);
+    void EditorSave01Button_isClicked() { SaveSlot(1); }
+    void EditorSave02Button_isClicked() { SaveSlot(2); }
+    void EditorSave03Button_isClicked() { SaveSlot(3); }
+    void EditorSave04Button_isClicked() { SaveSlot(4); }
+    void EditorSave05Button_isClicked() { SaveSlot(5); }
+    void EditorSave06Button_isClicked() { SaveSlot(6); }
+    void EditorSave07Button_isClicked() { SaveSlot(7); }
+    void EditorSave08Button_isClicked() { SaveSlot(8); }
+    void EditorSave09Button_isClicked() { SaveSlot(9); }
+    void EditorSave10Button_isClicked() { SaveSlot(10); }
+    void EditorLoad01Button_isClicked() { LoadSlot(1); }
+    void EditorLoad02Button_isClicked() { LoadSlot(2); }
+    void EditorLoad03Button_isClicked() { LoadSlot(3); }
+    void EditorLoad04Button_isClicked() { LoadSlot(4); }
+    void EditorLoad05Button_isClicked() { LoadSlot(5); }
+    void EditorLoad06Button_isClicked() { LoadSlot(6); }
+    void EditorLoad07Button_isClicked() { LoadSlot(7); }
+    void EditorLoad08Button_isClicked() { LoadSlot(8); }
+    void EditorLoad09Button_isClicked() { LoadSlot(9); }
+    void EditorLoad10Button_isClicked() { LoadSlot(10); }
 
 private:
     // The parts: direct children of `localPlayer` that carry an `EditorObjectScript`.

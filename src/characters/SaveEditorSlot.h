@@ -5,6 +5,7 @@
 // which gives the slot's record or none. Only the slot's own names exist on each class.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "characters/EditorSlotData.h"
 #include "characters/EditorSlotFile.h"
@@ -30,28 +31,27 @@ public:
         return Record::FromContent(std::move(*content));
     }
 
-#define CUBILOOM_SLOT_NAMES(n, nn)                                                          \
-    static void SaveEditorSlot##nn##Stuff(const PlayerEditorSlots& playerEditorGeneratorScript) \
-        requires(N == n)                                                                    \
-    {                                                                                       \
-        Save(playerEditorGeneratorScript);                                                  \
-    }                                                                                       \
-    static std::optional<Record> LoadEditorSlot##nn##Stuff()                                \
-        requires(N == n)                                                                    \
-    {                                                                                       \
-        return Load();                                                                      \
-    }
-    CUBILOOM_SLOT_NAMES(1, 01)
-    CUBILOOM_SLOT_NAMES(2, 02)
-    CUBILOOM_SLOT_NAMES(3, 03)
-    CUBILOOM_SLOT_NAMES(4, 04)
-    CUBILOOM_SLOT_NAMES(5, 05)
-    CUBILOOM_SLOT_NAMES(6, 06)
-    CUBILOOM_SLOT_NAMES(7, 07)
-    CUBILOOM_SLOT_NAMES(8, 08)
-    CUBILOOM_SLOT_NAMES(9, 09)
-    CUBILOOM_SLOT_NAMES(10, 10)
-#undef CUBILOOM_SLOT_NAMES
+    // Each slot's own names.
+    static void SaveEditorSlot01Stuff(const PlayerEditorSlots& editor) requires(N == 1) { Save(editor); }
+    static std::optional<Record> LoadEditorSlot01Stuff() requires(N == 1) { return Load(); }
+    static void SaveEditorSlot02Stuff(const PlayerEditorSlots& editor) requires(N == 2) { Save(editor); }
+    static std::optional<Record> LoadEditorSlot02Stuff() requires(N == 2) { return Load(); }
+    static void SaveEditorSlot03Stuff(const PlayerEditorSlots& editor) requires(N == 3) { Save(editor); }
+    static std::optional<Record> LoadEditorSlot03Stuff() requires(N == 3) { return Load(); }
+    static void SaveEditorSlot04Stuff(const PlayerEditorSlots& editor) requires(N == 4) { Save(editor); }
+    static std::optional<Record> LoadEditorSlot04Stuff() requires(N == 4) { return Load(); }
+    static void SaveEditorSlot05Stuff(const PlayerEditorSlots& editor) requires(N == 5) { Save(editor); }
+    static std::optional<Record> LoadEditorSlot05Stuff() requires(N == 5) { return Load(); }
+    static void SaveEditorSlot06Stuff(const PlayerEditorSlots& editor) requires(N == 6) { Save(editor); }
+    static std::optional<Record> LoadEditorSlot06Stuff() requires(N == 6) { return Load(); }
+    static void SaveEditorSlot07Stuff(const PlayerEditorSlots& editor) requires(N == 7) { Save(editor); }
+    static std::optional<Record> LoadEditorSlot07Stuff() requires(N == 7) { return Load(); }
+    static void SaveEditorSlot08Stuff(const PlayerEditorSlots& editor) requires(N == 8) { Save(editor); }
+    static std::optional<Record> LoadEditorSlot08Stuff() requires(N == 8) { return Load(); }
+    static void SaveEditorSlot09Stuff(const PlayerEditorSlots& editor) requires(N == 9) { Save(editor); }
+    static std::optional<Record> LoadEditorSlot09Stuff() requires(N == 9) { return Load(); }
+    static void SaveEditorSlot10Stuff(const PlayerEditorSlots& editor) requires(N == 10) { Save(editor); }
+    static std::optional<Record> LoadEditorSlot10Stuff() requires(N == 10) { return Load(); }
 };
 
 using SaveEditorSlot1 = EditorSlotSaver<1>;
@@ -64,3 +64,14 @@ using SaveEditorSlot7 = EditorSlotSaver<7>;
 using SaveEditorSlot8 = EditorSlotSaver<8>;
 using SaveEditorSlot9 = EditorSlotSaver<9>;
 using SaveEditorSlot10 = EditorSlotSaver<10>;
+
+inline constexpr int kEditorSlotCount = 10;
+
+// Runs `run.template operator()<N>()` for the editor slot N = `slot` (1 to 10); nothing for any
+// other number.
+template <class Run>
+void ForEditorSlot(int slot, Run&& run) {
+    [&]<int... I>(std::integer_sequence<int, I...>) {
+        (void)((slot == I + 1 ? (run.template operator()<I + 1>(), true) : false) || ...);
+    }(std::make_integer_sequence<int, kEditorSlotCount>{});
+}

@@ -281,6 +281,12 @@ public:
         TextRef GameManager::*text = nullptr;
         ButtonRef GameManager::*button = nullptr;
         InputRef GameManager::*input = nullptr;
+
+        SceneField(std::string_view n, Object GameManager::*f) : name(n), kind(Kind::Object), object(f) {}
+        SceneField(std::string_view n, ImageRef GameManager::*f) : name(n), kind(Kind::Image), image(f) {}
+        SceneField(std::string_view n, TextRef GameManager::*f) : name(n), kind(Kind::Text), text(f) {}
+        SceneField(std::string_view n, ButtonRef GameManager::*f) : name(n), kind(Kind::Button), button(f) {}
+        SceneField(std::string_view n, InputRef GameManager::*f) : name(n), kind(Kind::Input), input(f) {}
     };
     static const std::vector<SceneField>& sceneFields();
     // Fills every scene reference from the scene object of the same name (hidden objects
@@ -330,6 +336,14 @@ public:
     void YellowButton_isClicked() { ForwardColour(GameColour::Yellow); }
     void TourquoisButton_isClicked() { ForwardColour(GameColour::Tourquois); }
     void VioletButton_isClicked() { ForwardColour(GameColour::Violet); }
+    // The controller's own fields and handler of one colour, under the colour table's names.
+    struct ColourFields {
+        ButtonRef GameManager::*button;
+        ImageRef GameManager::*image;
+        bool GameManager::*flag;
+        void (GameManager::*handler)();
+    };
+    static const ColourFields& ColourFieldsOf(GameColour c);
     // The colour's button, its colour layer and its flag.
     ButtonRef& ColourButton(GameColour c);
     ImageRef& ColourButtonImage(GameColour c);

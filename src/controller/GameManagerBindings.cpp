@@ -10,98 +10,99 @@ namespace {
 
 using Row = GameManager::ButtonBinding;
 
-#define BIND(f, h) Row{#f, &GameManager::f, #h, &GameManager::h, false}
-#define BIND_AFTER_TEXTS(f, h) Row{#f, &GameManager::f, #h, &GameManager::h, true}
+constexpr bool kAfterTexts = true;
+
+Row bind(std::string_view field, GameManager::ButtonRef GameManager::*button, std::string_view handlerName,
+         void (GameManager::*handler)(), bool afterTexts = false) {
+    return Row{field, button, handlerName, handler, afterTexts};
+}
+
 // The button is in the scene, its handler comes with the mode or screen it opens.
-#define TO_COME(f) Row{#f, &GameManager::f, "", nullptr, false}
-#define TO_COME_AFTER_TEXTS(f) Row{#f, &GameManager::f, "", nullptr, true}
+Row toCome(std::string_view field, GameManager::ButtonRef GameManager::*button, bool afterTexts = false) {
+    return Row{field, button, "", nullptr, afterTexts};
+}
 
 }  // namespace
 
 const std::vector<GameManager::ButtonBinding>& GameManager::buttonBindings() {
-    static const std::vector<Row> rows = {
-        // Colour buttons and the Pattern board's start.
-        BIND(redButton, RedButton_isClicked),
-        BIND(greenButton, GreenButton_isClicked),
-        BIND(blueButton, BlueButton_isClicked),
-        BIND(orangeButton, OrangeButton_isClicked),
-        BIND(pinkButton, PinkButton_isClicked),
-        BIND(yellowButton, YellowButton_isClicked),
-        BIND(tourquoisButton, TourquoisButton_isClicked),
-        BIND(violetButton, VioletButton_isClicked),
-        BIND(startPatternButton, StartPatternButton_isClicked),
-        // Mode starts.
-        BIND(patternPlayButton, PatternPlayButton_isClicked),
-        BIND(snakePlayButton, SnakePlayButton_isClicked),
-        // Lose screens.
-        BIND(backToMenuFromPatternLoseButton, BackToMenuFromPatternLoseButton_isClicked),
-        BIND(continuePatternCoinsButton, ContinuePatternCoinsButton_isClicked),
-        BIND(continuePatternVideoButton, ContinuePatternVideoButton_isClicked),
-        BIND(backToMenuFromSnakeLoseButton, BackToMenuFromSnakeLoseButton_isClicked),
-        BIND(continueSnakeCoinsButton, ContinueSnakeCoinsButton_isClicked),
-        BIND(continueSnakeVideoButton, ContinueSnakeVideoButton_isClicked),
-        // Pause: the three play screens' pause buttons share one handler.
-        BIND(pausePatternButton, PauseButton_isClicked),
-        BIND(pauseSnakeButton, PauseButton_isClicked),
-        BIND(pauseLevelButton, PauseButton_isClicked),
-        BIND(playAgainButton, PlayAgainButton_isClicked),
-        BIND(backToMenuFromPauseButton, BackToMenuFromPauseButton_isClicked),
-        // Start page, terms, name entry, options, links, more shops.
-        BIND(chooseNameButton, ChooseNameButton_isClicked),
-        BIND(acceptAGBButton, AcceptAGBButton_isClicked),
-        BIND(admobPolicyButton, AdmobPolicyButton_isClicked),
-        BIND(corvexPolicyButton, CorvexPolicyButton_isClicked),
-        BIND(morvanePolicyButton, MorvanePolicyButton_isClicked),
-        BIND(downloadNewGameOnStartPageButton, DownloadNewGameOnStartPageButton_isClicked),
-        BIND(playButton, PlayButton_isClicked),
-        BIND(moreShopsButton, MoreShopsButton_isClicked),
-        BIND(highscoreButton, HighscoreButton_isClicked),
-        BIND(soundOnOffButton, SoundOnOffButton_isClicked),
-        BIND(musicOnOffButton, MusicOnOffButton_isClicked),
-        BIND(optionsButton, OptionsButton_isClicked),
-        BIND(backFromOptionsButton, BackFromOptionsButton_isClicked),
-        BIND(changeNameButton, ChangeNameButton_isClicked),
-        BIND(newStuffUnlockedOnStartPageButton, NewStuffUnlockedOnStartPageButton_isClicked),
-        BIND(playerShopButton, PlayerShopButton_isClicked),
-        BIND(upgradesButton, UpgradesButton_isClicked),
-        BIND(missionsButton, MissionsButton_isClicked),
-        BIND(rewardsButton, RewardsButton_isClicked),
-        BIND(backFromMoreShopsButton, BackFromMoreShopsButton_isClicked),
-        BIND_AFTER_TEXTS(backFromPlayMode, BackFromPlayMode_isClicked),
-        BIND_AFTER_TEXTS(characterEditorButton, CharacterEditorButton_isClicked),
-        // Levels and challenges.
-        TO_COME(levelButton),
-        TO_COME(challengeButton),
-        TO_COME(restartEasySwappedChallengeButton),
-        TO_COME(restartMiddleSwappedChallengeButton),
-        // Paint.
-        TO_COME(paintButton),
-        TO_COME(paint10_10PlayButton),
-        TO_COME(paint20_20PlayButton),
-        TO_COME(paint30_30PlayButton),
-        TO_COME(paint40_40PlayButton),
-        TO_COME(paintX_XPlayButton),
-        TO_COME(paintCBNButton),
-        // Character editor's slot list.
-        TO_COME_AFTER_TEXTS(slot01CylinderButton),
-        TO_COME_AFTER_TEXTS(slot02CylinderButton),
-        TO_COME_AFTER_TEXTS(slot03CylinderButton),
-        TO_COME_AFTER_TEXTS(slot04CylinderButton),
-        TO_COME_AFTER_TEXTS(slot05CylinderButton),
-        TO_COME_AFTER_TEXTS(slot06CylinderButton),
-        TO_COME_AFTER_TEXTS(slot07CylinderButton),
-        TO_COME_AFTER_TEXTS(slot08CylinderButton),
-        TO_COME_AFTER_TEXTS(slot09CylinderButton),
-        TO_COME_AFTER_TEXTS(slot10CylinderButton),
-        TO_COME_AFTER_TEXTS(backFromEditorHolderButton),
-    };
+    static const std::vector<Row> rows = [] {
+        // Colour buttons (from the colour table) and the Pattern board's start.
+        std::vector<Row> all;
+        for (const GameColourRow& c : kGameColourTable)
+            all.push_back(bind(c.button, ColourFieldsOf(c.colour).button, c.handler, ColourFieldsOf(c.colour).handler));
+        const std::vector<Row> others = {
+            bind("startPatternButton", &GameManager::startPatternButton, "StartPatternButton_isClicked", &GameManager::StartPatternButton_isClicked),
+            // Mode starts.
+            bind("patternPlayButton", &GameManager::patternPlayButton, "PatternPlayButton_isClicked", &GameManager::PatternPlayButton_isClicked),
+            bind("snakePlayButton", &GameManager::snakePlayButton, "SnakePlayButton_isClicked", &GameManager::SnakePlayButton_isClicked),
+            // Lose screens.
+            bind("backToMenuFromPatternLoseButton", &GameManager::backToMenuFromPatternLoseButton, "BackToMenuFromPatternLoseButton_isClicked", &GameManager::BackToMenuFromPatternLoseButton_isClicked),
+            bind("continuePatternCoinsButton", &GameManager::continuePatternCoinsButton, "ContinuePatternCoinsButton_isClicked", &GameManager::ContinuePatternCoinsButton_isClicked),
+            bind("continuePatternVideoButton", &GameManager::continuePatternVideoButton, "ContinuePatternVideoButton_isClicked", &GameManager::ContinuePatternVideoButton_isClicked),
+            bind("backToMenuFromSnakeLoseButton", &GameManager::backToMenuFromSnakeLoseButton, "BackToMenuFromSnakeLoseButton_isClicked", &GameManager::BackToMenuFromSnakeLoseButton_isClicked),
+            bind("continueSnakeCoinsButton", &GameManager::continueSnakeCoinsButton, "ContinueSnakeCoinsButton_isClicked", &GameManager::ContinueSnakeCoinsButton_isClicked),
+            bind("continueSnakeVideoButton", &GameManager::continueSnakeVideoButton, "ContinueSnakeVideoButton_isClicked", &GameManager::ContinueSnakeVideoButton_isClicked),
+            // Pause: the three play screens' pause buttons share one handler.
+            bind("pausePatternButton", &GameManager::pausePatternButton, "PauseButton_isClicked", &GameManager::PauseButton_isClicked),
+            bind("pauseSnakeButton", &GameManager::pauseSnakeButton, "PauseButton_isClicked", &GameManager::PauseButton_isClicked),
+            bind("pauseLevelButton", &GameManager::pauseLevelButton, "PauseButton_isClicked", &GameManager::PauseButton_isClicked),
+            bind("playAgainButton", &GameManager::playAgainButton, "PlayAgainButton_isClicked", &GameManager::PlayAgainButton_isClicked),
+            bind("backToMenuFromPauseButton", &GameManager::backToMenuFromPauseButton, "BackToMenuFromPauseButton_isClicked", &GameManager::BackToMenuFromPauseButton_isClicked),
+            // Start page, terms, name entry, options, links, more shops.
+            bind("chooseNameButton", &GameManager::chooseNameButton, "ChooseNameButton_isClicked", &GameManager::ChooseNameButton_isClicked),
+            bind("acceptAGBButton", &GameManager::acceptAGBButton, "AcceptAGBButton_isClicked", &GameManager::AcceptAGBButton_isClicked),
+            bind("admobPolicyButton", &GameManager::admobPolicyButton, "AdmobPolicyButton_isClicked", &GameManager::AdmobPolicyButton_isClicked),
+            bind("corvexPolicyButton", &GameManager::corvexPolicyButton, "CorvexPolicyButton_isClicked", &GameManager::CorvexPolicyButton_isClicked),
+            bind("morvanePolicyButton", &GameManager::morvanePolicyButton, "MorvanePolicyButton_isClicked", &GameManager::MorvanePolicyButton_isClicked),
+            bind("downloadNewGameOnStartPageButton", &GameManager::downloadNewGameOnStartPageButton, "DownloadNewGameOnStartPageButton_isClicked", &GameManager::DownloadNewGameOnStartPageButton_isClicked),
+            bind("playButton", &GameManager::playButton, "PlayButton_isClicked", &GameManager::PlayButton_isClicked),
+            bind("moreShopsButton", &GameManager::moreShopsButton, "MoreShopsButton_isClicked", &GameManager::MoreShopsButton_isClicked),
+            bind("highscoreButton", &GameManager::highscoreButton, "HighscoreButton_isClicked", &GameManager::HighscoreButton_isClicked),
+            bind("soundOnOffButton", &GameManager::soundOnOffButton, "SoundOnOffButton_isClicked", &GameManager::SoundOnOffButton_isClicked),
+            bind("musicOnOffButton", &GameManager::musicOnOffButton, "MusicOnOffButton_isClicked", &GameManager::MusicOnOffButton_isClicked),
+            bind("optionsButton", &GameManager::optionsButton, "OptionsButton_isClicked", &GameManager::OptionsButton_isClicked),
+            bind("backFromOptionsButton", &GameManager::backFromOptionsButton, "BackFromOptionsButton_isClicked", &GameManager::BackFromOptionsButton_isClicked),
+            bind("changeNameButton", &GameManager::changeNameButton, "ChangeNameButton_isClicked", &GameManager::ChangeNameButton_isClicked),
+            bind("newStuffUnlockedOnStartPageButton", &GameManager::newStuffUnlockedOnStartPageButton, "NewStuffUnlockedOnStartPageButton_isClicked", &GameManager::NewStuffUnlockedOnStartPageButton_isClicked),
+            bind("playerShopButton", &GameManager::playerShopButton, "PlayerShopButton_isClicked", &GameManager::PlayerShopButton_isClicked),
+            bind("upgradesButton", &GameManager::upgradesButton, "UpgradesButton_isClicked", &GameManager::UpgradesButton_isClicked),
+            bind("missionsButton", &GameManager::missionsButton, "MissionsButton_isClicked", &GameManager::MissionsButton_isClicked),
+            bind("rewardsButton", &GameManager::rewardsButton, "RewardsButton_isClicked", &GameManager::RewardsButton_isClicked),
+            bind("backFromMoreShopsButton", &GameManager::backFromMoreShopsButton, "BackFromMoreShopsButton_isClicked", &GameManager::BackFromMoreShopsButton_isClicked),
+            bind("backFromPlayMode", &GameManager::backFromPlayMode, "BackFromPlayMode_isClicked", &GameManager::BackFromPlayMode_isClicked, kAfterTexts),
+            bind("characterEditorButton", &GameManager::characterEditorButton, "CharacterEditorButton_isClicked", &GameManager::CharacterEditorButton_isClicked, kAfterTexts),
+            // Levels and challenges.
+            toCome("levelButton", &GameManager::levelButton),
+            toCome("challengeButton", &GameManager::challengeButton),
+            toCome("restartEasySwappedChallengeButton", &GameManager::restartEasySwappedChallengeButton),
+            toCome("restartMiddleSwappedChallengeButton", &GameManager::restartMiddleSwappedChallengeButton),
+            // Paint.
+            toCome("paintButton", &GameManager::paintButton),
+            toCome("paint10_10PlayButton", &GameManager::paint10_10PlayButton),
+            toCome("paint20_20PlayButton", &GameManager::paint20_20PlayButton),
+            toCome("paint30_30PlayButton", &GameManager::paint30_30PlayButton),
+            toCome("paint40_40PlayButton", &GameManager::paint40_40PlayButton),
+            toCome("paintX_XPlayButton", &GameManager::paintX_XPlayButton),
+            toCome("paintCBNButton", &GameManager::paintCBNButton),
+            // Character editor's slot list.
+            toCome("slot01CylinderButton", &GameManager::slot01CylinderButton, kAfterTexts),
+            toCome("slot02CylinderButton", &GameManager::slot02CylinderButton, kAfterTexts),
+            toCome("slot03CylinderButton", &GameManager::slot03CylinderButton, kAfterTexts),
+            toCome("slot04CylinderButton", &GameManager::slot04CylinderButton, kAfterTexts),
+            toCome("slot05CylinderButton", &GameManager::slot05CylinderButton, kAfterTexts),
+            toCome("slot06CylinderButton", &GameManager::slot06CylinderButton, kAfterTexts),
+            toCome("slot07CylinderButton", &GameManager::slot07CylinderButton, kAfterTexts),
+            toCome("slot08CylinderButton", &GameManager::slot08CylinderButton, kAfterTexts),
+            toCome("slot09CylinderButton", &GameManager::slot09CylinderButton, kAfterTexts),
+            toCome("slot10CylinderButton", &GameManager::slot10CylinderButton, kAfterTexts),
+            toCome("backFromEditorHolderButton", &GameManager::backFromEditorHolderButton, kAfterTexts),
+        };
+        all.insert(all.end(), others.begin(), others.end());
+        return all;
+    }();
     return rows;
 }
 
-#undef BIND
-#undef BIND_AFTER_TEXTS
-#undef TO_COME
-#undef TO_COME_AFTER_TEXTS
 
 void GameManager::BindButtons(bool afterTexts) {
     const engine::Ref<GameManager> self(this);

@@ -12,23 +12,21 @@ using namespace ui_write;
 
 namespace {
 
-// The controller's own fields of each colour, under the names the colour table gives them.
-struct ColourMembers {
-    GameManager::ButtonRef GameManager::*button;
-    GameManager::ImageRef GameManager::*image;
-    bool GameManager::*flag;
-};
+using Self = GameManager;
 
-constexpr ColourArray<ColourMembers> kMembers = {{{
-    {&GameManager::redButton, &GameManager::redPatternButtonImage, &GameManager::isRedButtonActive},
-    {&GameManager::greenButton, &GameManager::greenPatternButtonImage, &GameManager::isGreenButtonActive},
-    {&GameManager::blueButton, &GameManager::bluePatternButtonImage, &GameManager::isBlueButtonActive},
-    {&GameManager::orangeButton, &GameManager::orangePatternButtonImage, &GameManager::isOrangeButtonActive},
-    {&GameManager::pinkButton, &GameManager::pinkPatternButtonImage, &GameManager::isPinkButtonActive},
-    {&GameManager::yellowButton, &GameManager::yellowPatternButtonImage, &GameManager::isYellowButtonActive},
-    {&GameManager::tourquoisButton, &GameManager::tourquoisPatternButtonImage,
-     &GameManager::isTourquoisButtonActive},
-    {&GameManager::violetButton, &GameManager::violetPatternButtonImage, &GameManager::isVioletButtonActive},
+constexpr ColourArray<Self::ColourFields> kFields = {{{
+    {&Self::redButton, &Self::redPatternButtonImage, &Self::isRedButtonActive, &Self::RedButton_isClicked},
+    {&Self::greenButton, &Self::greenPatternButtonImage, &Self::isGreenButtonActive, &Self::GreenButton_isClicked},
+    {&Self::blueButton, &Self::bluePatternButtonImage, &Self::isBlueButtonActive, &Self::BlueButton_isClicked},
+    {&Self::orangeButton, &Self::orangePatternButtonImage, &Self::isOrangeButtonActive,
+     &Self::OrangeButton_isClicked},
+    {&Self::pinkButton, &Self::pinkPatternButtonImage, &Self::isPinkButtonActive, &Self::PinkButton_isClicked},
+    {&Self::yellowButton, &Self::yellowPatternButtonImage, &Self::isYellowButtonActive,
+     &Self::YellowButton_isClicked},
+    {&Self::tourquoisButton, &Self::tourquoisPatternButtonImage, &Self::isTourquoisButtonActive,
+     &Self::TourquoisButton_isClicked},
+    {&Self::violetButton, &Self::violetPatternButtonImage, &Self::isVioletButtonActive,
+     &Self::VioletButton_isClicked},
 }}};
 
 using enum GameColour;
@@ -45,11 +43,13 @@ const std::array<std::initializer_list<GameColour>, 18> kScenarios = {{
 
 }  // namespace
 
-GameManager::ButtonRef& GameManager::ColourButton(GameColour c) { return this->*kMembers[c].button; }
+const GameManager::ColourFields& GameManager::ColourFieldsOf(GameColour c) { return kFields[c]; }
 
-GameManager::ImageRef& GameManager::ColourButtonImage(GameColour c) { return this->*kMembers[c].image; }
+GameManager::ButtonRef& GameManager::ColourButton(GameColour c) { return this->*kFields[c].button; }
 
-bool& GameManager::ColourButtonActive(GameColour c) { return this->*kMembers[c].flag; }
+GameManager::ImageRef& GameManager::ColourButtonImage(GameColour c) { return this->*kFields[c].image; }
+
+bool& GameManager::ColourButtonActive(GameColour c) { return this->*kFields[c].flag; }
 
 void GameManager::ShowColourButton(GameColour colour, bool shown) { show(ColourButton(colour), shown); }
 

@@ -4,8 +4,7 @@
 #include <string>
 
 #include "controller/GameManager.h"
-#include "characters/SaveEditorSlot.h"
-#include "characters/SlotRebuild.h"
+#include "characters/SavedSlotParts.h"
 #include "modes/pattern/grids/PatternGrids.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -22,53 +21,52 @@ using Object = Self::Object;
 
 // The 20 rows of the cycle, in rising cell count, the narrower board first where two are equal.
 const std::array<Self::SizeStep, 20> kSizeSteps = {{
-    {PatternGridRow(3, 3), 1, 0, -15, "Pattern3_3Jump", 'z', 20},
-    {PatternGridRow(3, 5), 2, -15, -15, "Pattern3_5Jump", 'x', 20},
-    {PatternGridRow(5, 3), 1, -15, 0, "Pattern5_3Jump", 'x', 20},
-    {PatternGridRow(3, 7), 2, -15, 15, "Pattern3_7Jump", 'x', 20},
-    {PatternGridRow(7, 3), 1, 0, 15, "Pattern7_3Jump", 'z', -20},
-    {PatternGridRow(5, 5), 2, 15, 15, "Pattern5_5Jump", 'x', -20},
-    {PatternGridRow(3, 9), 1, 15, 0, "Pattern3_9Jump", 'x', -20},
-    {PatternGridRow(9, 3), 2, 15, -15, "Pattern9_3Jump", 'x', -20},
-    {PatternGridRow(3, 11), 1, 0, -15, "Pattern3_11Jump", 'z', 20},
-    {PatternGridRow(5, 7), 2, -15, -15, "Pattern5_7Jump", 'x', 20},
-    {PatternGridRow(7, 5), 1, -15, 0, "Pattern7_5_Jump", 'x', 20},
-    {PatternGridRow(5, 9), 2, -15, 0, "Pattern5_9Jump", 'x', 20},
-    {PatternGridRow(9, 5), 1, -15, 15, "Pattern9_5Jump", 'x', 20},
-    {PatternGridRow(7, 7), 2, 0, 15, "Pattern7_7Jump", 'z', -20},
-    {PatternGridRow(5, 11), 1, 15, 15, "Pattern5_11Jump", 'x', -20},
-    {PatternGridRow(7, 9), 2, 15, 0, "Pattern7_9Jump", 'x', -20},
-    {PatternGridRow(9, 7), 1, 15, -15, "Pattern9_7Jump", 'x', -20},
-    {PatternGridRow(7, 11), 2, 0, -15, "Pattern7_11Jump", 'z', 20},
-    {PatternGridRow(9, 9), 1, -15, 0, "Pattern9_9Jump", 'x', 20},
-    {PatternGridRow(9, 11), 2, 15, 0, "Pattern9_11Jump", 'x', -20},
+    {PatternGridRow(3, 3), 1, 0, -15, "Pattern3_3Jump", "Get3_3ColorButtons", 'z', 20},
+    {PatternGridRow(3, 5), 2, -15, -15, "Pattern3_5Jump", "Get3_5ColorButtons", 'x', 20},
+    {PatternGridRow(5, 3), 1, -15, 0, "Pattern5_3Jump", "Get5_3ColorButtons", 'x', 20},
+    {PatternGridRow(3, 7), 2, -15, 15, "Pattern3_7Jump", "Get3_7ColorButtons", 'x', 20},
+    {PatternGridRow(7, 3), 1, 0, 15, "Pattern7_3Jump", "Get7_3ColorButtons", 'z', -20},
+    {PatternGridRow(5, 5), 2, 15, 15, "Pattern5_5Jump", "Get5_5ColorButtons", 'x', -20},
+    {PatternGridRow(3, 9), 1, 15, 0, "Pattern3_9Jump", "Get3_9ColorButtons", 'x', -20},
+    {PatternGridRow(9, 3), 2, 15, -15, "Pattern9_3Jump", "Get9_3ColorButtons", 'x', -20},
+    {PatternGridRow(3, 11), 1, 0, -15, "Pattern3_11Jump", "Get3_11ColorButtons", 'z', 20},
+    {PatternGridRow(5, 7), 2, -15, -15, "Pattern5_7Jump", "Get5_7ColorButtons", 'x', 20},
+    {PatternGridRow(7, 5), 1, -15, 0, "Pattern7_5_Jump", "Get7_5ColorButtons", 'x', 20},
+    {PatternGridRow(5, 9), 2, -15, 0, "Pattern5_9Jump", "Get5_9ColorButtons", 'x', 20},
+    {PatternGridRow(9, 5), 1, -15, 15, "Pattern9_5Jump", "Get9_5ColorButtons", 'x', 20},
+    {PatternGridRow(7, 7), 2, 0, 15, "Pattern7_7Jump", "Get7_7ColorButtons", 'z', -20},
+    {PatternGridRow(5, 11), 1, 15, 15, "Pattern5_11Jump", "Get5_11ColorButtons", 'x', -20},
+    {PatternGridRow(7, 9), 2, 15, 0, "Pattern7_9Jump", "Get7_9ColorButtons", 'x', -20},
+    {PatternGridRow(9, 7), 1, 15, -15, "Pattern9_7Jump", "Get9_7ColorButtons", 'x', -20},
+    {PatternGridRow(7, 11), 2, 0, -15, "Pattern7_11Jump", "Get7_11ColorButtons", 'z', 20},
+    {PatternGridRow(9, 9), 1, -15, 0, "Pattern9_9Jump", "Get9_9ColorButtons", 'x', 20},
+    {PatternGridRow(9, 11), 2, 15, 0, "Pattern9_11Jump", "Get9_11ColorButtons", 'x', -20},
 }};
 
 // The templates of each phase in declaration order, which is the builders' size-table order.
-#define CUBILOOM_PATTERN_MEMBER(P, N, M) &Self::pattern##P##_##N##_##M,
-#define CUBILOOM_PATTERN_MEMBER3(N, M) CUBILOOM_PATTERN_MEMBER(3, N, M)
-#define CUBILOOM_PATTERN_MEMBER4(N, M) CUBILOOM_PATTERN_MEMBER(4, N, M)
-#define CUBILOOM_PATTERN_MEMBER5(N, M) CUBILOOM_PATTERN_MEMBER(5, N, M)
 const std::array<std::array<Object Self::*, 20>, 3> kTemplates = {{
-    {CUBILOOM_PATTERN_BOARD_SIZES(CUBILOOM_PATTERN_MEMBER3)},
-    {CUBILOOM_PATTERN_BOARD_SIZES(CUBILOOM_PATTERN_MEMBER4)},
-    {CUBILOOM_PATTERN_BOARD_SIZES(CUBILOOM_PATTERN_MEMBER5)},
+    {
+        &Self::pattern3_3_3, &Self::pattern3_3_5, &Self::pattern3_3_7, &Self::pattern3_3_9,
+        &Self::pattern3_3_11, &Self::pattern3_5_3, &Self::pattern3_5_5, &Self::pattern3_5_7,
+        &Self::pattern3_5_9, &Self::pattern3_5_11, &Self::pattern3_7_3, &Self::pattern3_7_5,
+        &Self::pattern3_7_7, &Self::pattern3_7_9, &Self::pattern3_7_11, &Self::pattern3_9_3,
+        &Self::pattern3_9_5, &Self::pattern3_9_7, &Self::pattern3_9_9, &Self::pattern3_9_11,
+    },
+    {
+        &Self::pattern4_3_3, &Self::pattern4_3_5, &Self::pattern4_3_7, &Self::pattern4_3_9,
+        &Self::pattern4_3_11, &Self::pattern4_5_3, &Self::pattern4_5_5, &Self::pattern4_5_7,
+        &Self::pattern4_5_9, &Self::pattern4_5_11, &Self::pattern4_7_3, &Self::pattern4_7_5,
+        &Self::pattern4_7_7, &Self::pattern4_7_9, &Self::pattern4_7_11, &Self::pattern4_9_3,
+        &Self::pattern4_9_5, &Self::pattern4_9_7, &Self::pattern4_9_9, &Self::pattern4_9_11,
+    },
+    {
+        &Self::pattern5_3_3, &Self::pattern5_3_5, &Self::pattern5_3_7, &Self::pattern5_3_9,
+        &Self::pattern5_3_11, &Self::pattern5_5_3, &Self::pattern5_5_5, &Self::pattern5_5_7,
+        &Self::pattern5_5_9, &Self::pattern5_5_11, &Self::pattern5_7_3, &Self::pattern5_7_5,
+        &Self::pattern5_7_7, &Self::pattern5_7_9, &Self::pattern5_7_11, &Self::pattern5_9_3,
+        &Self::pattern5_9_5, &Self::pattern5_9_7, &Self::pattern5_9_9, &Self::pattern5_9_11,
+    },
 }};
-#undef CUBILOOM_PATTERN_MEMBER3
-#undef CUBILOOM_PATTERN_MEMBER4
-#undef CUBILOOM_PATTERN_MEMBER5
-#undef CUBILOOM_PATTERN_MEMBER
-
-// The colour-button hand-over of each row of the cycle.
-const std::array<void (Self::*)(), 20> kColourButtons = {
-    &Self::Get3_3ColorButtons,  &Self::Get3_5ColorButtons,  &Self::Get5_3ColorButtons,
-    &Self::Get3_7ColorButtons,  &Self::Get7_3ColorButtons,  &Self::Get5_5ColorButtons,
-    &Self::Get3_9ColorButtons,  &Self::Get9_3ColorButtons,  &Self::Get3_11ColorButtons,
-    &Self::Get5_7ColorButtons,  &Self::Get7_5ColorButtons,  &Self::Get5_9ColorButtons,
-    &Self::Get9_5ColorButtons,  &Self::Get7_7ColorButtons,  &Self::Get5_11ColorButtons,
-    &Self::Get7_9ColorButtons,  &Self::Get9_7ColorButtons,  &Self::Get7_11ColorButtons,
-    &Self::Get9_9ColorButtons,  &Self::Get9_11ColorButtons,
-};
 
 constexpr float kDefaultJumpYExtra = 0.2f;
 
@@ -79,63 +77,29 @@ const Self::SizeStep& LevelEndlessGeneratorScript::StepOfSize(int g) {
     return kSizeSteps[static_cast<size_t>(g - 1)];
 }
 
+const engine::GeneratedMethods<LevelEndlessGeneratorScript>& LevelEndlessGeneratorScript::generatedMethods() {
+    static const engine::GeneratedMethods<LevelEndlessGeneratorScript> t = [] {
+        engine::GeneratedMethods<LevelEndlessGeneratorScript> rows;
+        for (int g = 1; g <= static_cast<int>(kSizeSteps.size()); ++g) {
+            const SizeStep& step = kSizeSteps[static_cast<size_t>(g - 1)];
+            rows.push_back({std::string(step.jump), [g](Self& s) { s.HandOverJump(g); }});
+            rows.push_back({std::string(step.colourButtons), [g](Self& s) { s.ColourButtons(g); }});
+        }
+        for (int slot = 1; slot <= kEditorSlots; ++slot)
+            rows.push_back({std::string(SavedSlotParts::kLoaderNames[static_cast<size_t>(slot - 1)]),
+                            [slot](Self& s) { s.LoadSlot(slot); }});
+        return rows;
+    }();
+    return t;
+}
+
 const engine::MethodTable<LevelEndlessGeneratorScript>& LevelEndlessGeneratorScript::methods() {
     static const engine::MethodTable<LevelEndlessGeneratorScript> t{
         {"GenerateLevel", &Self::GenerateLevel},
         {"CreateNextEndlessLevel", &Self::CreateNextEndlessLevel},
         {"SwitchPlayerMovementOff", &Self::SwitchPlayerMovementOff},
-        {"Pattern3_3Jump", &Self::Pattern3_3Jump},
-        {"Pattern3_5Jump", &Self::Pattern3_5Jump},
-        {"Pattern5_3Jump", &Self::Pattern5_3Jump},
-        {"Pattern3_7Jump", &Self::Pattern3_7Jump},
-        {"Pattern7_3Jump", &Self::Pattern7_3Jump},
-        {"Pattern5_5Jump", &Self::Pattern5_5Jump},
-        {"Pattern3_9Jump", &Self::Pattern3_9Jump},
-        {"Pattern9_3Jump", &Self::Pattern9_3Jump},
-        {"Pattern3_11Jump", &Self::Pattern3_11Jump},
-        {"Pattern5_7Jump", &Self::Pattern5_7Jump},
-        {"Pattern7_5_Jump", &Self::Pattern7_5_Jump},
-        {"Pattern5_9Jump", &Self::Pattern5_9Jump},
-        {"Pattern9_5Jump", &Self::Pattern9_5Jump},
-        {"Pattern7_7Jump", &Self::Pattern7_7Jump},
-        {"Pattern5_11Jump", &Self::Pattern5_11Jump},
-        {"Pattern7_9Jump", &Self::Pattern7_9Jump},
-        {"Pattern9_7Jump", &Self::Pattern9_7Jump},
-        {"Pattern7_11Jump", &Self::Pattern7_11Jump},
-        {"Pattern9_9Jump", &Self::Pattern9_9Jump},
-        {"Pattern9_11Jump", &Self::Pattern9_11Jump},
         {"EnableCollider", &Self::EnableCollider},
         {"EndlessJumpBackToStartReset", &Self::EndlessJumpBackToStartReset},
-        {"Get3_3ColorButtons", &Self::Get3_3ColorButtons},
-        {"Get3_5ColorButtons", &Self::Get3_5ColorButtons},
-        {"Get5_3ColorButtons", &Self::Get5_3ColorButtons},
-        {"Get3_7ColorButtons", &Self::Get3_7ColorButtons},
-        {"Get7_3ColorButtons", &Self::Get7_3ColorButtons},
-        {"Get5_5ColorButtons", &Self::Get5_5ColorButtons},
-        {"Get3_9ColorButtons", &Self::Get3_9ColorButtons},
-        {"Get9_3ColorButtons", &Self::Get9_3ColorButtons},
-        {"Get3_11ColorButtons", &Self::Get3_11ColorButtons},
-        {"Get5_7ColorButtons", &Self::Get5_7ColorButtons},
-        {"Get7_5ColorButtons", &Self::Get7_5ColorButtons},
-        {"Get5_9ColorButtons", &Self::Get5_9ColorButtons},
-        {"Get9_5ColorButtons", &Self::Get9_5ColorButtons},
-        {"Get7_7ColorButtons", &Self::Get7_7ColorButtons},
-        {"Get5_11ColorButtons", &Self::Get5_11ColorButtons},
-        {"Get7_9ColorButtons", &Self::Get7_9ColorButtons},
-        {"Get9_7ColorButtons", &Self::Get9_7ColorButtons},
-        {"Get7_11ColorButtons", &Self::Get7_11ColorButtons},
-        {"Get9_9ColorButtons", &Self::Get9_9ColorButtons},
-        {"Get9_11ColorButtons", &Self::Get9_11ColorButtons},
-        {"LoadSlot01_Cylinder_Player100", &Self::LoadSlot01_Cylinder_Player100},
-        {"LoadSlot02_Player101", &Self::LoadSlot02_Player101},
-        {"LoadSlot03_Player102", &Self::LoadSlot03_Player102},
-        {"LoadSlot04_Player103", &Self::LoadSlot04_Player103},
-        {"LoadSlot05_Player104", &Self::LoadSlot05_Player104},
-        {"LoadSlot06_Player105", &Self::LoadSlot06_Player105},
-        {"LoadSlot07_Player106", &Self::LoadSlot07_Player106},
-        {"LoadSlot08_Player107", &Self::LoadSlot08_Player107},
-        {"LoadSlot09_Player108", &Self::LoadSlot09_Player108},
-        {"LoadSlot10_Player109", &Self::LoadSlot10_Player109},
     };
     return t;
 }
@@ -207,7 +171,7 @@ bool LevelEndlessGeneratorScript::HandBoardToController(int g) {
     // Left over on the previous board (its timer stopped when it was cleared) plus the new board's.
     gm->totalTimeOfPattern = (grid->timeForPattern + gm->totalTimeOfPattern) - gm->patternTimer;
     gm->PrepareNextPatternRound();
-    (this->*kColourButtons[static_cast<size_t>(g - 1)])();
+    ColourButtons(g);
     return true;
 }
 
@@ -299,47 +263,12 @@ void LevelEndlessGeneratorScript::SpawnCharacter(engine::Vec3 at) {
 
     // An editor character gets the parts saved in its slot: the first slot whose body is the
     // very template the choice gives.
-    for (int slot = 1; slot <= kEditorSlots; ++slot) {
-        const Object chosen = GetPlayer();
-        if (!chosen || chosen != this->*SlotBody(slot)) continue;
-        switch (slot) {
-            case 1: LoadSlot01_Cylinder_Player100(); break;
-            case 2: LoadSlot02_Player101(); break;
-            case 3: LoadSlot03_Player102(); break;
-            case 4: LoadSlot04_Player103(); break;
-            case 5: LoadSlot05_Player104(); break;
-            case 6: LoadSlot06_Player105(); break;
-            case 7: LoadSlot07_Player106(); break;
-            case 8: LoadSlot08_Player107(); break;
-            case 9: LoadSlot09_Player108(); break;
-            default: LoadSlot10_Player109(); break;
-        }
-        break;
-    }
+    if (const int slot = SavedSlotParts::SlotOfChoice(*this, [this] { return GetPlayer().get(); })) LoadSlot(slot);
 }
 
-template <class Record>
-void LevelEndlessGeneratorScript::AddSavedParts(const std::optional<Record>& record) {
-    if (!record) return;
-    engine::GameObject* body = localPlayer.get();
-    if (!body) {
-        engine::Log::error("LevelEndlessGeneratorScript: no character for the parts of editor slot " +
-                           std::to_string(Record::kSlot));
-        return;
-    }
-    SlotRebuild::AddParts(*gameObject().world(), *record, *body, *this, SlotRebuild::Colliders::SwitchOff);
+void LevelEndlessGeneratorScript::LoadSlot(int slot) {
+    SavedSlotParts::Load(slot, gameObject().world(), localPlayer.get(), *this, "LevelEndlessGeneratorScript");
 }
-
-void Self::LoadSlot01_Cylinder_Player100() { AddSavedParts(SaveEditorSlot1::LoadEditorSlot01Stuff()); }
-void Self::LoadSlot02_Player101() { AddSavedParts(SaveEditorSlot2::LoadEditorSlot02Stuff()); }
-void Self::LoadSlot03_Player102() { AddSavedParts(SaveEditorSlot3::LoadEditorSlot03Stuff()); }
-void Self::LoadSlot04_Player103() { AddSavedParts(SaveEditorSlot4::LoadEditorSlot04Stuff()); }
-void Self::LoadSlot05_Player104() { AddSavedParts(SaveEditorSlot5::LoadEditorSlot05Stuff()); }
-void Self::LoadSlot06_Player105() { AddSavedParts(SaveEditorSlot6::LoadEditorSlot06Stuff()); }
-void Self::LoadSlot07_Player106() { AddSavedParts(SaveEditorSlot7::LoadEditorSlot07Stuff()); }
-void Self::LoadSlot08_Player107() { AddSavedParts(SaveEditorSlot8::LoadEditorSlot08Stuff()); }
-void Self::LoadSlot09_Player108() { AddSavedParts(SaveEditorSlot9::LoadEditorSlot09Stuff()); }
-void Self::LoadSlot10_Player109() { AddSavedParts(SaveEditorSlot10::LoadEditorSlot10Stuff()); }
 
 void LevelEndlessGeneratorScript::SwitchPlayerMovementOff() {
     engine::GameObject* character = localPlayer.get();

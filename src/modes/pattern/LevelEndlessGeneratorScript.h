@@ -24,11 +24,6 @@
 
 class PatternGridScript;
 
-// The board sizes in the order their templates are declared: by columns, then rows.
-#define CUBILOOM_PATTERN_BOARD_SIZES(X) \
-    X(3, 3) X(3, 5) X(3, 7) X(3, 9) X(3, 11) X(5, 3) X(5, 5) X(5, 7) X(5, 9) X(5, 11) \
-    X(7, 3) X(7, 5) X(7, 7) X(7, 9) X(7, 11) X(9, 3) X(9, 5) X(9, 7) X(9, 9) X(9, 11)
-
 // The character spawner's fields come from the shared field sets: the 28 character templates
 // (`player001` ... `player109`) and the 86 part templates (`eyes01GO` ... `eyes06GO`).
 class LevelEndlessGeneratorScript : public engine::Behaviour<LevelEndlessGeneratorScript, PatternSequenceLink>,
@@ -38,6 +33,10 @@ public:
     using Object = engine::Ref<engine::GameObject>;
 
     static const engine::MethodTable<LevelEndlessGeneratorScript>& methods();
+    // The cycle's hand-over jumps (`Pattern3_3Jump` ...) and colour-button hand-overs
+    // (`Get3_3ColorButtons` ...), one row per step of the size table, and the saved-character
+    // loaders (`LoadSlot01_Cylinder_Player100` ...), one row per editor slot.
+    static const engine::GeneratedMethods<LevelEndlessGeneratorScript>& generatedMethods();
     static engine::Singleton<LevelEndlessGeneratorScript> instance;
 
     // One step of the 20-step cycle (g = (k - 1) mod 20 + 1 of step k): the board size, the slot
@@ -46,7 +45,8 @@ public:
         int gridRow;           // row of the builders' size table
         int slot;              // 1 or 2
         float dx, dz;
-        std::string_view jump;
+        std::string_view jump;          // the hand-over jump's method name
+        std::string_view colourButtons;  // the colour-button hand-over's method name
         char oldAxis;          // 'x' or 'z'
         float oldTarget;
     };
@@ -60,17 +60,19 @@ public:
 
     // ---- templates (set in the scene) --------------------------------------------------------
     Object pattern3_3_3First;
-#define CUBILOOM_PATTERN_FIELD(P, N, M) Object pattern##P##_##N##_##M;
-#define CUBILOOM_PATTERN_FIELD3(N, M) CUBILOOM_PATTERN_FIELD(3, N, M)
-#define CUBILOOM_PATTERN_FIELD4(N, M) CUBILOOM_PATTERN_FIELD(4, N, M)
-#define CUBILOOM_PATTERN_FIELD5(N, M) CUBILOOM_PATTERN_FIELD(5, N, M)
-    CUBILOOM_PATTERN_BOARD_SIZES(CUBILOOM_PATTERN_FIELD3)
-    CUBILOOM_PATTERN_BOARD_SIZES(CUBILOOM_PATTERN_FIELD4)
-    CUBILOOM_PATTERN_BOARD_SIZES(CUBILOOM_PATTERN_FIELD5)
-#undef CUBILOOM_PATTERN_FIELD3
-#undef CUBILOOM_PATTERN_FIELD4
-#undef CUBILOOM_PATTERN_FIELD5
-#undef CUBILOOM_PATTERN_FIELD
+    // Phase P (3 to 5) of each board size N x M: `patternP_N_M`, by columns, then rows.
+    Object pattern3_3_3, pattern3_3_5, pattern3_3_7, pattern3_3_9, pattern3_3_11;
+    Object pattern3_5_3, pattern3_5_5, pattern3_5_7, pattern3_5_9, pattern3_5_11;
+    Object pattern3_7_3, pattern3_7_5, pattern3_7_7, pattern3_7_9, pattern3_7_11;
+    Object pattern3_9_3, pattern3_9_5, pattern3_9_7, pattern3_9_9, pattern3_9_11;
+    Object pattern4_3_3, pattern4_3_5, pattern4_3_7, pattern4_3_9, pattern4_3_11;
+    Object pattern4_5_3, pattern4_5_5, pattern4_5_7, pattern4_5_9, pattern4_5_11;
+    Object pattern4_7_3, pattern4_7_5, pattern4_7_7, pattern4_7_9, pattern4_7_11;
+    Object pattern4_9_3, pattern4_9_5, pattern4_9_7, pattern4_9_9, pattern4_9_11;
+    Object pattern5_3_3, pattern5_3_5, pattern5_3_7, pattern5_3_9, pattern5_3_11;
+    Object pattern5_5_3, pattern5_5_5, pattern5_5_7, pattern5_5_9, pattern5_5_11;
+    Object pattern5_7_3, pattern5_7_5, pattern5_7_7, pattern5_7_9, pattern5_7_11;
+    Object pattern5_9_3, pattern5_9_5, pattern5_9_7, pattern5_9_9, pattern5_9_11;
 
     // ---- state -------------------------------------------------------------------------------
     Object localTestEndlessPrefab;   // slot 1: the start board and the odd steps
@@ -104,18 +106,9 @@ public:
     // The landing height added for a character id.
     static float JumpYExtraOf(int characterId);
 
-    // The saved-character loaders: the parts saved in one editor slot, added to `localPlayer`
-    // with their colliders switched off; nothing when the slot has no record.
-    void LoadSlot01_Cylinder_Player100();
-    void LoadSlot02_Player101();
-    void LoadSlot03_Player102();
-    void LoadSlot04_Player103();
-    void LoadSlot05_Player104();
-    void LoadSlot06_Player105();
-    void LoadSlot07_Player106();
-    void LoadSlot08_Player107();
-    void LoadSlot09_Player108();
-    void LoadSlot10_Player109();
+    // The saved-character loader of editor slot 1 to 10 (shared with the character spawner): the
+    // slot's saved parts, added to `localPlayer` with their colliders switched off.
+    void LoadSlot(int slot);
     float GetPlayerJumpYExtra() const { return playerJumpYExtra; }
 
     // The template field of phase 1 to 3 and size-table row `gridRow` (what the scene sets).
@@ -128,50 +121,12 @@ public:
     PatternGridScript* GridInSlot(int slot, int gridRow) const;
 
     // ---- hand-over jumps (PatternHandOver.cpp) -------------------------------------------------
-    void Pattern3_3Jump();
-    void Pattern3_5Jump();
-    void Pattern5_3Jump();
-    void Pattern3_7Jump();
-    void Pattern7_3Jump();
-    void Pattern5_5Jump();
-    void Pattern3_9Jump();
-    void Pattern9_3Jump();
-    void Pattern3_11Jump();
-    void Pattern5_7Jump();
-    void Pattern7_5_Jump();
-    void Pattern5_9Jump();
-    void Pattern9_5Jump();
-    void Pattern7_7Jump();
-    void Pattern5_11Jump();
-    void Pattern7_9Jump();
-    void Pattern9_7Jump();
-    void Pattern7_11Jump();
-    void Pattern9_9Jump();
-    void Pattern9_11Jump();
+    // The hand-over jump of step g = 1 to 20 of the cycle.
+    void HandOverJump(int g);
+    // The colour-button hand-over of step g = 1 to 20 (PatternColourButtons.cpp).
+    void ColourButtons(int g);
     void EnableCollider();
     void EndlessJumpBackToStartReset();
-
-    // ---- colour-button hand-overs (PatternColourButtons.cpp) -----------------------------------
-    void Get3_3ColorButtons();
-    void Get3_5ColorButtons();
-    void Get5_3ColorButtons();
-    void Get3_7ColorButtons();
-    void Get7_3ColorButtons();
-    void Get5_5ColorButtons();
-    void Get3_9ColorButtons();
-    void Get9_3ColorButtons();
-    void Get3_11ColorButtons();
-    void Get5_7ColorButtons();
-    void Get7_5ColorButtons();
-    void Get5_9ColorButtons();
-    void Get9_5ColorButtons();
-    void Get7_7ColorButtons();
-    void Get5_11ColorButtons();
-    void Get7_9ColorButtons();
-    void Get9_7ColorButtons();
-    void Get7_11ColorButtons();
-    void Get9_9ColorButtons();
-    void Get9_11ColorButtons();
 
 private:
     void PlaceStart();
@@ -179,7 +134,4 @@ private:
     // The time carry-over, the round's preparation and the colour flags of the new board.
     bool HandBoardToController(int g);
     void SpawnCharacter(engine::Vec3 at);
-    template <class Record> void AddSavedParts(const std::optional<Record>& record);
-    void HandOverJump(int g);
-    void ColourButtons(int g);
 };

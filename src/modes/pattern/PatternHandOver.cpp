@@ -13,30 +13,6 @@
 #include "player/CameraFollowScript.h"
 #include "player/PlayerInteraction.h"
 
-#define CUBILOOM_JUMP_STEP(Name, g) \
-    void LevelEndlessGeneratorScript::Name() { HandOverJump(g); }
-CUBILOOM_JUMP_STEP(Pattern3_3Jump, 1)
-CUBILOOM_JUMP_STEP(Pattern3_5Jump, 2)
-CUBILOOM_JUMP_STEP(Pattern5_3Jump, 3)
-CUBILOOM_JUMP_STEP(Pattern3_7Jump, 4)
-CUBILOOM_JUMP_STEP(Pattern7_3Jump, 5)
-CUBILOOM_JUMP_STEP(Pattern5_5Jump, 6)
-CUBILOOM_JUMP_STEP(Pattern3_9Jump, 7)
-CUBILOOM_JUMP_STEP(Pattern9_3Jump, 8)
-CUBILOOM_JUMP_STEP(Pattern3_11Jump, 9)
-CUBILOOM_JUMP_STEP(Pattern5_7Jump, 10)
-CUBILOOM_JUMP_STEP(Pattern7_5_Jump, 11)
-CUBILOOM_JUMP_STEP(Pattern5_9Jump, 12)
-CUBILOOM_JUMP_STEP(Pattern9_5Jump, 13)
-CUBILOOM_JUMP_STEP(Pattern7_7Jump, 14)
-CUBILOOM_JUMP_STEP(Pattern5_11Jump, 15)
-CUBILOOM_JUMP_STEP(Pattern7_9Jump, 16)
-CUBILOOM_JUMP_STEP(Pattern9_7Jump, 17)
-CUBILOOM_JUMP_STEP(Pattern7_11Jump, 18)
-CUBILOOM_JUMP_STEP(Pattern9_9Jump, 19)
-CUBILOOM_JUMP_STEP(Pattern9_11Jump, 20)
-#undef CUBILOOM_JUMP_STEP
-
 void LevelEndlessGeneratorScript::HandOverJump(int g) {
     const SizeStep& step = StepOfSize(g);
     if (engine::GameObject* old = BoardInSlot(3 - step.slot)) {
