@@ -266,7 +266,6 @@ const engine::MethodTable<GameManager>& GameManager::methods() {
         {"PlayerShopButton_isClicked", &GameManager::PlayerShopButton_isClicked},
         {"BackFromPlayerShopButton_isClicked", &GameManager::BackFromPlayerShopButton_isClicked},
         {"UpgradesButton_isClicked", &GameManager::UpgradesButton_isClicked},
-        {"BackFromUpgradesButton_isClicked", &GameManager::BackFromUpgradesButton_isClicked},
         {"MissionsButton_isClicked", &GameManager::MissionsButton_isClicked},
         {"RewardsButton_isClicked", &GameManager::RewardsButton_isClicked},
         {"HighscoreButton_isClicked", &GameManager::HighscoreButton_isClicked},

@@ -314,6 +314,8 @@ public:
     void BindButtons(bool afterTexts);
 
     static const engine::MethodTable<GameManager>& methods();
+    // The character shop's view, select and buy handlers, rows made from its catalogue.
+    static const engine::GeneratedMethods<GameManager>& generatedMethods();
 
     void awake() override;
     // The scene start: the hand-over, the first-run screens, the background, the bindings and
@@ -460,40 +462,6 @@ public:
     Object player011NameTag01;
     Object player011NameTag02;
 
-    Object upgradesHolder;
-    ButtonRef backFromUpgradesButton;
-    ButtonRef paintbrushBuyUpgradeButton;
-    ButtonRef magnetBuyUpgradeButton;
-    ButtonRef patternMultiplierBuyUpgradeButton;
-    ButtonRef snakeMultiplierBuyUpgradeButton;
-    ButtonRef colorBombBuyUpgradeButton;
-    ButtonRef negativBombBuyUpgradeButton;
-    ButtonRef clockBuyUpgradeButton;
-    ButtonRef scorePointerBuyUpgradeButton;
-    ImageRef paintbrushUpgradeSlider;
-    ImageRef magnetUpgradeSlider;
-    ImageRef patternMultiplierUpgradeSlider;
-    ImageRef snakeMultiplierUpgradeSlider;
-    ImageRef colorBombUpgradeSlider;
-    ImageRef negativBombUpgradeSlider;
-    ImageRef clockUpgradeSlider;
-    ImageRef scorePointerUpgradeSlider;
-    TextRef paintbrushBuyButtonText;
-    TextRef magnetBuyButtonText;
-    TextRef patternMultiplierBuyButtonText;
-    TextRef snakeMultiplierBuyButtonText;
-    TextRef colorBombBuyButtonText;
-    TextRef negativBombBuyButtonText;
-    TextRef clockBuyButtonText;
-    TextRef scorePointerBuyButtonText;
-    TextRef paintbrushInfoText;
-    TextRef magnetInfoText;
-    TextRef patternMultiplierInfoText;
-    TextRef snakeMultiplierInfoText;
-    TextRef colorBombInfoText;
-    TextRef negativBombInfoText;
-    TextRef clockInfoText;
-    TextRef scorePointerInfoText;
 
     // Fills the shops' references from the scene objects of their names; answers the names
     // that found nothing.
@@ -512,65 +480,13 @@ public:
     void ViewShopCharacter(int characterId);
     void SelectShopCharacter(int characterId);
     void BuyShopCharacter(int characterId);
-    void Player001ButtonInScrollView_isClicked();
-    void Player002ButtonInScrollView_isClicked();
-    void Player003ButtonInScrollView_isClicked();
-    void Player004001ButtonInScrollView_isClicked();
-    void Player004002ButtonInScrollView_isClicked();
-    void Player004003ButtonInScrollView_isClicked();
-    void Player004004ButtonInScrollView_isClicked();
-    void Player005ButtonInScrollView_isClicked();
-    void Player006ButtonInScrollView_isClicked();
-    void Player007ButtonInScrollView_isClicked();
-    void Player008ButtonInScrollView_isClicked();
-    void Player009ButtonInScrollView_isClicked();
-    void Player010ButtonInScrollView_isClicked();
-    void Player011001ButtonInScrollView_isClicked();
-    void Player011002ButtonInScrollView_isClicked();
-    void Player012001ButtonInScrollView_isClicked();
-    void Player012002ButtonInScrollView_isClicked();
-    void Player013ButtonInScrollView_isClicked();
-    void Player001SelectButton_isClicked();
-    void Player002SelectButton_isClicked();
-    void Player003SelectButton_isClicked();
-    void Player004001SelectButton_isClicked();
-    void Player004002SelectButton_isClicked();
-    void Player004003SelectButton_isClicked();
-    void Player004004SelectButton_isClicked();
-    void Player005SelectButton_isClicked();
-    void Player006SelectButton_isClicked();
-    void Player007SelectButton_isClicked();
-    void Player008SelectButton_isClicked();
-    void Player009SelectButton_isClicked();
-    void Player010SelectButton_isClicked();
-    void Player011001SelectButton_isClicked();
-    void Player011002SelectButton_isClicked();
-    void Player012001SelectButton_isClicked();
-    void Player012002SelectButton_isClicked();
-    void Player013SelectButton_isClicked();
-    void Player002BuyButton_isClicked();
-    void Player003BuyButton_isClicked();
-    void Player004BuyButton_isClicked();
-    void Player005BuyButton_isClicked();
-    void Player006BuyButton_isClicked();
-    void Player007BuyButton_isClicked();
-    void Player008BuyButton_isClicked();
-    void Player009BuyButton_isClicked();
-    void Player010BuyButton_isClicked();
+    // The family 004 buy button that every variant's view shows; the other view, select and buy
+    // handlers (`Player002ButtonInScrollView_isClicked` ...) are rows of `generatedMethods()`
+    // made from the shop catalogue.
+    void Player004BuyButton_isClicked() { BuyShopCharacter(4001); }
 
+    // Opens the upgrades shop (menus/UpgradesShop) over the more-shops screen.
     void UpgradesButton_isClicked();
-    void BackFromUpgradesButton_isClicked();
-    void CheckForUpgradesProcess();
-    // What the eight buy handlers below run for their ladder (0 paintbrush ... 7 score pointer).
-    void BuyUpgrade(int ladder);
-    void PaintbrushBuyUpgradeButton_isClicked();
-    void MagnetBuyUpgradeButton_isClicked();
-    void PatternMultiplierBuyUpgradeButton_isClicked();
-    void SnakeMultiplierBuyUpgradeButton_isClicked();
-    void ColorBombBuyUpgradeButton_isClicked();
-    void NegativBombBuyUpgradeButton_isClicked();
-    void ClockBuyUpgradeButton_isClicked();
-    void ScorePointerBuyUpgradeButton_isClicked();
 
 private:
     // Claims the run end for this load; false when the run has already ended.

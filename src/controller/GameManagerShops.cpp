@@ -1,5 +1,5 @@
-// The character shop (viewing, choosing and buying the 18 shop characters) and the upgrades shop
-// (the eight power-up ladders). Both open from the more-shops screen and return to it.
+// The character shop (viewing, choosing and buying the 18 shop characters) and the opening of the
+// upgrades shop (menus/UpgradesShop). Both open from the more-shops screen and return to it.
 #include <functional>
 #include <map>
 #include <string>
@@ -7,8 +7,8 @@
 
 #include "controller/GameManager.h"
 #include "controller/UiWrite.h"
-#include "menus/CharacterShopCatalogue.h"
-#include "menus/UpgradesShopLadders.h"
+#include "controller/CharacterShopCatalogue.h"
+#include "controller/UpgradesShopLink.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Settings.h"
 #include "platform/tween/Tween.h"
@@ -16,71 +16,42 @@
 using namespace ui_write;
 using engine::Settings;
 using Catalogue = CharacterShopCatalogue;
-using Ladders = UpgradesShopLadders;
 
 namespace {
 
-// The handlers of one catalogue row; the buy handler is none for characters not sold.
+using Handler = std::function<void(GameManager&)>;
+
+// The handlers of one catalogue row; the buy handler is none for characters not sold. A family
+// is sold whole from its first member's buy handler (`Player004BuyButton_isClicked`).
 struct ShopHandlers {
-    void (GameManager::*view)();
-    void (GameManager::*select)();
-    void (GameManager::*buy)();
+    std::string viewName, selectName, buyName;
+    Handler view, select, buy;
 };
 
-#define SHOP_ROW(code, buy) {&GameManager::Player##code##ButtonInScrollView_isClicked, \
-                             &GameManager::Player##code##SelectButton_isClicked, buy}
+ShopHandlers handlersOf(const Catalogue::Entry& e) {
+    const std::string code(e.code);
+    ShopHandlers h;
+    h.viewName = "Player" + code + "ButtonInScrollView_isClicked";
+    h.selectName = "Player" + code + "SelectButton_isClicked";
+    h.view = [id = e.id](GameManager& gm) { gm.ViewShopCharacter(id); };
+    h.select = [id = e.id](GameManager& gm) { gm.SelectShopCharacter(id); };
+    if (e.price > 0) {
+        const bool family = e.family != 0;
+        const int buyId = family ? e.family * 1000 + 1 : e.id;
+        h.buyName = "Player" + (family ? code.substr(0, 3) : code) + "BuyButton_isClicked";
+        h.buy = [buyId](GameManager& gm) { gm.BuyShopCharacter(buyId); };
+    }
+    return h;
+}
 
-const std::array<ShopHandlers, Catalogue::kCount> kShopHandlers = {{
-    SHOP_ROW(001, nullptr),
-    SHOP_ROW(002, &GameManager::Player002BuyButton_isClicked),
-    SHOP_ROW(003, &GameManager::Player003BuyButton_isClicked),
-    SHOP_ROW(004001, &GameManager::Player004BuyButton_isClicked),
-    SHOP_ROW(004002, &GameManager::Player004BuyButton_isClicked),
-    SHOP_ROW(004003, &GameManager::Player004BuyButton_isClicked),
-    SHOP_ROW(004004, &GameManager::Player004BuyButton_isClicked),
-    SHOP_ROW(005, &GameManager::Player005BuyButton_isClicked),
-    SHOP_ROW(006, &GameManager::Player006BuyButton_isClicked),
-    SHOP_ROW(007, &GameManager::Player007BuyButton_isClicked),
-    SHOP_ROW(008, &GameManager::Player008BuyButton_isClicked),
-    SHOP_ROW(009, &GameManager::Player009BuyButton_isClicked),
-    SHOP_ROW(010, &GameManager::Player010BuyButton_isClicked),
-    SHOP_ROW(011001, nullptr),
-    SHOP_ROW(011002, nullptr),
-    SHOP_ROW(012001, nullptr),
-    SHOP_ROW(012002, nullptr),
-    SHOP_ROW(013, nullptr),
-}};
-
-#undef SHOP_ROW
-
-// The widgets of one upgrade ladder, in the order of UpgradesShopLadders.
-struct UpgradeRow {
-    GameManager::ButtonRef GameManager::*buyButton;
-    GameManager::ImageRef GameManager::*slider;
-    GameManager::TextRef GameManager::*priceText;
-    GameManager::TextRef GameManager::*infoText;
-    void (GameManager::*handler)();
-};
-
-#define UPGRADE_ROW(w, W) {&GameManager::w##BuyUpgradeButton, &GameManager::w##UpgradeSlider, \
-                           &GameManager::w##BuyButtonText, &GameManager::w##InfoText, \
-                           &GameManager::W##BuyUpgradeButton_isClicked}
-
-const std::array<UpgradeRow, Ladders::kCount> kUpgradeRows = {{
-    UPGRADE_ROW(paintbrush, Paintbrush),
-    UPGRADE_ROW(magnet, Magnet),
-    UPGRADE_ROW(patternMultiplier, PatternMultiplier),
-    UPGRADE_ROW(snakeMultiplier, SnakeMultiplier),
-    UPGRADE_ROW(colorBomb, ColorBomb),
-    UPGRADE_ROW(negativBomb, NegativBomb),
-    UPGRADE_ROW(clock, Clock),
-    UPGRADE_ROW(scorePointer, ScorePointer),
-}};
-
-const char* const kUpgradeNames[Ladders::kCount] = {"paintbrush", "magnet", "patternMultiplier", "snakeMultiplier",
-                                                    "colorBomb",  "negativBomb", "clock", "scorePointer"};
-
-#undef UPGRADE_ROW
+const std::vector<ShopHandlers>& shopHandlers() {
+    static const std::vector<ShopHandlers> all = [] {
+        std::vector<ShopHandlers> rows;
+        for (const Catalogue::Entry& e : Catalogue::entries()) rows.push_back(handlersOf(e));
+        return rows;
+    }();
+    return all;
+}
 
 void collectByName(engine::GameObject& g, std::map<std::string, engine::GameObject*, std::less<>>& out) {
     out.emplace(g.name(), &g);  // the first of a name wins
@@ -88,7 +59,7 @@ void collectByName(engine::GameObject& g, std::map<std::string, engine::GameObje
 }
 
 // The button control on the field's own object, with `handler` added to its clicks.
-void bindClick(GameManager& gm, GameManager::ButtonRef& field, void (GameManager::*handler)(), std::string_view name) {
+void bindClick(GameManager& gm, GameManager::ButtonRef& field, Handler handler, std::string_view name) {
     engine::Button* b = field.get();
     if (b) b = b->gameObject().getComponent<engine::Button>();
     field = GameManager::ButtonRef(b);
@@ -97,8 +68,8 @@ void bindClick(GameManager& gm, GameManager::ButtonRef& field, void (GameManager
         return;
     }
     const engine::Ref<GameManager> self(&gm);
-    b->onClick().addListener([self, handler] {
-        if (GameManager* g = self.get()) (g->*handler)();
+    b->onClick().addListener([self, handler = std::move(handler)] {
+        if (GameManager* g = self.get()) handler(*g);
     });
 }
 
@@ -107,6 +78,25 @@ void hide(const GameManager::ButtonRef& b) { show(b, false); }
 }  // namespace
 
 // ---- scene wiring --------------------------------------------------------------------------
+
+const engine::GeneratedMethods<GameManager>& GameManager::generatedMethods() {
+    static const engine::GeneratedMethods<GameManager> t = [] {
+        engine::GeneratedMethods<GameManager> rows;
+        for (const ShopHandlers& h : shopHandlers()) {
+            rows.push_back({h.viewName, h.view});
+            rows.push_back({h.selectName, h.select});
+        }
+        // One row per sold family or character: the 004 variants share theirs.
+        for (const ShopHandlers& h : shopHandlers()) {
+            if (!h.buy) continue;
+            bool seen = false;
+            for (const auto& row : rows) seen = seen || row.name == h.buyName;
+            if (!seen) rows.push_back({h.buyName, h.buy});
+        }
+        return rows;
+    }();
+    return t;
+}
 
 std::vector<std::string> GameManager::BindShopSceneFields(engine::World& world) {
     std::map<std::string, engine::GameObject*, std::less<>> byName;
@@ -144,16 +134,6 @@ std::vector<std::string> GameManager::BindShopSceneFields(engine::World& world) 
     object(player011NameTag01, "player011NameTag01");
     object(player011NameTag02, "player011NameTag02");
 
-    object(upgradesHolder, "upgradesHolder");
-    control(backFromUpgradesButton, "backFromUpgradesButton");
-    for (int i = 0; i < Ladders::kCount; ++i) {
-        const UpgradeRow& r = kUpgradeRows[static_cast<size_t>(i)];
-        const std::string n = kUpgradeNames[i];
-        control(this->*r.buyButton, n + "BuyUpgradeButton");
-        control(this->*r.slider, n + "UpgradeSlider");
-        control(this->*r.priceText, n + "BuyButtonText");
-        control(this->*r.infoText, n + "InfoText");
-    }
     return missing;
 }
 
@@ -162,17 +142,12 @@ void GameManager::BindShopButtons() {
     auto bindUnlessInTable = [this](ButtonRef& field, void (GameManager::*handler)(), const std::string& name) {
         for (const ButtonBinding& row : buttonBindings())
             if (row.field == name && row.handler) return;
-        bindClick(*this, field, handler, name);
+        bindClick(*this, field, [handler](GameManager& gm) { (gm.*handler)(); }, name);
     };
     bindUnlessInTable(playerShopButton, &GameManager::PlayerShopButton_isClicked, "playerShopButton");
     bindUnlessInTable(backFromPlayerShopButton, &GameManager::BackFromPlayerShopButton_isClicked,
                       "backFromPlayerShopButton");
     bindUnlessInTable(upgradesButton, &GameManager::UpgradesButton_isClicked, "upgradesButton");
-    bindUnlessInTable(backFromUpgradesButton, &GameManager::BackFromUpgradesButton_isClicked, "backFromUpgradesButton");
-    for (int i = 0; i < Ladders::kCount; ++i) {
-        const UpgradeRow& r = kUpgradeRows[static_cast<size_t>(i)];
-        bindUnlessInTable(this->*r.buyButton, r.handler, std::string(kUpgradeNames[i]) + "BuyUpgradeButton");
-    }
 }
 
 // ---- character shop screen -----------------------------------------------------------------
@@ -201,19 +176,19 @@ void GameManager::PlayerShopButtonsConnectAndAddListener() {
     for (int i = 0; i < Catalogue::kCount; ++i) {
         const Catalogue::Entry& e = Catalogue::entries()[static_cast<size_t>(i)];
         PlayerShopWidgets& w = playerShopWidgets[static_cast<size_t>(i)];
-        const ShopHandlers& h = kShopHandlers[static_cast<size_t>(i)];
+        const ShopHandlers& h = shopHandlers()[static_cast<size_t>(i)];
         if (e.secondViewButton) bindClick(*this, w.buttonFromScrollView, h.view, Catalogue::widgetName(e, "ButtonFromScrollView"));
         bindClick(*this, w.buttonInScrollView, h.view, Catalogue::widgetName(e, "ButtonInScrollView"));
     }
     for (int i = 0; i < Catalogue::kCount; ++i) {
         const Catalogue::Entry& e = Catalogue::entries()[static_cast<size_t>(i)];
-        bindClick(*this, playerShopWidgets[static_cast<size_t>(i)].selectButton, kShopHandlers[static_cast<size_t>(i)].select,
+        bindClick(*this, playerShopWidgets[static_cast<size_t>(i)].selectButton, shopHandlers()[static_cast<size_t>(i)].select,
              Catalogue::widgetName(e, "SelectButton"));
     }
     for (int i = 0; i < Catalogue::kCount; ++i) {
         const Catalogue::Entry& e = Catalogue::entries()[static_cast<size_t>(i)];
         if (e.price > 0)
-            bindClick(*this, playerShopWidgets[static_cast<size_t>(i)].buyButton, kShopHandlers[static_cast<size_t>(i)].buy,
+            bindClick(*this, playerShopWidgets[static_cast<size_t>(i)].buyButton, shopHandlers()[static_cast<size_t>(i)].buy,
                  Catalogue::widgetName(e, "BuyButton"));
     }
 }
@@ -308,91 +283,10 @@ void GameManager::BuyShopCharacter(int characterId) {
         CheckLocalSelectedPlayer();  // the viewed variant is owned now, the stored choice is 4001
 }
 
-#define SHOP_CHARACTER(code, id)                                                          \
-    void GameManager::Player##code##ButtonInScrollView_isClicked() { ViewShopCharacter(id); } \
-    void GameManager::Player##code##SelectButton_isClicked() { SelectShopCharacter(id); }
-
-SHOP_CHARACTER(001, 1)
-SHOP_CHARACTER(002, 2)
-SHOP_CHARACTER(003, 3)
-SHOP_CHARACTER(004001, 4001)
-SHOP_CHARACTER(004002, 4002)
-SHOP_CHARACTER(004003, 4003)
-SHOP_CHARACTER(004004, 4004)
-SHOP_CHARACTER(005, 5)
-SHOP_CHARACTER(006, 6)
-SHOP_CHARACTER(007, 7)
-SHOP_CHARACTER(008, 8)
-SHOP_CHARACTER(009, 9)
-SHOP_CHARACTER(010, 10)
-SHOP_CHARACTER(011001, 11001)
-SHOP_CHARACTER(011002, 11002)
-SHOP_CHARACTER(012001, 12001)
-SHOP_CHARACTER(012002, 12002)
-SHOP_CHARACTER(013, 13)
-
-#undef SHOP_CHARACTER
-
-void GameManager::Player002BuyButton_isClicked() { BuyShopCharacter(2); }
-void GameManager::Player003BuyButton_isClicked() { BuyShopCharacter(3); }
-void GameManager::Player004BuyButton_isClicked() { BuyShopCharacter(4001); }
-void GameManager::Player005BuyButton_isClicked() { BuyShopCharacter(5); }
-void GameManager::Player006BuyButton_isClicked() { BuyShopCharacter(6); }
-void GameManager::Player007BuyButton_isClicked() { BuyShopCharacter(7); }
-void GameManager::Player008BuyButton_isClicked() { BuyShopCharacter(8); }
-void GameManager::Player009BuyButton_isClicked() { BuyShopCharacter(9); }
-void GameManager::Player010BuyButton_isClicked() { BuyShopCharacter(10); }
 
 // ---- upgrades shop -------------------------------------------------------------------------
 
 void GameManager::UpgradesButton_isClicked() {
     show(moreShopsHolder, false);
-    show(upgradesHolder, true);
-    CheckForUpgradesProcess();
+    if (auto* shop = SceneLink<UpgradesShopLink>("UpgradesButton_isClicked", "UpgradesShop")) shop->OpenUpgradesShop();
 }
-
-void GameManager::BackFromUpgradesButton_isClicked() {
-    show(moreShopsHolder, true);
-    show(upgradesHolder, false);
-}
-
-void GameManager::CheckForUpgradesProcess() {
-    setNumber(coinText, Settings::GetInt("Coins"));
-    for (int i = 0; i < Ladders::kCount; ++i) {
-        const Ladders::Ladder& l = Ladders::ladders()[static_cast<size_t>(i)];
-        const UpgradeRow& r = kUpgradeRows[static_cast<size_t>(i)];
-        const int level = Ladders::levelOf(l, Ladders::stored(l));
-        setFill(this->*r.slider, Ladders::fillOf(level));
-        setText(this->*r.priceText, Ladders::priceText(level));
-        setText(this->*r.infoText, Ladders::infoText(l, level));
-    }
-}
-
-void GameManager::BuyUpgrade(int ladder) {
-    if (ladder < 0 || ladder >= Ladders::kCount) return;
-    const Ladders::Ladder& l = Ladders::ladders()[static_cast<size_t>(ladder)];
-    const int level = Ladders::levelOf(l, Ladders::stored(l));
-    if (level >= Ladders::kLevels) return;  // the top: nothing to buy
-    const int price = Ladders::priceFrom(level);
-    const int coins = Settings::GetInt("Coins");
-    if (coins < price) return;
-    const float next = l.values[static_cast<size_t>(level)];
-    engine::Settings& store = Settings::store();
-    store.beginBatch();
-    store.setInt("Coins", coins - price);
-    if (l.isFloat)
-        store.setFloat(l.key, next);
-    else
-        store.setInt(l.key, static_cast<int>(next));
-    store.endBatch();
-    CheckForUpgradesProcess();
-}
-
-void GameManager::PaintbrushBuyUpgradeButton_isClicked() { BuyUpgrade(0); }
-void GameManager::MagnetBuyUpgradeButton_isClicked() { BuyUpgrade(1); }
-void GameManager::PatternMultiplierBuyUpgradeButton_isClicked() { BuyUpgrade(2); }
-void GameManager::SnakeMultiplierBuyUpgradeButton_isClicked() { BuyUpgrade(3); }
-void GameManager::ColorBombBuyUpgradeButton_isClicked() { BuyUpgrade(4); }
-void GameManager::NegativBombBuyUpgradeButton_isClicked() { BuyUpgrade(5); }
-void GameManager::ClockBuyUpgradeButton_isClicked() { BuyUpgrade(6); }
-void GameManager::ScorePointerBuyUpgradeButton_isClicked() { BuyUpgrade(7); }

@@ -4,7 +4,7 @@
 // controller's display rule shows the viewed character and one of its buttons.
 #include <string>
 
-#include "menus/CharacterShopCatalogue.h"
+#include "controller/CharacterShopCatalogue.h"
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"

@@ -2,6 +2,7 @@
 
 #include "controller/GameManager.h"
 #include "controller/GoogleAdmobScript.h"
+#include "menus/UpgradesShop.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "scene/CameraRig.h"
@@ -28,6 +29,7 @@ void buildGameScene(engine::World& world) {
     // The controller comes first, so it is the first to wake and writes the first-run settings
     // before anything reads them.
     GameManager& controller = world.createObject("GameManager").addComponent<GameManager>();
+    UpgradesShop& upgradesShop = controller.gameObject().addComponent<UpgradesShop>();
     buildSoundManager(world);
     world.createObject("AdvertisingService").addComponent<GoogleAdmobScript>();
     buildCameraRig(world);
@@ -64,6 +66,8 @@ void buildGameScene(engine::World& world) {
     for (const std::string& missing : controller.BindShopSceneFields(world))
         engine::Log::error("game scene: no object for the shops' '" + missing + "'");
     controller.BindShopButtons();
+    for (const std::string& missing : upgradesShop.BindScene(world))
+        engine::Log::error("game scene: no object for the upgrades shop's '" + missing + "'");
 }
 
 }  // namespace scene

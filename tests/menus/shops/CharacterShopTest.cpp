@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "controller/SceneStartFixture.h"
-#include "menus/CharacterShopCatalogue.h"
+#include "controller/CharacterShopCatalogue.h"
 #include "platform/ui/Scrollbar.h"
 
 using namespace controller_test;

@@ -1,4 +1,4 @@
-#include "menus/CharacterShopCatalogue.h"
+#include "controller/CharacterShopCatalogue.h"
 
 #include "platform/storage/Settings.h"
 
