@@ -271,6 +271,7 @@ const engine::MethodTable<GameManager>& GameManager::methods() {
         {"HighscoreButton_isClicked", &GameManager::HighscoreButton_isClicked},
         {"NewStuffUnlockedOnStartPageButton_isClicked", &GameManager::NewStuffUnlockedOnStartPageButton_isClicked},
         {"CharacterEditorButton_isClicked", &GameManager::CharacterEditorButton_isClicked},
+        {"BackFromEditorHolderButton_isClicked", &GameManager::BackFromEditorHolderButton_isClicked},
         {"BackFromPlayMode_isClicked", &GameManager::BackFromPlayMode_isClicked},
         {"AcceptAGBButton_isClicked", &GameManager::AcceptAGBButton_isClicked},
         {"AdmobPolicyButton_isClicked", &GameManager::AdmobPolicyButton_isClicked},

@@ -423,6 +423,7 @@ public:
     void HighscoreButton_isClicked();
     void NewStuffUnlockedOnStartPageButton_isClicked();
     void CharacterEditorButton_isClicked();
+    void BackFromEditorHolderButton_isClicked();
     void BackFromPlayMode_isClicked();
 
     // ---- terms, links, name entry and options (menus/GameManagerOptions.cpp) ----------------
@@ -533,6 +534,7 @@ private:
 
     bool runEnded_ = false;
     bool introMissingLogged_ = false;
+    bool snakeMissingLogged_ = false;
 };
 
 template <class T>

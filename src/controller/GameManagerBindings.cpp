@@ -95,7 +95,7 @@ const std::vector<GameManager::ButtonBinding>& GameManager::buttonBindings() {
             toCome("slot08CylinderButton", &GameManager::slot08CylinderButton, kAfterTexts),
             toCome("slot09CylinderButton", &GameManager::slot09CylinderButton, kAfterTexts),
             toCome("slot10CylinderButton", &GameManager::slot10CylinderButton, kAfterTexts),
-            toCome("backFromEditorHolderButton", &GameManager::backFromEditorHolderButton, kAfterTexts),
+            bind("backFromEditorHolderButton", &GameManager::backFromEditorHolderButton, "BackFromEditorHolderButton_isClicked", &GameManager::BackFromEditorHolderButton_isClicked, kAfterTexts),
         };
         all.insert(all.end(), others.begin(), others.end());
         return all;

@@ -36,10 +36,17 @@ void GameManager::PatternPlayButton_isClicked() {
 }
 
 void GameManager::SnakePlayButton_isClicked() {
+    // Without the Snake builder there is no run to start: the menu stays as it is, so the player
+    // is never left on an empty screen.
+    auto* builder = gameObject().world()->findComponent<SnakeBuilderLink>();
+    if (!builder) {
+        if (!snakeMissingLogged_)
+            engine::Log::info("SnakePlayButton_isClicked: the scene has no LevelSnakeGeneratorScript; Snake does not start");
+        snakeMissingLogged_ = true;
+        return;
+    }
     isGameStarted = true;
     HideModeMenu();
-    auto* builder = SceneLink<SnakeBuilderLink>("SnakePlayButton_isClicked", "LevelSnakeGeneratorScript");
-    if (!builder) return;
     builder->GenerateStart();
     snakeGame = true;
     if (auto* camera = SceneLink<CameraRigLink>("SnakePlayButton_isClicked", "CameraFollowScript"))

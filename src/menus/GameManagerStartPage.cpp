@@ -90,6 +90,12 @@ void GameManager::CharacterEditorButton_isClicked() {
     show(newStuffUnlockedOnStartPageButton, false);
 }
 
+void GameManager::BackFromEditorHolderButton_isClicked() {
+    show(characterEditorSlotsHolder, false);
+    ShowModeButtons(true);
+    ShowPaintButtons(false);
+}
+
 void GameManager::BackFromPlayMode_isClicked() {
     ShowStartPage(true);
     ShowModeButtons(false);

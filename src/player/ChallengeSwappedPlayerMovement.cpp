@@ -29,7 +29,7 @@ void ChallengeSwappedPlayerMovement::GetInput() {
 }
 
 void ChallengeSwappedPlayerMovement::GetSwipeInput() {
-    HopInput::readTouches(fingerUpPosition, fingerDownPosition, [this] { DetectSwipe(); });
+    HopInput::readTouches(fingerUpPosition, fingerDownPosition, swipeTrack, [this] { DetectSwipe(); });
 }
 
 void ChallengeSwappedPlayerMovement::DetectSwipe() {

@@ -15,6 +15,8 @@ public:
     float resetIsJumpingTime = 0.15f;
     engine::Vec2 fingerDownPosition;
     engine::Vec2 fingerUpPosition;
+    // Whether the press under way began in the play area, seen by this component.
+    HopInput::SwipeTrack swipeTrack;
     float minDistanceForSwipe = 100.0f;
 
     void awake() override;

@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/UiSystem.h"
 
 HopDirection HopInput::opposite(HopDirection d) {
     switch (d) {
@@ -75,10 +78,17 @@ void HopInput::turnAndJump(engine::GameObject& character, HopDirection d, engine
 
 int HopInput::touchCount() { return engine::Input::touchCount(); }
 
-bool HopInput::touchAt(int i, engine::Vec2& position, bool& began, bool& endedNow) {
+void HopInput::touchAt(int i, engine::Vec2& position, bool& began, bool& endedNow, bool& cancelled) {
     const engine::Touch t = engine::Input::getTouch(i);
     position = t.position;
     began = t.phase == engine::TouchPhase::Began;
     endedNow = t.phase == engine::TouchPhase::Ended;
-    return began || endedNow;
+    cancelled = t.phase == engine::TouchPhase::Cancelled;
 }
+
+bool HopInput::onControl(engine::Vec2 position) {
+    const engine::UiSystem* ui = engine::World::current().subsystem<engine::UiSystem>();
+    return ui && ui->controlAt(position);
+}
+
+uint64_t HopInput::currentFrame() { return engine::Time::frameCount(); }

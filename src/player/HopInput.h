@@ -1,6 +1,7 @@
 #pragma once
 // What the three movement components share: the four board directions, the keys and swipes that
 // choose them, and the hop itself (a turn, then a one-cell jump).
+#include <cstdint>
 #include <optional>
 
 #include "platform/core/Math.h"
@@ -35,11 +36,19 @@ public:
     // Vertical only when it moved strictly more up or down than sideways; ties are horizontal.
     static HopDirection swipeDirection(engine::Vec2 start, engine::Vec2 end);
 
-    // Visits this frame's touches in the engine's order: a touch that began writes both points,
-    // one that ended writes the end point and then reports through `ended`. Cancelled touches
-    // take no decision.
+    // What a movement component keeps of the swipe under way between frames.
+    struct SwipeTrack {
+        bool started = false;       // a press in the play area is being followed
+        uint64_t lastFrame = 0;     // the last frame the touches were read
+    };
+
+    // Visits this frame's touches in the engine's order: a touch that began in the play area writes
+    // both points, one that ended there writes the end point and then reports through `ended`. A
+    // press that a control takes (Start, a colour button, pause) is no swipe, nor is one that ends
+    // on a control, one whose beginning was not seen (the reader was off, or the press came before
+    // the scene), or a cancelled one.
     template <class OnEnded>
-    static void readTouches(engine::Vec2& start, engine::Vec2& end, OnEnded&& ended);
+    static void readTouches(engine::Vec2& start, engine::Vec2& end, SwipeTrack& track, OnEnded&& ended);
 
     // Turns `character` to face `d` over `rotationTime` (at once for 0) and jumps it to `target`
     // (a world point) with one arc of `power` over `jumpTime`.
@@ -49,21 +58,32 @@ public:
 
 private:
     static int touchCount();
-    static bool touchAt(int i, engine::Vec2& position, bool& began, bool& endedNow);
+    static void touchAt(int i, engine::Vec2& position, bool& began, bool& endedNow, bool& cancelled);
+    static bool onControl(engine::Vec2 position);
+    static uint64_t currentFrame();
 };
 
 template <class OnEnded>
-void HopInput::readTouches(engine::Vec2& start, engine::Vec2& end, OnEnded&& ended) {
+void HopInput::readTouches(engine::Vec2& start, engine::Vec2& end, SwipeTrack& track, OnEnded&& ended) {
+    // A frame without a read may have held the press's beginning.
+    if (track.lastFrame + 1 != currentFrame()) track.started = false;
+    track.lastFrame = currentFrame();
     const int n = touchCount();
     for (int i = 0; i < n; ++i) {
         engine::Vec2 p;
-        bool began = false, endedNow = false;
-        if (!touchAt(i, p, began, endedNow)) continue;
+        bool began = false, endedNow = false, cancelled = false;
+        touchAt(i, p, began, endedNow, cancelled);
+        if (cancelled) track.started = false;
         if (began) {
-            start = p;
-            end = p;
+            track.started = !onControl(p);
+            if (track.started) {
+                start = p;
+                end = p;
+            }
         }
-        if (endedNow) {
+        if (endedNow && track.started) {
+            track.started = false;
+            if (onControl(p)) continue;
             end = p;
             ended();
         }

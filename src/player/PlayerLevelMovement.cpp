@@ -48,7 +48,7 @@ void PlayerLevelMovement::GetInput() {
 }
 
 void PlayerLevelMovement::GetSwipeInput() {
-    HopInput::readTouches(fingerUpPosition, fingerDownPosition, [this] { DetectSwipe(); });
+    HopInput::readTouches(fingerUpPosition, fingerDownPosition, swipeTrack, [this] { DetectSwipe(); });
 }
 
 void PlayerLevelMovement::DetectSwipe() {

@@ -25,6 +25,8 @@ public:
     float jumpTimeOfBooster = 0.0f;
     engine::Vec2 fingerDownPosition;
     engine::Vec2 fingerUpPosition;
+    // Whether the press under way began in the play area, seen by this component.
+    HopInput::SwipeTrack swipeTrack;
     // Set when a hop leaves a carrying object; while set the lift snap does nothing.
     bool moveAwayFromParent = false;
     float minDistanceForSwipe = 100.0f;

@@ -38,7 +38,7 @@ void PlayerMovement::GetInput() {
 }
 
 void PlayerMovement::GetSwipeInput() {
-    HopInput::readTouches(fingerUpPosition, fingerDownPosition, [this] { DetectSwipe(); });
+    HopInput::readTouches(fingerUpPosition, fingerDownPosition, swipeTrack, [this] { DetectSwipe(); });
 }
 
 void PlayerMovement::DetectSwipe() {

@@ -22,6 +22,8 @@ public:
     // End and start point of the swipe, shared by every finger.
     engine::Vec2 fingerDownPosition;
     engine::Vec2 fingerUpPosition;
+    // Whether the press under way began in the play area, seen by this component.
+    HopInput::SwipeTrack swipeTrack;
     float minDistanceForSwipe = 100.0f;
 
     void awake() override;

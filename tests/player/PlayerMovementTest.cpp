@@ -25,6 +25,9 @@ protected:
     void SetUp() override {
         PlayerScene::SetUp();
         gm->isGameStarted = true;
+        // A running mode has left the menus (this fresh store shows the terms over the start
+        // page), whose buttons would take the swipes.
+        for (const char* menu : {"startPageHolder", "agbHolder", "chooseNameHolder"}) tw.get(menu).setActive(false);
         c = &spawn({0, 0, 0});
         pm = c->getComponent<PlayerMovement>();
     }
@@ -151,15 +154,21 @@ TEST_F(HopMovement, TheSwipeStartPointMovesOnlyWhenASwipeIsTaken) {
     EXPECT_EQ(pm->fingerUpPosition, (Vec2{600, 600}));
     EXPECT_EQ(pm->fingerDownPosition, (Vec2{650, 640}));
 
-    // A touch that began while no mode ran is measured from the last stored start point.
-    gm->isGameStarted = false;
-    world().input().touchBegan(0, {900, 900});
-    tw.step();
-    gm->isGameStarted = true;
-    world().input().touchEnded(0, {600, 480});
-    tw.step();
-    settle();
-    EXPECT_TRUE(engine::approx(pos(), {1, 0, -1})) << "600,600 to 600,480 is a swipe down";
+    // A touch whose beginning the reader did not see (no mode ran, or the component was off)
+    // is no swipe: there is no start point to measure it from.
+    for (bool offByMode : {true, false}) {
+        SCOPED_TRACE(offByMode ? "no mode ran" : "the component was off");
+        if (offByMode) gm->isGameStarted = false;
+        else pm->setEnabled(false);
+        world().input().touchBegan(0, {900, 900});
+        tw.step();
+        gm->isGameStarted = true;
+        pm->setEnabled(true);
+        world().input().touchEnded(0, {600, 480});
+        tw.step();
+        settle();
+        EXPECT_TRUE(engine::approx(pos(), {1, 0, 0}));
+    }
 
     // A cancelled touch decides nothing.
     world().input().touchBegan(0, {100, 100});
@@ -167,7 +176,7 @@ TEST_F(HopMovement, TheSwipeStartPointMovesOnlyWhenASwipeIsTaken) {
     world().input().touchCancelled(0);
     tw.step();
     settle();
-    EXPECT_TRUE(engine::approx(pos(), {1, 0, -1}));
+    EXPECT_TRUE(engine::approx(pos(), {1, 0, 0}));
 }
 
 TEST_F(HopMovement, NoInputIsReadWhileNoModeRunsOrTheComponentIsOff) {

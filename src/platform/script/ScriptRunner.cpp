@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Utf8.h"
@@ -314,6 +315,27 @@ bool ScriptRunner::parseLine(std::string_view line, int lineNo, std::string& err
                 ok = false;
             }
         }
+    } else if (op == "drag") {
+        c.op = Op::Drag;
+        double v[4];
+        ok = true;
+        for (int i = 0; i < 4 && ok; ++i) {
+            std::string_view t = need(i % 2 == 0 ? "x" : "y");
+            ok = !t.empty();
+            if (ok && !parseReal(t, v[i])) {
+                error = "drag: '" + std::string(t) + "' is no number";
+                ok = false;
+            }
+            if (ok && (v[i] < 0 || v[i] > (i % 2 == 0 ? kCanvasWidth : kCanvasHeight))) {
+                error = "drag: '" + std::string(t) + "' lies outside the canvas (1080 x 1920)";
+                ok = false;
+            }
+        }
+        ok = ok && nothingMore();
+        if (ok) {
+            c.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
+            c.to = {static_cast<float>(v[2]), static_cast<float>(v[3])};
+        }
     } else if (op == "wait") {
         c.op = Op::Wait;
         ok = !(b = need("seconds")).empty() && secondsArg(b, c.integer) && nothingMore();
@@ -362,7 +384,8 @@ bool ScriptRunner::parse(std::string_view text, std::string& error) {
     failures_ = expectations_ = 0;
     framesLeft_ = waitFramesLeft_ = 0;
     waiting_ = nullptr;
-    swipeStep_ = -1;
+    gesture_.clear();
+    gestureStep_ = 0;
     int lineNo = 0;
     while (!text.empty()) {
         size_t nl = text.find('\n');
@@ -443,21 +466,16 @@ void ScriptRunner::finish() {
 
 void ScriptRunner::beforeFrame(World& world) {
     while (!finished_) {
-        if (swipeStep_ >= 0) {
-            if (swipeStep_ > kSwipeMoves) {
-                swipeStep_ = -1;
-                continue;
-            }
+        if (gestureStep_ < gesture_.size()) {
+            // One step a frame, through the input layer as the window's mouse would give it.
+            const PointerStep& s = gesture_[gestureStep_++];
             Input& in = world.input();
-            if (swipeStep_ == 0) {
-                in.touchBegan(0, swipeFrom_);
-            } else if (swipeStep_ < kSwipeMoves) {
-                float t = static_cast<float>(swipeStep_) / kSwipeMoves;
-                in.touchMoved(0, swipeFrom_ + (swipeTo_ - swipeFrom_) * t);
-            } else {
-                in.touchEnded(0, swipeTo_);
+            switch (s.kind) {
+                case PointerStep::Press: in.touchBegan(0, s.position); break;
+                case PointerStep::Hold: break;
+                case PointerStep::Move: in.touchMoved(0, s.position); break;
+                case PointerStep::Release: in.touchEnded(0, s.position); break;
             }
-            ++swipeStep_;
             return;
         }
         if (framesLeft_ > 0) {
@@ -489,6 +507,37 @@ void ScriptRunner::beforeFrame(World& world) {
     }
 }
 
+void ScriptRunner::startSwipe(Vec2 from, Vec2 to) {
+    gesture_.clear();
+    gesture_.push_back({PointerStep::Press, from});
+    for (int i = 1; i < kSwipeMoves; ++i)
+        gesture_.push_back({PointerStep::Move, from + (to - from) * (static_cast<float>(i) / kSwipeMoves)});
+    gesture_.push_back({PointerStep::Release, to});
+    gestureStep_ = 0;
+}
+
+bool ScriptRunner::tapPoint(World& world, GameObject& g, Vec2& at, std::string& why) {
+    UiPlacement p = RectTransform::placementOf(g);
+    if (!p.valid) {
+        why = "not on a canvas";
+        return false;
+    }
+    ScreenRect r = p.screenBounds();
+    at = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(world.screenWidth()) ||
+        at.y >= static_cast<float>(world.screenHeight())) {
+        why = "its centre is off the screen";
+        return false;
+    }
+    // A finger at the centre presses whatever is on top there: the control itself, or the control
+    // that carries it (a label or icon inside a button).
+    GameObject* pressed = UiSystem::of(world).pressTargetAt(at);
+    for (GameObject* a = &g; a; a = a->parent())
+        if (a == pressed) return true;
+    why = pressed ? "covered by '" + pressed->name() + "' at its centre" : "nothing takes a press at its centre";
+    return false;
+}
+
 void ScriptRunner::run(const Command& c, World& world) {
     Settings& store = Settings::store();
     switch (c.op) {
@@ -498,10 +547,21 @@ void ScriptRunner::run(const Command& c, World& world) {
         case Op::Tap: {
             GameObject* g = findObject(world, c.name);
             std::string why;
-            if (!g)
+            if (!g) {
                 fail(c, "tap " + c.name + ": no such object");
-            else if (!UiSystem::of(world).click(*g, &why))
+                break;
+            }
+            if (!UiSystem::takesTaps(*g, &why)) {
                 fail(c, "tap " + c.name + ": " + why);
+                break;
+            }
+            Vec2 at;
+            if (!tapPoint(world, *g, at, why)) {
+                fail(c, "tap " + c.name + ": " + why);
+                break;
+            }
+            gesture_ = {{PointerStep::Press, at}, {PointerStep::Hold, at}, {PointerStep::Release, at}};
+            gestureStep_ = 0;
             break;
         }
         case Op::Type: {
@@ -528,9 +588,16 @@ void ScriptRunner::run(const Command& c, World& world) {
         case Op::Swipe: {
             Vec2 centre{world.screenWidth() * 0.5f, world.screenHeight() * 0.5f};
             float reach = 0.25f * static_cast<float>(std::min(world.screenWidth(), world.screenHeight()));
-            swipeFrom_ = centre;
-            swipeTo_ = centre + c.direction * reach;
-            swipeStep_ = 0;
+            startSwipe(centre, centre + c.direction * reach);
+            break;
+        }
+        case Op::Drag: {
+            // Canvas points scale with the screen as the window's do; screen y grows upwards.
+            auto screen = [&](Vec2 p) {
+                return Vec2{p.x * static_cast<float>(world.screenWidth()) / kCanvasWidth,
+                            (kCanvasHeight - p.y) * static_cast<float>(world.screenHeight()) / kCanvasHeight};
+            };
+            startSwipe(screen(c.from), screen(c.to));
             break;
         }
         case Op::Wait: framesLeft_ = c.integer; break;

@@ -9,10 +9,13 @@
 //
 // Commands (blank lines and lines starting with '#' are skipped):
 //   set-int KEY N | set-float KEY X | set-string KEY TEXT        write the settings store
-//   tap NAME                       click the named object's control (fails if missing, hidden, disabled)
+//   tap NAME                       press the pointer at the named control's centre, hold it a frame,
+//                                  release it (3 frames; fails if missing, hidden, disabled or covered)
 //   type NAME TEXT                 focus the named input field and type TEXT into it
 //   key K                          a key goes down for one frame (A..Z, 0..9, F1..F8, Escape, Return, ...)
 //   swipe left|right|up|down       a one-finger swipe across the screen centre (5 frames)
+//   drag X1 Y1 X2 Y2               a one-finger swipe between two canvas points (1080 x 1920, origin
+//                                  top left, as the window shows them; 5 frames)
 //   wait SECONDS | frames N        let SECONDS x 60 (or N) frames of 1/60 s pass
 //   wait-active NAME true|false MAXSECONDS   run until the object's shown state is as given
 //   expect-text NAME TEXT | expect-active NAME true|false
@@ -42,6 +45,8 @@ public:
 
     static constexpr int kFramesPerSecond = 60;
     static constexpr int kSwipeMoves = 4;
+    static constexpr float kCanvasWidth = 1080.0f;
+    static constexpr float kCanvasHeight = 1920.0f;
 
     ScriptRunner();
 
@@ -66,7 +71,7 @@ public:
 
 private:
     enum class Op {
-        SetInt, SetFloat, SetString, Tap, Type, PressKey, Swipe, Wait, WaitActive,
+        SetInt, SetFloat, SetString, Tap, Type, PressKey, Swipe, Drag, Wait, WaitActive,
         ExpectText, ExpectActive, ExpectInt, ExpectFloat, ExpectString, Screenshot, Quit
     };
     struct Command {
@@ -79,6 +84,12 @@ private:
         bool flag = false;
         Key key = Key::A;
         Vec2 direction;
+        Vec2 from, to;  // drag, in canvas points
+    };
+    // One frame of a pointer gesture: what the finger does before that frame.
+    struct PointerStep {
+        enum Kind { Press, Hold, Move, Release } kind;
+        Vec2 position;
     };
 
     bool parseLine(std::string_view line, int number, std::string& error);
@@ -87,6 +98,8 @@ private:
     void fail(const Command& c, const std::string& what);
     void finish();
     static GameObject* findObject(World& world, std::string_view name);
+    // Where a finger taps the object: its centre on the screen, when the press there reaches it.
+    static bool tapPoint(World& world, GameObject& g, Vec2& at, std::string& why);
 
     std::vector<Command> commands_;
     size_t next_ = 0;
@@ -94,9 +107,10 @@ private:
     // wait-active in progress
     const Command* waiting_ = nullptr;
     long long waitFramesLeft_ = 0;
-    // swipe in progress
-    int swipeStep_ = -1;
-    Vec2 swipeFrom_, swipeTo_;
+    // tap, swipe or drag in progress
+    std::vector<PointerStep> gesture_;
+    size_t gestureStep_ = 0;
+    void startSwipe(Vec2 from, Vec2 to);
 
     bool finished_ = false;
     int failures_ = 0;

@@ -164,6 +164,11 @@ GameObject* UiSystem::pressTargetAt(Vec2 px) const {
     return hit;
 }
 
+bool UiSystem::controlAt(Vec2 px) const {
+    GameObject* g = pressTargetAt(px);
+    return g && isControl(*g);
+}
+
 GameObject* UiSystem::pickCollider(Vec2 px) const {
     Camera* cam = Camera::main(world_);
     if (!cam) return nullptr;
@@ -245,7 +250,30 @@ void UiSystem::pointerReleased(Vec2 pos, Vec2 delta, bool mayClick) {
 
 void UiSystem::beginFrame() {
     if (InputField* f = focused_.get(); f && !f->isActiveAndEnabled()) setFocus(nullptr);
-    const std::vector<Touch>& touches = world_.input().touches();
+    const std::vector<Touch>& allTouches = world_.input().touches();
+    // A finger held over a scene load is the old scene's until it lifts; pressing again (a new
+    // Began) makes it a press of this scene.
+    std::vector<Touch> touches;
+    touches.reserve(allTouches.size());
+    for (const Touch& t : allTouches) {
+        auto held = std::find(heldOverLoad_.begin(), heldOverLoad_.end(), t.fingerId);
+        if (held == heldOverLoad_.end()) {
+            touches.push_back(t);
+            continue;
+        }
+        if (t.phase == TouchPhase::Began) {
+            heldOverLoad_.erase(held);
+            touches.push_back(t);
+        } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) {
+            heldOverLoad_.erase(held);
+        }
+    }
+    heldOverLoad_.erase(std::remove_if(heldOverLoad_.begin(), heldOverLoad_.end(),
+                                       [&](int f) {
+                                           return std::none_of(allTouches.begin(), allTouches.end(),
+                                                               [f](const Touch& t) { return t.fingerId == f; });
+                                       }),
+                        heldOverLoad_.end());
     auto findFinger = [&](int id) -> const Touch* {
         for (const Touch& t : touches)
             if (t.fingerId == id) return &t;
@@ -335,6 +363,9 @@ void UiSystem::setFocus(InputField* field) {
 }
 
 void UiSystem::sceneUnloaded() {
+    heldOverLoad_.clear();
+    for (const Touch& t : world_.input().touches())
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled) heldOverLoad_.push_back(t.fingerId);
     press_ = Press{};
     focused_.reset();
     canvases_.clear();

@@ -7,7 +7,8 @@
 // Pointer down, drags (every frame while held), up and click go to the components of the object
 // that took the down; the up goes there wherever the pointer is released, the click only when it
 // is released over that object. A drag that starts on a control inside a scroll view moves the
-// view instead (and the control gets its pointer-up then, and no click).
+// view instead (and the control gets its pointer-up then, and no click). A press held while a
+// scene loads belongs to the old scene: the new one gets nothing of it, not even its release.
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
     GameObject* pressTargetAt(Vec2 px) const;
     // The object of the nearest 3D collider under a screen point.
     GameObject* pickCollider(Vec2 px) const;
+    // True when a press at that point goes to a control (a button, slider, field, scroll view),
+    // whether or not the control is interactable: it is not the play area.
+    bool controlAt(Vec2 px) const;
 
     // The object that took the current press, if a press is going on.
     GameObject* pressedObject() const;
@@ -105,6 +109,8 @@ private:
     } press_;
     Ref<InputField> focused_;
     std::vector<int> lastFingers_;
+    // Fingers that were down when the scene was unloaded; ignored until they lift.
+    std::vector<int> heldOverLoad_;
 };
 
 }  // namespace engine

@@ -94,7 +94,7 @@ TEST_F(Script, ATapThatChangesATextIsConfirmedByExpectText) {
     load("expect-text scoreText 0\n"
          "tap PlayButton\n"
          "expect-text scoreText 1\n");
-    EXPECT_EQ(run(), 0) << "no command needed a frame";
+    EXPECT_EQ(run(), 3) << "a press, a frame held, a release";
     EXPECT_EQ(runner.exitCode(), 0);
     EXPECT_EQ(runner.expectations(), 2);
     EXPECT_EQ(lines, (std::vector<std::string>{"PASS expect-text scoreText \"0\"", "PASS expect-text scoreText \"1\"",
@@ -119,6 +119,31 @@ TEST_F(Script, TapsOnDisabledHiddenOrMissingObjectsFailAndChangeNothing) {
                          "FAIL line 5: expect-text scoreText \"2\": got \"0\"",
                          "script finished: 2 expectations, 4 failures",
                      }));
+}
+
+TEST_F(Script, TapsAndDragsGoThroughTheInputLayerAsTheMouseWould) {
+    // The play button spans 440..640 x 850..950 on the 1080 x 1920 screen.
+    load("tap PlayButton\ndrag 0 0 1080 960\n");
+    EXPECT_EQ(run(), 3 + 5);
+    EXPECT_EQ(score->text(), "1");
+    std::vector<std::pair<TouchPhase, Vec2>> seen;
+    for (const Touch& t : stage->touches) seen.emplace_back(t.phase, t.position);
+    const std::vector<std::pair<TouchPhase, Vec2>> want = {
+        {TouchPhase::Began, {540, 900}},       {TouchPhase::Stationary, {540, 900}},
+        {TouchPhase::Ended, {540, 900}},       {TouchPhase::Began, {0, 1920}},
+        {TouchPhase::Moved, {270, 1680}},      {TouchPhase::Moved, {540, 1440}},
+        {TouchPhase::Moved, {810, 1200}},      {TouchPhase::Ended, {1080, 960}},
+    };
+    EXPECT_EQ(seen, want) << "canvas points have their origin top left; the screen's y grows upwards";
+
+    // A finger at the centre of a covered button presses what covers it.
+    GameObject& cover = tw.find("Canvas")->createChild("Cover");
+    cover.addComponent<RectTransform>().place({0, 0}, {540, 900}, {100, 50});
+    cover.addComponent<Image>();
+    lines.clear();
+    load("tap PlayButton\n");
+    run();
+    EXPECT_EQ(lines.front(), "FAIL line 1: tap PlayButton: covered by 'Cover' at its centre");
 }
 
 TEST_F(Script, SettingsWrittenBeforeTheFirstWaitAreThereAtTheFirstFrame) {
@@ -219,6 +244,11 @@ TEST(ScriptParse, BadLinesAreRefusedWithTheirLineNumber) {
         "set-string K a\\q",
         "expect-text T \\u12",
         "tap A B",
+        "drag 1 2 3",
+        "drag 1 2 3 x",
+        "drag 0 0 1081 5",
+        "drag 0 -1 10 10",
+        "drag 1 2 3 4 5",
         "bogus",
     };
     for (const char* line : bad) {

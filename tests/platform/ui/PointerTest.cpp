@@ -182,3 +182,50 @@ TEST_F(Pointer, ADragFromAButtonInsideAScrollViewScrollsInsteadOfClicking) {
 }
 
 }  // namespace
+
+TEST(PointerAcrossALoad, APressHeldOverASceneLoadReachesNothingInTheNewScene) {
+    // Each load of scene 2 puts a button at the spot where the old scene's button was.
+    TestWorld tw;
+    int oldClicks = 0, newClicks = 0;
+    PointerLog* newLog = nullptr;
+    auto scene = [&](int* clicks, bool logged) {
+        return [&, clicks, logged](World& w) {
+            GameObject& root = ui_test::canvas(w);
+            GameObject& g = box(root, "button", {500, 500}, {300, 300});
+            g.addComponent<Button>().onClick().addListener([clicks] { ++*clicks; });
+            if (logged) newLog = &g.addComponent<PointerLog>();
+        };
+    };
+    tw.world().registerScene(2, "new", scene(&newClicks, true));
+    Input& in = tw.world().input();
+
+    struct Case {
+        const char* what;
+        int framesHeldBeforeLoad;  // 0: the press begins in the frame whose end loads the scene
+        bool movesAfterLoad;
+    };
+    for (const Case& c : {Case{"pressed in the loading frame", 0, false}, Case{"held, then loaded", 3, false},
+                          Case{"dragged over the new scene", 2, true}}) {
+        SCOPED_TRACE(c.what);
+        tw.loadScene(scene(&oldClicks, false));
+        in.touchBegan(0, {500, 500});
+        tw.step(c.framesHeldBeforeLoad);
+        tw.world().loadScene(2);  // at the end of the next frame
+        tw.step();
+        ASSERT_NE(newLog, nullptr);
+        if (c.movesAfterLoad) {
+            in.touchMoved(0, {520, 540});
+            tw.step();
+        }
+        in.touchEnded(0, {500, 500});
+        tw.step(2);
+        EXPECT_TRUE(newLog->events.empty()) << "first event: " << newLog->events.front();
+        EXPECT_EQ(newClicks, 0);
+
+        // The next press is the new scene's own.
+        tw.tap({500, 500});
+        EXPECT_EQ(newClicks, 1);
+        newClicks = 0;
+    }
+    EXPECT_EQ(oldClicks, 0) << "the old scene's button was never released over";
+}
