@@ -3,13 +3,13 @@
 #include <string>
 
 #include "characters/SavedSlotParts.h"
+#include "controller/CameraRigLink.h"
 #include "controller/GameManager.h"
+#include "controller/PlayerLevelMovementLink.h"
+#include "controller/PlayerMovementLink.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/storage/Settings.h"
-#include "player/CameraFollowScript.h"
-#include "player/PlayerLevelMovement.h"
-#include "player/PlayerMovement.h"
 
 int CharacterSpawner::ReadCharacterId() const { return engine::Settings::GetInt(kCharacterIdKey); }
 
@@ -40,9 +40,9 @@ engine::GameObject* CharacterSpawner::SpawnCharacter(const SpawnSteps& steps) {
     localPlayer = engine::Ref<engine::GameObject>(character);
 
     if (steps.switchOffPlayerMovement)
-        if (auto* m = character->getComponent<PlayerMovement>()) m->setEnabled(false);
+        if (auto* m = character->getComponent<PlayerMovementLink>()) m->setEnabled(false);
     if (steps.switchOffPlayerLevelMovement)
-        if (auto* m = character->getComponent<PlayerLevelMovement>()) m->setEnabled(false);
+        if (auto* m = character->getComponent<PlayerLevelMovementLink>()) m->setEnabled(false);
     if (steps.registerWithController) {
         if (GameManager* gm = GameManager::instance.get())
             gm->GetPlayerInformation();
@@ -57,7 +57,7 @@ engine::GameObject* CharacterSpawner::SpawnCharacter(const SpawnSteps& steps) {
 }
 
 void CharacterSpawner::RegisterWithCamera() {
-    if (CameraFollowScript* rig = CameraFollowScript::instance.get())
+    if (CameraRigLink* rig = gameObject().world()->findComponent<CameraRigLink>())
         rig->CameraGetPlayerInformation();
     else
         engine::Log::error("character spawner: the scene has no CameraFollowScript");

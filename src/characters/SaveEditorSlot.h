@@ -9,6 +9,7 @@
 
 #include "characters/EditorSlotData.h"
 #include "characters/EditorSlotFile.h"
+#include "platform/core/DebugCheck.h"
 #include "platform/core/Log.h"
 
 template <int N>
@@ -71,6 +72,7 @@ inline constexpr int kEditorSlotCount = 10;
 // other number.
 template <class Run>
 void ForEditorSlot(int slot, Run&& run) {
+    CUBILOOM_CHECK(slot >= 1 && slot <= kEditorSlotCount, "an editor slot outside 1 to 10");
     [&]<int... I>(std::integer_sequence<int, I...>) {
         (void)((slot == I + 1 ? (run.template operator()<I + 1>(), true) : false) || ...);
     }(std::make_integer_sequence<int, kEditorSlotCount>{});

@@ -10,4 +10,6 @@ public:
     // The first Play hands the camera to the intro's tracking shot, starting from its first pose.
     virtual void SetBeginVideoCameraFollow(bool on) = 0;  // `beginVideoCameraFollow`
     virtual void TeleportCamToBeginVideoPos() = 0;
+    // A new character stands in the scene: the rig follows it from now on.
+    virtual void CameraGetPlayerInformation() {}
 };

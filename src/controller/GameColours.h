@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/core/DebugCheck.h"
 #include "platform/core/Math.h"
 #include "platform/input/Input.h"
 
@@ -53,7 +54,10 @@ inline constexpr std::array<GameColourRow, kGameColourCount> kGameColourTable = 
 }};
 
 constexpr int code(GameColour c) { return static_cast<int>(c); }
-constexpr std::size_t indexOf(GameColour c) { return static_cast<std::size_t>(code(c) - 1); }
+constexpr std::size_t indexOf(GameColour c) {
+    CUBILOOM_CHECK(code(c) >= 1 && code(c) <= kGameColourCount, "a GameColour made from a code outside 1 to 8");
+    return static_cast<std::size_t>(code(c) - 1);
+}
 constexpr bool isGameColourCode(int code) { return code >= 1 && code <= kGameColourCount; }
 
 constexpr const GameColourRow& rowOf(GameColour c) { return kGameColourTable[indexOf(c)]; }

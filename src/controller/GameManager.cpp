@@ -3,11 +3,11 @@
 #include <map>
 
 #include "controller/FirstRunDefaults.h"
+#include "controller/SceneIds.h"
 #include "controller/SoundManagerScript.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Settings.h"
-#include "scene/Scenes.h"
 
 engine::Singleton<GameManager> GameManager::instance;
 std::shared_ptr<engine::DeviceCamera> GameManager::backCam;
@@ -331,7 +331,7 @@ void GameManager::LevelGameOver() {
     // The campaign's lose handling hooks in here.
 }
 
-void GameManager::ReloadGameScene() { gameObject().world()->loadScene(scene::kGameScene); }
+void GameManager::ReloadGameScene() { gameObject().world()->loadScene(scene_ids::kGameScene); }
 
 // ---- music -----------------------------------------------------------------------------------
 

@@ -1,9 +1,9 @@
 #include "controller/LoginSceneManager.h"
 
+#include "controller/SceneIds.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "scene/Scenes.h"
 
 namespace {
 const char* const kSignedInText = "Sign in complete!\nGame will start\nin 5-10 seconds.\n\nHave fun!";
@@ -56,7 +56,7 @@ void LoginSceneManager::OnAuthenticated(bool success) {
     invoke("StartGame", kFailureWait);
 }
 
-void LoginSceneManager::StartGame() { gameObject().world()->loadScene(scene::kGameScene); }
+void LoginSceneManager::StartGame() { gameObject().world()->loadScene(scene_ids::kGameScene); }
 
 void LoginSceneManager::SignInTimedOut() {
     if (answered_) return;

@@ -5,6 +5,7 @@
 
 #include "controller/GameManager.h"
 #include "controller/UiWrite.h"
+#include "platform/core/DebugCheck.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/storage/Settings.h"
@@ -100,6 +101,7 @@ void UpgradesShop::CheckForUpgradesProcess() {
 }
 
 void UpgradesShop::BuyUpgrade(int ladder) {
+    CUBILOOM_CHECK(ladder >= 0 && ladder < Ladders::count(), "a buy handler for a ladder the table does not have");
     if (ladder < 0 || ladder >= Ladders::count()) return;
     const Ladders::Ladder& l = Ladders::ladders()[static_cast<size_t>(ladder)];
     const int level = Ladders::levelOf(l, Ladders::stored(l));

@@ -86,7 +86,7 @@ public:
     void SetBeginVideoCameraFollow(bool on) override { beginVideoCameraFollow = on; }
 
     // ---- operations ---------------------------------------------------------------------------
-    void CameraGetPlayerInformation();
+    void CameraGetPlayerInformation() override;
     void SetPatternCameraStuffBack();
     void SetCameraPatternPos();
     void SetBackToNormalPatternPos();

@@ -29,25 +29,11 @@ void ChallengeSwappedPlayerMovement::GetInput() {
 }
 
 void ChallengeSwappedPlayerMovement::GetSwipeInput() {
-    HopInput::readTouches(fingerUpPosition, fingerDownPosition, swipeTrack, [this] { DetectSwipe(); });
+    ReadTouches([this] { DetectSwipe(); });
 }
 
 void ChallengeSwappedPlayerMovement::DetectSwipe() {
-    if (!SwipeDistanceCheckMet()) return;
-    Hop(HopInput::opposite(HopInput::swipeDirection(fingerUpPosition, fingerDownPosition)));
-    fingerUpPosition = fingerDownPosition;
-}
-
-bool ChallengeSwappedPlayerMovement::SwipeDistanceCheckMet() const {
-    return HopInput::distanceMet(fingerUpPosition, fingerDownPosition, minDistanceForSwipe);
-}
-
-float ChallengeSwappedPlayerMovement::VerticalMovementDistance() const {
-    return HopInput::verticalDistance(fingerUpPosition, fingerDownPosition);
-}
-
-float ChallengeSwappedPlayerMovement::HorizontalMovementDistance() const {
-    return HopInput::horizontalDistance(fingerUpPosition, fingerDownPosition);
+    if (auto d = TakeSwipe()) Hop(HopInput::opposite(*d));
 }
 
 void ChallengeSwappedPlayerMovement::Hop(HopDirection d) {

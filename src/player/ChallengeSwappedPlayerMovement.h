@@ -4,8 +4,10 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "player/HopInput.h"
+#include "player/HopSwipe.h"
 
-class ChallengeSwappedPlayerMovement : public engine::Behaviour<ChallengeSwappedPlayerMovement> {
+// The swipe's points and readers (`fingerDownPosition`, `SwipeDistanceCheckMet` ...) come from `HopSwipe`.
+class ChallengeSwappedPlayerMovement : public engine::Behaviour<ChallengeSwappedPlayerMovement>, public HopSwipe {
 public:
     static const engine::MethodTable<ChallengeSwappedPlayerMovement>& methods();
 
@@ -13,11 +15,6 @@ public:
     float jumpTime = 0.13f;
     float rotationTime = 0.0f;
     float resetIsJumpingTime = 0.15f;
-    engine::Vec2 fingerDownPosition;
-    engine::Vec2 fingerUpPosition;
-    // Whether the press under way began in the play area, seen by this component.
-    HopInput::SwipeTrack swipeTrack;
-    float minDistanceForSwipe = 100.0f;
 
     void awake() override;
     void update() override;
@@ -25,9 +22,6 @@ public:
     void GetInput();
     void GetSwipeInput();
     void DetectSwipe();
-    bool SwipeDistanceCheckMet() const;
-    float VerticalMovementDistance() const;
-    float HorizontalMovementDistance() const;
 
     void JumpLeft() { Hop(HopDirection::Left); }
     void JumpRight() { Hop(HopDirection::Right); }

@@ -38,25 +38,11 @@ void PlayerMovement::GetInput() {
 }
 
 void PlayerMovement::GetSwipeInput() {
-    HopInput::readTouches(fingerUpPosition, fingerDownPosition, swipeTrack, [this] { DetectSwipe(); });
+    ReadTouches([this] { DetectSwipe(); });
 }
 
 void PlayerMovement::DetectSwipe() {
-    if (!SwipeDistanceCheckMet()) return;
-    Hop(Controlled(HopInput::swipeDirection(fingerUpPosition, fingerDownPosition)));
-    fingerUpPosition = fingerDownPosition;
-}
-
-bool PlayerMovement::SwipeDistanceCheckMet() const {
-    return HopInput::distanceMet(fingerUpPosition, fingerDownPosition, minDistanceForSwipe);
-}
-
-float PlayerMovement::VerticalMovementDistance() const {
-    return HopInput::verticalDistance(fingerUpPosition, fingerDownPosition);
-}
-
-float PlayerMovement::HorizontalMovementDistance() const {
-    return HopInput::horizontalDistance(fingerUpPosition, fingerDownPosition);
+    if (auto d = TakeSwipe()) Hop(Controlled(*d));
 }
 
 void PlayerMovement::Hop(HopDirection d) {

@@ -6,8 +6,10 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "player/HopInput.h"
+#include "player/HopSwipe.h"
 
-class PlayerMovement : public engine::Behaviour<PlayerMovement, PlayerMovementLink> {
+// The swipe's points and readers (`fingerDownPosition`, `SwipeDistanceCheckMet` ...) come from `HopSwipe`.
+class PlayerMovement : public engine::Behaviour<PlayerMovement, PlayerMovementLink>, public HopSwipe {
 public:
     static const engine::MethodTable<PlayerMovement>& methods();
 
@@ -19,12 +21,6 @@ public:
     float rotationTime = 0.0f;
     // How much longer than the jump `isJumping` stays set.
     float resetIsJumpingTime = 0.02f;
-    // End and start point of the swipe, shared by every finger.
-    engine::Vec2 fingerDownPosition;
-    engine::Vec2 fingerUpPosition;
-    // Whether the press under way began in the play area, seen by this component.
-    HopInput::SwipeTrack swipeTrack;
-    float minDistanceForSwipe = 100.0f;
 
     void awake() override;
     void update() override;
@@ -32,9 +28,6 @@ public:
     void GetInput();
     void GetSwipeInput();
     void DetectSwipe();
-    bool SwipeDistanceCheckMet() const;
-    float VerticalMovementDistance() const;
-    float HorizontalMovementDistance() const;
 
     void JumpLeft() { Hop(HopDirection::Left); }
     void JumpRight() { Hop(HopDirection::Right); }

@@ -1,13 +1,15 @@
 #pragma once
 // The game's two scenes: 0 sign-in, 1 game.
+#include "controller/SceneIds.h"
+
 namespace engine {
 class World;
 }
 
 namespace scene {
 
-constexpr int kSignInScene = 0;
-constexpr int kGameScene = 1;
+using scene_ids::kGameScene;
+using scene_ids::kSignInScene;
 
 void registerScenes(engine::World& world);
 void buildSignInScene(engine::World& world);

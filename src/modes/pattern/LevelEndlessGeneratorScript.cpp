@@ -4,13 +4,14 @@
 #include <string>
 
 #include "controller/GameManager.h"
+#include "controller/PlayerLevelMovementLink.h"
+#include "controller/PlayerMovementLink.h"
 #include "characters/SavedSlotParts.h"
 #include "modes/pattern/grids/PatternGrids.h"
+#include "platform/core/DebugCheck.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/storage/Settings.h"
-#include "player/PlayerLevelMovement.h"
-#include "player/PlayerMovement.h"
 
 engine::Singleton<LevelEndlessGeneratorScript> LevelEndlessGeneratorScript::instance;
 
@@ -73,6 +74,7 @@ constexpr float kDefaultJumpYExtra = 0.2f;
 }  // namespace
 
 const Self::SizeStep& LevelEndlessGeneratorScript::StepOfSize(int g) {
+    CUBILOOM_CHECK(g >= 1 && g <= static_cast<int>(kSizeSteps.size()), "a cycle step outside 1 to 20");
     if (g < 1 || g > static_cast<int>(kSizeSteps.size())) g = 1;
     return kSizeSteps[static_cast<size_t>(g - 1)];
 }
@@ -254,8 +256,8 @@ void LevelEndlessGeneratorScript::SpawnCharacter(engine::Vec3 at) {
     engine::GameObject& character = gameObject().world()->instantiate(*tmpl, at, engine::Quat::euler(-90, 90, 0));
     localPlayer = Object(&character);
     playerInstantiated = true;
-    if (auto* level = character.getComponent<PlayerLevelMovement>()) level->setEnabled(false);
-    if (auto* movement = character.getComponent<PlayerMovement>())
+    if (auto* level = character.getComponent<PlayerLevelMovementLink>()) level->setEnabled(false);
+    if (auto* movement = character.getComponent<PlayerMovementLink>())
         movement->setEnabled(false);
     else
         engine::Log::error("LevelEndlessGeneratorScript: the character '" + character.name() + "' has no PlayerMovement");
@@ -272,7 +274,7 @@ void LevelEndlessGeneratorScript::LoadSlot(int slot) {
 
 void LevelEndlessGeneratorScript::SwitchPlayerMovementOff() {
     engine::GameObject* character = localPlayer.get();
-    auto* movement = character ? character->getComponent<PlayerMovement>() : nullptr;
+    auto* movement = character ? character->getComponent<PlayerMovementLink>() : nullptr;
     if (!movement) {
         engine::Log::error("LevelEndlessGeneratorScript: SwitchPlayerMovementOff finds no character movement");
         return;

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/PointerEvent.h"
+#include "platform/ui/ValueSetter.h"
 
 namespace engine {
 
@@ -14,12 +15,7 @@ float Scrollbar::constrain(float v) const {
 }
 
 void Scrollbar::set(float v, bool notify) {
-    if (std::isnan(v)) return;
-    v = constrain(v);
-    if (v == value_) return;
-    value_ = v;
-    updateVisuals();
-    if (notify) changed_.invoke(value_);
+    setControlValue(value_, v, notify, changed_, [this](float x) { return constrain(x); }, [this] { updateVisuals(); });
 }
 
 void Scrollbar::setValue(float v) { set(v, true); }

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/PointerEvent.h"
+#include "platform/ui/ValueSetter.h"
 
 namespace engine {
 
@@ -15,12 +16,7 @@ float Slider::constrain(float v) const {
 }
 
 void Slider::set(float v, bool notify) {
-    if (std::isnan(v)) return;
-    v = constrain(v);
-    if (v == value_) return;
-    value_ = v;
-    updateVisuals();
-    if (notify) changed_.invoke(value_);
+    setControlValue(value_, v, notify, changed_, [this](float x) { return constrain(x); }, [this] { updateVisuals(); });
 }
 
 void Slider::setValue(float v) { set(v, true); }
