@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controller/SettingKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
@@ -24,7 +25,7 @@ public:
     static constexpr int kEditorSlots = 10;
     // Slot k (1 to 10) has the character id 99 + k.
     static constexpr std::int32_t kFirstSlotCharacterId = 100;
-    static constexpr std::string_view kCharacterIdKey = "PlayerSelect";
+    static constexpr std::string_view kCharacterIdKey = keys::PlayerSelect.name;
 
     struct Kind {
         std::string_view field;  // "player004001"; also the name of the character's template

@@ -1,6 +1,6 @@
 #pragma once
-// The stored keys that get a value on the very first run, in the order they are written. Keys
-// without a first-run value ("DownloadNewGame01", "PlayerName") are not listed.
+// The stored keys that get a value on the very first run, in the order they are written: the
+// first-run values of the key declarations (SettingKeys.h), in the order of `kFirstRunKeys`.
 #include <string>
 #include <variant>
 #include <vector>
@@ -8,8 +8,6 @@
 namespace engine {
 class Settings;
 }
-
-
 
 class FirstRunDefaults {
 public:
@@ -23,5 +21,3 @@ public:
     // Writes the table when "FirstAppOpen" is 0 and reports whether it did.
     static bool writeIfFirstRun(engine::Settings& store);
 };
-
-

@@ -2,6 +2,7 @@
 #include "controller/CameraRigLink.h"
 #include "controller/GameManager.h"
 #include "controller/PatternSequenceLink.h"
+#include "controller/SettingKeys.h"
 #include "controller/SnakeBuilderLink.h"
 #include "controller/UiWrite.h"
 #include "platform/storage/Settings.h"
@@ -74,7 +75,7 @@ void GameManager::CheckIfEndlessLevelDone() {
         localPatternMultiplier -= 1;
         setFill(patternMultiplierSlider,
                 share(static_cast<float>(localPatternMultiplier),
-                      static_cast<float>(engine::Settings::GetInt("PatternMultiplier"))));
+                      static_cast<float>(keys::PatternMultiplier.get())));
         if (localPatternMultiplier < 1) {
             show(patternMultiplierUIImage, false);
             isPatternMultiplierActive = false;
@@ -84,7 +85,7 @@ void GameManager::CheckIfEndlessLevelDone() {
     if (isMagnetActivated) {
         localMagnetRound -= 1;
         setFill(magnetSlider, share(static_cast<float>(localMagnetRound),
-                                    static_cast<float>(engine::Settings::GetInt("Magnet"))));
+                                    static_cast<float>(keys::Magnet.get())));
         if (localMagnetRound < 1) {
             show(magnetUIImage, false);
             isMagnetActivated = false;

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "controller/GameManager.h"
+#include "controller/SettingKeys.h"
 #include "controller/UiWrite.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/RectTransform.h"
@@ -28,9 +29,9 @@ float storedCount(const char* key) { return static_cast<float>(Settings::GetInt(
 
 void GameManager::IncreaseCoins() {
     // The stored count is outside input: it saturates instead of wrapping round.
-    const int coins = Settings::GetInt("Coins");
-    Settings::SetInt("Coins", coins == std::numeric_limits<int>::max() ? coins : coins + 1);
-    setNumber(coinText, Settings::GetInt("Coins"));
+    const int coins = keys::Coins.get();
+    keys::Coins.set(coins == std::numeric_limits<int>::max() ? coins : coins + 1);
+    setNumber(coinText, keys::Coins.get());
 }
 
 void GameManager::IncreasePowerUpPointerHighscore() {
@@ -39,7 +40,7 @@ void GameManager::IncreasePowerUpPointerHighscore() {
 }
 
 void GameManager::ClockPowerUpPickUp() {
-    const float clockTime = static_cast<float>(Settings::GetInt("ClockTime"));
+    const float clockTime = static_cast<float>(keys::ClockTime.get());
     if (endlessGame) {
         patternTimer -= clockTime;
         setFill(timeLeftInPatternSlider, share(totalTimeOfPattern - patternTimer, totalTimeOfPattern));
@@ -61,7 +62,7 @@ void GameManager::SnakeMultiplierActivation() {
 void GameManager::PatternMultiplierActivation() {
     isPatternMultiplierActive = true;
     show(patternMultiplierUIImage, true);
-    localPatternMultiplier = Settings::GetInt("PatternMultiplier");
+    localPatternMultiplier = keys::PatternMultiplier.get();
     CheckForPowerUpUIPositions();
     setFill(patternMultiplierSlider,
             share(static_cast<float>(localPatternMultiplier), storedCount("PatternMultiplier")));
@@ -70,7 +71,7 @@ void GameManager::PatternMultiplierActivation() {
 void GameManager::MagnetActivation() {
     isMagnetActivated = true;
     show(magnetUIImage, true);
-    localMagnetRound = Settings::GetInt("Magnet");
+    localMagnetRound = keys::Magnet.get();
     CheckForPowerUpUIPositions();
     setFill(magnetSlider, share(static_cast<float>(localMagnetRound), storedCount("Magnet")));
 }
@@ -78,7 +79,7 @@ void GameManager::MagnetActivation() {
 void GameManager::PaintbrushActivation() {
     isPaintbrushActiavted = true;
     show(paintbrushUIImage, true);
-    localPaintbrushCounter = Settings::GetInt("Paintbrush");
+    localPaintbrushCounter = keys::Paintbrush.get();
     CheckForPowerUpUIPositions();
     setFill(paintbrushSlider, share(static_cast<float>(localPaintbrushCounter), storedCount("Paintbrush")));
 }

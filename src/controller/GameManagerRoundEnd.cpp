@@ -6,6 +6,7 @@
 #include "controller/GoogleAdmobScript.h"
 #include "controller/PlayerLevelMovementLink.h"
 #include "controller/PlayerMovementLink.h"
+#include "controller/SettingKeys.h"
 #include "controller/SoundManagerScript.h"
 #include "controller/UiWrite.h"
 #include "platform/core/World.h"
@@ -92,7 +93,7 @@ bool GameManager::IsContinueVideoOffered() {
 
 void GameManager::OfferContinue(const RunMode& mode) {
     if (IsContinueVideoOffered()) isContinueVideoLoaded = true;
-    const bool coinsOffered = Settings::GetInt("Coins") >= kContinuePrice;
+    const bool coinsOffered = keys::Coins.get() >= kContinuePrice;
     if (!coinsOffered && !isContinueVideoLoaded) {
         // Nothing to offer: straight to the check, with no overlay and no sound. The character
         // still stops, so the lost run cannot be played on while the check or celebration runs.
@@ -174,7 +175,7 @@ void GameManager::PostToLeaderboard(const RunMode& mode) {
 void GameManager::NewHighscoreCelebration() {
     show(confettiParticleSystem, true);
     show(newHighscoreHolder, true);
-    setText(highscoreCongratsText, "Congratulations,\n" + Settings::GetString("PlayerName") + "!\nNew Highscore!");
+    setText(highscoreCongratsText, "Congratulations,\n" + keys::PlayerName.get() + "!\nNew Highscore!");
     setNumber(scoreText, localHighscore);
     invoke("NewScene", kCelebrationSeconds);
 }
@@ -197,7 +198,7 @@ void GameManager::BackToMenuFromLose(const RunMode& mode) {
 }
 
 void GameManager::ContinueForCoins(const RunMode& mode) {
-    const int coins = Settings::GetInt("Coins");
+    const int coins = keys::Coins.get();
     if (coins < kContinuePrice) {
         // The button is hidden then; a call from elsewhere must not leave a negative balance.
         engine::Log::warning(std::string(mode.continueKey) + ": fewer than 40 coins; the run is not continued");
@@ -205,9 +206,9 @@ void GameManager::ContinueForCoins(const RunMode& mode) {
     }
     Settings& store = Settings::store();
     store.beginBatch();
-    store.setInt("Coins", coins - kContinuePrice);
+    store.setInt(keys::Coins.name, coins - kContinuePrice);
     store.setInt(mode.continueKey, 1);
-    store.setInt("SaveContinueScore", localHighscore);
+    store.setInt(keys::SaveContinueScore.name, localHighscore);
     store.endBatch();
     ReloadGameScene();
 }
@@ -216,7 +217,7 @@ void GameManager::ContinueByVideo(const RunMode& mode) {
     Settings& store = Settings::store();
     store.beginBatch();
     store.setInt(mode.continueKey, 1);
-    store.setInt("SaveContinueScore", localHighscore);
+    store.setInt(keys::SaveContinueScore.name, localHighscore);
     store.endBatch();
     // The run goes on whether or not an ad is shown or watched to its end.
     if (GoogleAdmobScript* ads = adService(mode.continueKey)) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controller/GameManager.h"
+#include "controller/SettingKeys.h"
 #include "controller/UiWrite.h"
 #include "controller/CharacterShopCatalogue.h"
 #include "controller/UpgradesShopLink.h"
@@ -162,7 +163,7 @@ void GameManager::PlayerShopButton_isClicked() {
     }
     previousLocalSelectedPlayer = localSelectedPlayer;
     DeactivatePreviousLocalSelectedPlayer();
-    localSelectedPlayer = Settings::GetInt("PlayerSelect");
+    localSelectedPlayer = keys::PlayerSelect.get();
     CheckLocalSelectedPlayer();
     CheckScrollbarValuePlayer();
 }
@@ -199,7 +200,7 @@ void GameManager::CheckLocalSelectedPlayer() {
     const Catalogue::Entry& c = Catalogue::entries()[static_cast<size_t>(shown)];
     const PlayerShopWidgets& w = playerShopWidgets[static_cast<size_t>(shown)];
     if (Catalogue::owned(c))
-        show(Settings::GetInt("PlayerSelect") == c.id ? w.selectedButton : w.selectButton, true);
+        show(keys::PlayerSelect.get() == c.id ? w.selectedButton : w.selectButton, true);
     else
         show(w.buyButton, true);
     if (c.family == 0) return;
@@ -238,7 +239,7 @@ void GameManager::ViewShopCharacter(int characterId) {
 void GameManager::SelectShopCharacter(int characterId) {
     const int i = Catalogue::indexOf(characterId);
     if (i < 0) return;
-    Settings::SetInt("PlayerSelect", characterId);
+    keys::PlayerSelect.set(characterId);
     const PlayerShopWidgets& w = playerShopWidgets[static_cast<size_t>(i)];
     hide(w.selectButton);
     show(w.selectedButton, true);
@@ -263,7 +264,7 @@ void GameManager::BuyShopCharacter(int characterId) {
         hide(w.buyButton);
         return;
     }
-    const int coins = Settings::GetInt("Coins");
+    const int coins = keys::Coins.get();
     if (coins < c.price) {
         if (engine::Button* b = w.buyButton.get()) engine::Tween::shakePosition(b->gameObject(), 1, 5, 15, 130, false, false);
         return;
@@ -272,8 +273,8 @@ void GameManager::BuyShopCharacter(int characterId) {
     store.beginBatch();
     for (const Catalogue::Entry& e : Catalogue::entries())
         if (e.id == c.id || (c.family != 0 && e.family == c.family)) store.setInt(e.unlockKey, 1);
-    store.setInt("Coins", coins - c.price);
-    store.setInt("PlayerSelect", c.id);
+    store.setInt(keys::Coins.name, coins - c.price);
+    store.setInt(keys::PlayerSelect.name, c.id);
     store.endBatch();
     setNumber(coinText, coins - c.price);
     hide(w.buyButton);

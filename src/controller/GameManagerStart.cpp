@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "controller/GameManager.h"
+#include "controller/SettingKeys.h"
 #include "controller/SoundManagerScript.h"
 #include "controller/UiWrite.h"
 #include "platform/core/Random.h"
@@ -104,8 +105,8 @@ int RestoredScore(int saved) {
 
 void GameManager::start() {
     HandOver();
-    if (Settings::GetInt("LevelUnlocked") < 1) Settings::SetInt("LevelUnlocked", 1);
-    if (Settings::GetInt("PlayerNameCheck") == 0) {
+    if (keys::LevelUnlocked.get() < 1) keys::LevelUnlocked.set(1);
+    if (keys::PlayerNameCheck.get() == 0) {
         show(agbHolder, true);
         show(chooseNameHolder, true);
         ShowStartPage(false);
@@ -121,15 +122,15 @@ void GameManager::start() {
 
 void GameManager::HandOver() {
     // The first key that matches decides and only it is cleared; the others wait for a later load.
-    if (Settings::GetInt("LoadNextLevel") == 1) {
-        Settings::SetInt("LoadNextLevel", 0);
+    if (keys::LoadNextLevel.get() == 1) {
+        keys::LoadNextLevel.set(0);
         show(loadNextLevelHolder, true);
-        Settings::SetInt("LevelSelect", Settings::GetInt("LevelSelectForNextLevel"));
+        keys::LevelSelect.set(keys::LevelSelectForNextLevel.get());
         invoke("PlayButton_isClicked", 0.4f);
         invoke("LevelButton_isClicked", 0.6f);
         invoke("LevelButton_isClickedStuff", 1.0f);
         invoke("LoadNextLevelAnimation", 1.0f);
-        Settings::SetInt("SaveContinueScore", 0);
+        keys::SaveContinueScore.set(0);
         localHighscore = 0;
         // The level start changes the music itself.
         return;
@@ -139,9 +140,9 @@ void GameManager::HandOver() {
           std::tuple{"ContinueSnake", "SnakePlayButton_isClicked", &GameManager::snakeHighscoreBig}}) {
         if (Settings::GetInt(key) != 1) continue;
         Settings::SetInt(key, 0);
-        localHighscore = RestoredScore(Settings::GetInt("SaveContinueScore"));
+        localHighscore = RestoredScore(keys::SaveContinueScore.get());
         setNumber(this->*big, localHighscore);
-        Settings::SetInt("SaveContinueScore", 0);
+        keys::SaveContinueScore.set(0);
         show(loadNextLevelHolder, true);
         invoke("PlayButton_isClicked", 0.4f);
         invoke(play, 0.6f);
@@ -157,24 +158,24 @@ void GameManager::HandOver() {
         invoke("ChallengeButton_isClicked", 0.6f);
         invoke(c.handler, 1.0f);
         invoke("LoadNextLevelAnimation", 1.0f);
-        Settings::SetInt("SaveContinueScore", 0);
+        keys::SaveContinueScore.set(0);
         localHighscore = 0;
         StartMenuMusic();
         return;
     }
 
     // A plain start. A hand-over value that no test matches (say "ContinueNoFail" 3) stays stored.
-    Settings::SetInt("SaveContinueScore", 0);
+    keys::SaveContinueScore.set(0);
     localHighscore = 0;
     StartMenuMusic();
-    if (Settings::GetInt("NewStuffUnlocked") == 1) {
+    if (keys::NewStuffUnlocked.get() == 1) {
         show(newStuffUnlockedOnStartPageButton, true);
         return;
     }
-    const int counter = Settings::GetInt("DownloadNewGame01Counter");
+    const int counter = keys::DownloadNewGame01Counter.get();
     if (counter < 1) {
-        Settings::SetInt("DownloadNewGame01Counter", counter + 1);
-    } else if (Settings::GetInt("DownloadNewGame01") != 1) {
+        keys::DownloadNewGame01Counter.set(counter + 1);
+    } else if (keys::DownloadNewGame01.get() != 1) {
         show(downloadNewGameOnStartPageButton, true);
     }
 }
@@ -200,9 +201,9 @@ void GameManager::TintBackground() {
 }
 
 void GameManager::ShowStartPageTexts() {
-    setNumber(coinText, Settings::GetInt("Coins"));
-    setNumber(patternHighscore, Settings::GetInt("PatternHighscore"));
-    setNumber(snakeHighscore, Settings::GetInt("SnakeHighscore"));
+    setNumber(coinText, keys::Coins.get());
+    setNumber(patternHighscore, keys::PatternHighscore.get());
+    setNumber(snakeHighscore, keys::SnakeHighscore.get());
 }
 
 void GameManager::LabelEditorSlots() {
@@ -216,10 +217,10 @@ void GameManager::LabelEditorSlots() {
 }
 
 void GameManager::ShowOptionToggles() {
-    const bool music = Settings::GetInt("Music") == 1;
+    const bool music = keys::Music.get() == 1;
     show(musicOffImage, !music);
     show(musicOnImage, music);
-    const bool sound = Settings::GetInt("Sound") == 1;
+    const bool sound = keys::Sound.get() == 1;
     show(soundOffImage, !sound);
     show(soundOnImage, sound);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "controller/GameManager.h"
+#include "controller/SettingKeys.h"
 #include "controller/UiWrite.h"
 #include "platform/core/Time.h"
 #include "platform/storage/Settings.h"
@@ -24,7 +25,7 @@ void GameManager::update() {
 
     if (isSnakeMultplierActive) {
         multiplierTimer += dt;
-        const float length = engine::Settings::GetFloat("SnakeMultiplier");
+        const float length = keys::SnakeMultiplier.get();
         setFill(snakeMultiplierSlider, share(length - multiplierTimer, length));
         if (multiplierTimer > length) {
             multiplierTimer = 0;

@@ -1,5 +1,6 @@
 #include "controller/SoundManagerScript.h"
 
+#include "controller/SettingKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -92,7 +93,7 @@ SoundManagerScript::Source SoundManagerScript::TrackForLevel(int n) {
 }
 
 void SoundManagerScript::GetNewLevelMusic() {
-    Source track = TrackForLevel(engine::Settings::GetInt("LevelSelect"));
+    Source track = TrackForLevel(keys::LevelSelect.get());
     if (!track) return;
     SetCurrentMusic(track);
 }
@@ -113,8 +114,8 @@ void SoundManagerScript::IncreaseBGMUsicVolume(float increaseVolumeTo) {
     if (engine::AudioSource* m = currentBGMusic.get()) m->setVolume(increaseVolumeTo);
 }
 
-bool SoundManagerScript::MusicOn() { return engine::Settings::GetInt("Music") == 1; }
-bool SoundManagerScript::SoundOn() { return engine::Settings::GetInt("Sound") == 1; }
+bool SoundManagerScript::MusicOn() { return keys::Music.get() == 1; }
+bool SoundManagerScript::SoundOn() { return keys::Sound.get() == 1; }
 
 void SoundManagerScript::PlayEffect(const Source& effect) {
     if (!SoundOn()) return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controller/GameManager.h"
+#include "controller/SettingKeys.h"
 #include "controller/SoundManagerScript.h"
 #include "controller/UiWrite.h"
 #include "menus/MenuLinks.h"
@@ -40,7 +41,7 @@ void GameManager::MorvanePolicyButton_isClicked() { MenuLinks::open(MenuLinks::L
 
 void GameManager::DownloadNewGameOnStartPageButton_isClicked() {
     // Stored first: the button goes from the next start on, whether the page opens or not.
-    Settings::SetInt("DownloadNewGame01", 1);
+    keys::DownloadNewGame01.set(1);
     MenuLinks::open(MenuLinks::Link::OtherGame);
 }
 
@@ -63,8 +64,8 @@ void GameManager::ChooseNameButton_isClicked() {
     // One transaction, so the check never says a name was chosen without the name being there.
     Settings& store = Settings::store();
     store.beginBatch();
-    store.setInt("PlayerNameCheck", 1);
-    store.setString("PlayerName", name);
+    store.setInt(keys::PlayerNameCheck.name, 1);
+    store.setString(keys::PlayerName.name, name);
     store.endBatch();
     show(chooseNameHolder, false);
     ShowStartPage(true);
@@ -86,14 +87,14 @@ void GameManager::ChangeNameButton_isClicked() {
 }
 
 void GameManager::MusicOnOffButton_isClicked() {
-    if (Settings::GetInt("Music") == 1) {
-        Settings::SetInt("Music", 0);
+    if (keys::Music.get() == 1) {
+        keys::Music.set(0);
         if (SoundManagerScript* sound = soundManager("MusicOnOffButton_isClicked")) sound->StopMusic();
         show(musicOffImage, true);
         show(musicOnImage, false);
         return;
     }
-    Settings::SetInt("Music", 1);
+    keys::Music.set(1);
     // Makes the menu music current, plays it and fades it in when it is below full volume.
     if (SoundManagerScript* sound = soundManager("MusicOnOffButton_isClicked")) sound->PlayMenuMusic(*this);
     show(musicOffImage, false);
@@ -101,8 +102,8 @@ void GameManager::MusicOnOffButton_isClicked() {
 }
 
 void GameManager::SoundOnOffButton_isClicked() {
-    const bool on = Settings::GetInt("Sound") != 1;
-    Settings::SetInt("Sound", on ? 1 : 0);
+    const bool on = keys::Sound.get() != 1;
+    keys::Sound.set(on ? 1 : 0);
     show(soundOffImage, !on);
     show(soundOnImage, on);
 }

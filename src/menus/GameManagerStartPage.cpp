@@ -5,6 +5,7 @@
 
 #include "controller/CameraRigLink.h"
 #include "controller/GameManager.h"
+#include "controller/SettingKeys.h"
 #include "controller/SoundManagerScript.h"
 #include "controller/UiWrite.h"
 #include "platform/core/World.h"
@@ -43,13 +44,13 @@ void GameManager::ShowPaintButtons(bool shown) {
 
 void GameManager::PlayButton_isClicked() {
     ShowStartPage(false);
-    if (Settings::GetInt("BeginVideo") == 1) {
+    if (keys::BeginVideo.get() == 1) {
         ShowModeButtons(true);
         return;
     }
 
     // The first Play: the intro, which ends by opening the tutorial (level -1 + 1).
-    Settings::SetInt("LevelSelect", -1);
+    keys::LevelSelect.set(-1);
     if (SoundManagerScript::MusicOn()) {
         SoundManagerScript* sound = SoundManagerScript::instance.get();
         if (sound && sound->currentBGMusic) startRoutine(sound->BGMusicFadeOut(0));
@@ -86,7 +87,7 @@ void GameManager::CharacterEditorButton_isClicked() {
     ShowModeButtons(false);
     ShowPaintButtons(false);
     show(characterEditorSlotsHolder, true);
-    Settings::SetInt("NewStuffUnlocked", 0);
+    keys::NewStuffUnlocked.set(0);
     show(newStuffUnlockedOnStartPageButton, false);
 }
 

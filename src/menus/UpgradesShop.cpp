@@ -4,6 +4,7 @@
 #include <map>
 
 #include "controller/GameManager.h"
+#include "controller/SettingKeys.h"
 #include "controller/UiWrite.h"
 #include "platform/core/DebugCheck.h"
 #include "platform/core/Log.h"
@@ -89,7 +90,7 @@ void UpgradesShop::BackFromUpgradesButton_isClicked() {
 }
 
 void UpgradesShop::CheckForUpgradesProcess() {
-    if (GameManager* gm = GameManager::instance.get()) setNumber(gm->coinText, Settings::GetInt("Coins"));
+    if (GameManager* gm = GameManager::instance.get()) setNumber(gm->coinText, keys::Coins.get());
     for (size_t i = 0; i < ladderWidgets.size(); ++i) {
         const Ladders::Ladder& l = Ladders::ladders()[i];
         const LadderWidgets& w = ladderWidgets[i];
@@ -107,12 +108,12 @@ void UpgradesShop::BuyUpgrade(int ladder) {
     const int level = Ladders::levelOf(l, Ladders::stored(l));
     if (level >= Ladders::kLevels) return;  // the top: nothing to buy
     const int price = Ladders::priceFrom(level);
-    const int coins = Settings::GetInt("Coins");
+    const int coins = keys::Coins.get();
     if (coins < price) return;
     const float next = l.values[static_cast<size_t>(level)];
     engine::Settings& store = Settings::store();
     store.beginBatch();
-    store.setInt("Coins", coins - price);
+    store.setInt(keys::Coins.name, coins - price);
     if (l.isFloat)
         store.setFloat(l.key, next);
     else
