@@ -20,6 +20,7 @@
 #include "platform/render/GlBackend.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/UiSystem.h"
@@ -28,6 +29,7 @@
 namespace {
 
 constexpr int kNoDisplay = 3;
+constexpr int kStoreBusy = 4;
 
 int noWindow(const std::string& why) {
     std::fprintf(stderr,
@@ -61,20 +63,6 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // The window comes first and goes last: the renderer's GPU objects die with the world.
-    std::unique_ptr<Window> window;
-    if (!opts.headless) {
-        std::string why;
-        window = Window::open(Window::Options{}, why);
-        if (!window) return noWindow(why);
-    }
-
-    DataFolder::setPath(opts.dataDir ? *opts.dataDir : DataFolder::defaultPath());
-    if (opts.seed) Random::seed(*opts.seed);
-    Settings settings(DataFolder::path() + "/settings.db");
-    Settings::install(&settings);
-    AudioSystem::useDevice(!opts.headless);
-
     ScriptRunner script;
     const bool scripted = opts.script.has_value();
     if (scripted) {
@@ -83,6 +71,26 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cubiloom: %s\n", error.c_str());
             return 2;
         }
+    }
+
+    DataFolder::setPath(opts.dataDir ? *opts.dataDir : DataFolder::defaultPath());
+    if (opts.seed) Random::seed(*opts.seed);
+    Settings settings(DataFolder::path() + "/settings.db");
+    if (!settings.problem().empty()) std::fprintf(stderr, "cubiloom: %s\n", settings.problem().c_str());
+    // Another copy holds the store: leave it and everything beside it alone.
+    if (settings.state() == StoreState::Busy) return kStoreBusy;
+    Settings::install(&settings);
+    // Only this copy writes the folder now: what killed writers left behind can go.
+    if (settings.state() == StoreState::Writable) AtomicFile::removeStaleTemporaries(DataFolder::path());
+    AudioSystem::useDevice(!opts.headless);
+
+    // The window comes before the world and goes after it: the renderer's GPU objects die with
+    // the world.
+    std::unique_ptr<Window> window;
+    if (!opts.headless) {
+        std::string why;
+        window = Window::open(Window::Options{}, why);
+        if (!window) return noWindow(why);
     }
 
     int status = 0;

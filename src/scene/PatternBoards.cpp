@@ -34,23 +34,6 @@ constexpr float kBaseTopBelowSurface = 0.02f;
 constexpr float kBaseThickness = 0.2f;
 constexpr float kSurfaceDepth = 1.0f;  // thickness of the walking surface's collider
 
-// The level texts are content of the game: read once per process and shared by every world.
-TextAssetRef LevelText(const std::string& boardName, int text) {
-    static std::mutex lock;
-    static std::map<std::string, TextAssetRef> cache;
-    const std::string path = patternLevelTextPath(boardName, text);
-    std::lock_guard<std::mutex> guard(lock);
-    auto it = cache.find(path);
-    if (it != cache.end()) return it->second;
-    TextAssetRef asset;
-    if (std::optional<std::string> content = engine::TextAssets::read(path))
-        asset = std::make_shared<const std::string>(std::move(*content));
-    else
-        engine::Log::error("Pattern boards: the level text '" + path + "' is missing");
-    cache.emplace(path, asset);
-    return asset;
-}
-
 const std::shared_ptr<engine::Material>& BaseMaterial() {
     static const std::shared_ptr<engine::Material> m = engine::Material::create({0.86f, 0.87f, 0.9f, 1.0f}, "PatternBoardBase");
     return m;
@@ -77,7 +60,7 @@ void BuildBoard(engine::AssetRegistry& assets, const std::string& name, int grid
     PatternGridScript& grid = AddPatternGrid(root, gridRow);
     root.addComponent<PatternDoMoveScript>();
 
-    for (int t = 1; t <= 10; ++t) grid.TextOfDraw(t) = LevelText(name, t);
+    for (int t = 1; t <= 10; ++t) grid.TextOfDraw(t) = patternLevelText(name, t);
     for (const GameColourRow& row : kGameColourTable)
         grid.ColourCube(row.colour) = PatternGridScript::Object(&cubeTemplate(assets, code(row.colour)));
     grid.coin = PatternGridScript::Object(&pickUpTemplate(assets, PickUpKind::Coin));
@@ -115,6 +98,25 @@ void BuildBoard(engine::AssetRegistry& assets, const std::string& name, int grid
 
 std::string patternBoardName(int phase, int columns, int rows) {
     return "pattern" + std::to_string(phase + 2) + "_" + std::to_string(columns) + "_" + std::to_string(rows);
+}
+
+// The level texts are content of the game: read once per process and shared by every world. A
+// text over the cap is refused unread, so no outside file can make the game hold much memory.
+TextAssetRef patternLevelText(std::string_view boardName, int text) {
+    static std::mutex lock;
+    static std::map<std::string, TextAssetRef> cache;
+    const std::string path = patternLevelTextPath(boardName, text);
+    const std::string key = engine::TextAssets::root() + "/" + path;
+    std::lock_guard<std::mutex> guard(lock);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    TextAssetRef asset;
+    if (std::optional<std::string> content = engine::TextAssets::read(path, PatternGridScript::kMaxLevelTextBytes))
+        asset = std::make_shared<const std::string>(std::move(*content));
+    else
+        engine::Log::error("Pattern boards: the level text '" + path + "' cannot be used");
+    cache.emplace(key, asset);
+    return asset;
 }
 
 std::string patternLevelTextPath(std::string_view boardName, int text) {

@@ -20,6 +20,8 @@
 #include <string>
 #include <string_view>
 
+#include "modes/pattern/grids/PatternGridScript.h"
+
 namespace engine {
 class AssetRegistry;
 class GameObject;
@@ -41,6 +43,9 @@ inline constexpr float kPatternLastRowDelay = 1.2f;
 std::string patternBoardName(int phase, int columns, int rows);
 // The content file of level text 1 to 10 of a template, below the content folder.
 std::string patternLevelTextPath(std::string_view boardName, int text);
+// That text as the boards share it: none when it is missing or longer than
+// PatternGridScript::kMaxLevelTextBytes (logged either way).
+TextAssetRef patternLevelText(std::string_view boardName, int text);
 
 // Registers the 61 board templates; templates already there are kept.
 void registerPatternBoards(engine::AssetRegistry& assets);

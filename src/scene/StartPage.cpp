@@ -4,6 +4,7 @@
 #include <string>
 
 #include "controller/GameColours.h"
+#include "menus/StorageNotice.h"
 #include "platform/ui/Text.h"
 #include "scene/Screens.h"
 #include "scene/UiBuild.h"
@@ -72,6 +73,17 @@ void buildStartPage(engine::GameObject& canvas) {
     engine::Button& promo = ui::button(logo, "downloadNewGameOnStartPageButton", {0, -940}, {620, 140},
                                        {0.55f, 0.30f, 0.85f, 1.0f}, "Try our other game", 48);
     promo.gameObject().setActive(false);
+
+    // Below the news place: the notice that progress is not being saved, shown only then.
+    engine::GameObject& notice = ui::node(logo, "storageNotice", {0, -1105}, {980, 150});
+    engine::Image& panel = ui::image(notice, "storageNoticePanel", {0, 0}, {980, 150}, {0.62f, 0.10f, 0.12f, 0.92f});
+    panel.setRaycastTarget(false);
+    engine::Text& message = ui::text(panel.gameObject(), "storageNoticeText", {0, 0}, {940, 130}, "", 40);
+    message.setRaycastTarget(false);
+    auto& watcher = notice.addComponent<StorageNotice>();
+    watcher.panel = &panel.gameObject();
+    watcher.text = &message;
+    panel.gameObject().setActive(false);
 }
 
 }  // namespace scene

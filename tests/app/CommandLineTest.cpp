@@ -99,6 +99,9 @@ TEST(CommandLine, ScriptedRunReportsEachExpectationAndFailsOnAMiss) {
     EXPECT_NE(miss.status, 0) << miss.out;
     EXPECT_NE(miss.out.find("FAIL"), std::string::npos) << miss.out;
     EXPECT_EQ(run("--headless --script " + dir + "/missing.txt").status, 2);
+    ProcessResult folder = run("--headless --script " + dir);
+    EXPECT_EQ(folder.status, 2) << "a folder is no script";
+    EXPECT_NE(folder.out.find(dir + " is not a file"), std::string::npos) << folder.out;
     std::filesystem::remove_all(dir);
 }
 

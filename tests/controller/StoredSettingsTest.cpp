@@ -61,7 +61,9 @@ TEST(StoredSettings, FirstRunWritesTheDefaultTableInOrderWithItsTypes) {
     for (int slot = 1; slot <= 10; ++slot) expectedOrder.emplace_back("EditorSlot" + std::to_string(slot) + "Name", "text");
     expectedOrder.emplace_back("FirstBackCamStart", "integer");
 
+    tw.closeSettings();
     EXPECT_EQ(keysInWriteOrder(tw.dataDir() + "/settings.db"), expectedOrder);
+    tw.reopenSettings();
 
     engine::Settings& s = tw.settings();
     for (const auto& [key, value] : ints) {

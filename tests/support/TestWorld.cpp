@@ -92,9 +92,13 @@ engine::GameObject& TestWorld::get(const std::string& nameOrPath) {
     return *g;
 }
 
-void TestWorld::reopenSettings() {
+void TestWorld::closeSettings() {
     engine::Settings::install(nullptr);
     settings_.reset();
+}
+
+void TestWorld::reopenSettings() {
+    closeSettings();
     settings_ = std::make_unique<engine::Settings>(dataDir_ + "/settings.db");
     engine::Settings::install(settings_.get());
 }

@@ -42,6 +42,9 @@ public:
 
     // Re-opens the settings file as a new process would.
     void reopenSettings();
+    // Lets go of the settings file (the store holds it alone while open) so a test can read the
+    // file itself; reopenSettings takes it back.
+    void closeSettings();
 
     const std::vector<std::string>& log() const { return engine::Log::captured(); }
     bool logged(const std::string& fragment) const { return engine::Log::contains(fragment); }

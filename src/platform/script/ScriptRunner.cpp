@@ -1,14 +1,19 @@
 #include "platform/script/ScriptRunner.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -138,6 +143,20 @@ std::string number(double v) {
 }
 
 const char* boolName(bool b) { return b ? "true" : "false"; }
+
+// A tap does something only through a control: a button with a listener (a screen binds its
+// buttons a little after it appears) or one of the controls that act by themselves.
+bool boundToSomething(const GameObject& g) {
+    bool control = false;
+    for (Selectable* s : g.getComponents<Selectable>()) {
+        if (auto* b = dynamic_cast<Button*>(s)) {
+            if (b->onClick().listenerCount() > 0) return true;
+        } else {
+            control = true;
+        }
+    }
+    return control;
+}
 
 }  // namespace
 
@@ -402,6 +421,15 @@ bool ScriptRunner::parse(std::string_view text, std::string& error) {
 }
 
 bool ScriptRunner::load(const std::string& path, std::string& error) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        error = "cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = path + " is not a file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read " + path;
@@ -553,6 +581,10 @@ void ScriptRunner::run(const Command& c, World& world) {
             }
             if (!UiSystem::takesTaps(*g, &why)) {
                 fail(c, "tap " + c.name + ": " + why);
+                break;
+            }
+            if (!boundToSomething(*g)) {
+                fail(c, "tap " + c.name + ": not bound (no control on it would act on the tap)");
                 break;
             }
             Vec2 at;

@@ -10,7 +10,8 @@
 // Commands (blank lines and lines starting with '#' are skipped):
 //   set-int KEY N | set-float KEY X | set-string KEY TEXT        write the settings store
 //   tap NAME                       press the pointer at the named control's centre, hold it a frame,
-//                                  release it (3 frames; fails if missing, hidden, disabled or covered)
+//                                  release it (3 frames; fails if missing, hidden, disabled, covered
+//                                  or not bound: a button without a listener, or no control at all)
 //   type NAME TEXT                 focus the named input field and type TEXT into it
 //   key K                          a key goes down for one frame (A..Z, 0..9, F1..F8, Escape, Return, ...)
 //   swipe left|right|up|down       a one-finger swipe across the screen centre (5 frames)
@@ -50,7 +51,8 @@ public:
 
     ScriptRunner();
 
-    // Reads and checks the whole script; on failure `error` names the line.
+    // Reads and checks the whole script (a readable regular file); on failure `error` names the
+    // line.
     bool load(const std::string& path, std::string& error);
     bool parse(std::string_view text, std::string& error);
 

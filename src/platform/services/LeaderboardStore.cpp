@@ -3,8 +3,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 
 #include "platform/core/Log.h"
 
@@ -57,62 +55,80 @@ LeaderboardStore::LeaderboardStore(std::string path) : path_(std::move(path)) {}
 
 LeaderboardStore::~LeaderboardStore() { close(); }
 
+void LeaderboardStore::abandon() const {
+    // A store that failed to open is left as it is: no checkpoint, the log stays beside it.
+    if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    close();
+}
+
 void LeaderboardStore::close() const {
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
 }
 
-bool LeaderboardStore::openFile() const {
+StoreFile::Fault LeaderboardStore::openFile() const {
     const std::string target = path_.empty() ? std::string(":memory:") : path_;
-    if (sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        return false;
-    sqlite3_busy_timeout(db_, 2000);
+    int rc = sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return StoreFile::classify(db_, rc, path_);
+    sqlite3_busy_timeout(db_, 1000);
     const char* pragmas = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
-    if (sqlite3_exec(db_, pragmas, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    if ((rc = sqlite3_exec(db_, pragmas, nullptr, nullptr, nullptr)) != SQLITE_OK) return StoreFile::classify(db_, rc, path_);
     {
         Statement check(db_, "PRAGMA quick_check");
-        if (!check || sqlite3_step(check.st) != SQLITE_ROW) return false;
+        if (!check) return StoreFile::classify(db_, sqlite3_errcode(db_), path_);
+        if ((rc = sqlite3_step(check.st)) != SQLITE_ROW) return StoreFile::classify(db_, rc, path_);
         const unsigned char* t = sqlite3_column_text(check.st, 0);
-        if (!t || std::string_view(reinterpret_cast<const char*>(t)) != "ok") return false;
+        if (!t || std::string_view(reinterpret_cast<const char*>(t)) != "ok") return StoreFile::Fault::Damaged;
     }
-    if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    // A table of another shape under our name counts as damage too.
+    if ((rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return StoreFile::classify(db_, rc, path_);
+    // A table of another shape under our name is not ours to change; it is not damaged either.
     Statement a(db_, kSubmit), b(db_, kBest), c(db_, kBestOf);
-    return a && b && c;
+    return a && b && c ? StoreFile::Fault::None : StoreFile::Fault::Other;
 }
 
 bool LeaderboardStore::open() const {
+    using Fault = StoreFile::Fault;
     if (db_) return true;
     if (tried_) return false;
     tried_ = true;
-    if (openFile()) return true;
-    close();
-    if (!path_.empty()) {
-        namespace fs = std::filesystem;
-        std::error_code ec;
-        if (fs::exists(path_, ec)) {
-            auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
-            setAside_ = path_ + ".damaged-" + std::to_string(stamp);
-            fs::rename(path_, setAside_, ec);
-            if (ec) {
-                setAside_.clear();
-                fs::remove(path_, ec);
-            }
-            for (const char* suffix : {"-wal", "-shm", "-journal"}) fs::remove(path_ + suffix, ec);
-        }
-        Log::error("leaderboard database '" + path_ + "' was damaged" +
-                   (setAside_.empty() ? std::string(" and removed") : "; set aside as '" + setAside_ + "'") +
-                   "; starting with empty leaderboards");
+    Fault f = Fault::Busy;
+    for (int attempt = 0; attempt < kOpenAttempts && f == Fault::Busy; ++attempt) {
+        f = openFile();
+        if (f != Fault::None) abandon();
     }
-    if (openFile()) return true;
-    close();
-    Log::error("leaderboard database '" + path_ + "' cannot be opened; scores cannot be kept");
-    return false;
+    if (f == Fault::None) return true;
+    if (path_.empty()) {
+        Log::error("leaderboards cannot be kept in memory");
+        return false;
+    }
+    if (f == Fault::Damaged) {
+        bool complete = false;
+        setAside_ = StoreFile::setAside(path_, &complete);
+        if (setAside_.empty()) {
+            Log::error("leaderboard database '" + path_ + "' is damaged and cannot be moved aside; it is left as it is");
+            return false;
+        }
+        Log::error("leaderboard database '" + path_ + "' was damaged; set aside as '" + setAside_ +
+                   "'; starting with empty leaderboards");
+        if (!complete) return false;
+        f = openFile();
+        if (f == Fault::None) return true;
+        abandon();
+    }
+    if (f == Fault::Busy) {
+        Log::error("leaderboard database '" + path_ + "' is in use by another program; scores are not kept this time");
+        return false;
+    }
+    // A full disk or a read-only folder: the boards are read from a copy and the file left alone.
+    readOnly_ = true;
+    Log::error("leaderboards: " + StoreFile::describe(StoreFile::stateOf(f), path_));
+    db_ = StoreFile::readCopy(path_);
+    return db_ != nullptr;
 }
 
 bool LeaderboardStore::submit(std::string_view board, std::string_view player, int64_t score) {
     if (!validName(board, kMaxIdBytes) || !validName(player, kMaxPlayerBytes)) return false;
-    if (!open()) return false;
+    if (!open() || readOnly_) return false;
     Statement st(db_, kSubmit);
     if (!st) return false;
     st.text(1, board);

@@ -1,12 +1,15 @@
 #pragma once
 // The local leaderboards: each player's best score per board, in an SQLite database in the data
-// folder. The file is outside input: rows of an unexpected shape are skipped, and a damaged
-// database is set aside and replaced by an empty one.
+// folder. The file is outside input: rows of an unexpected shape are skipped, and a database
+// SQLite calls damaged is set aside and replaced by an empty one. One that cannot be written (a
+// full disk, a read-only folder) is read from a copy and never written.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/storage/StoreFile.h"
 
 struct sqlite3;
 
@@ -39,16 +42,22 @@ public:
 
     const std::string& path() const { return path_; }
     const std::string& setAsidePath() const { return setAside_; }
+    // The boards were read but cannot be written: submits fail.
+    bool readOnly() const { return open() && readOnly_; }
 
 private:
+    static constexpr int kOpenAttempts = 3;  // of a second each, while another program holds the file
+
     bool open() const;
-    bool openFile() const;
+    StoreFile::Fault openFile() const;
     void close() const;
+    void abandon() const;
 
     std::string path_;
     mutable sqlite3* db_ = nullptr;
     mutable bool tried_ = false;
     mutable std::string setAside_;
+    mutable bool readOnly_ = false;
 };
 
 }  // namespace engine

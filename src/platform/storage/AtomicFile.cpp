@@ -1,20 +1,62 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/core/Log.h"
 
 namespace engine {
 
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+std::atomic<unsigned> gTemporaryCount{0};
+
+bool allDigits(std::string_view s) {
+    if (s.empty() || s.size() > 10) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// The pid in a temporary's name ("x.tmp-<pid>-<n>", or "x.tmp-<pid>" of older builds); 0 for
+// any other name.
+pid_t writerOf(std::string_view name) {
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) return 0;
+    std::string_view rest = name.substr(mark + kTemporaryMark.size());
+    const size_t dash = rest.find('-');
+    std::string_view pid = rest.substr(0, dash);
+    if (!allDigits(pid) || (dash != std::string_view::npos && !allDigits(rest.substr(dash + 1)))) return 0;
+    const long long v = std::stoll(std::string(pid));
+    return v > 0 && v <= INT32_MAX ? static_cast<pid_t>(v) : 0;
+}
+
+// A new temporary beside `path`, opened for writing; -1 when none can be made.
+int createTemporary(const std::string& path, std::string& tmp) {
+    for (int tries = 0; tries < 100; ++tries) {
+        tmp = path + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(gTemporaryCount++);
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
 bool AtomicFile::write(const std::string& path, const void* data, size_t size) {
-    std::string tmp = path + ".tmp-" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string tmp;
+    int fd = createTemporary(path, tmp);
     if (fd < 0) {
         Log::error("cannot write '" + path + "': " + std::strerror(errno));
         return false;
@@ -80,6 +122,28 @@ std::optional<std::string> AtomicFile::readText(const std::string& path, size_t 
 bool AtomicFile::exists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int AtomicFile::removeStaleTemporaries(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const pid_t pid = writerOf(name);
+        if (pid == 0 || pid == ::getpid()) continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // its writer may still be at work
+        struct stat st {};
+        const std::string full = it->path().string();
+        if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(full.c_str()) == 0) {
+            ++removed;
+        } else {
+            Log::error("cannot remove the stale temporary '" + full + "': " + std::strerror(errno));
+        }
+    }
+    if (removed > 0) Log::info("removed " + std::to_string(removed) + " stale temporary files from '" + folder + "'");
+    return removed;
 }
 
 }  // namespace engine

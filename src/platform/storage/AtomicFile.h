@@ -1,6 +1,8 @@
 #pragma once
 // Whole-file reads and crash-safe writes: a write goes to a temporary file beside the target, is
 // flushed to disk and renamed over the old file, so a crash leaves either the old or the new file.
+// A temporary is "<target>.tmp-<pid>-<n>", made new (never an existing file or a link); those a
+// killed process left behind are removed by removeStaleTemporaries.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +22,8 @@ public:
     static std::optional<std::vector<uint8_t>> read(const std::string& path, size_t maxBytes = 64u << 20);
     static std::optional<std::string> readText(const std::string& path, size_t maxBytes = 64u << 20);
     static bool exists(const std::string& path);
+    // Removes the temporaries in `folder` whose writing process no longer runs; returns how many.
+    static int removeStaleTemporaries(const std::string& folder);
 };
 
 }  // namespace engine

@@ -2,11 +2,18 @@
 // The typed key-value store of stored settings. Each write goes straight to an SQLite database in
 // the data folder (a batch is one transaction), so a crash loses nothing that was set. A key that
 // was never written, or was written with another type, reads 0, 0.0 or "".
+//
+// The game holds its store alone for as long as it runs, so a second copy of the game finds it
+// busy instead of writing over the first one's progress. A store that cannot be written (a full
+// disk, a read-only folder) is read and then left untouched: writes are kept in memory only.
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "platform/storage/StoreFile.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -15,10 +22,13 @@ namespace engine {
 
 class Settings {
 public:
+    static constexpr std::chrono::milliseconds kBusyWait{5000};
+
     // In memory only (tests, tools).
     Settings();
-    // Opens or creates the database; a damaged file is set aside and a fresh one started.
-    explicit Settings(const std::string& path);
+    // Opens or creates the database. A damaged file is set aside and a fresh one started; a busy
+    // one is waited for up to `busyWait`, then left alone (state() says Busy, nothing is read).
+    explicit Settings(const std::string& path, std::chrono::milliseconds busyWait = kBusyWait);
     ~Settings();
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
@@ -38,7 +48,13 @@ public:
     void endBatch();
 
     const std::string& path() const { return path_; }
-    bool persistent() const { return db_ != nullptr; }
+    // Writes reach the file.
+    bool persistent() const { return db_ != nullptr && state_ == StoreState::Writable; }
+    // Why writes do not reach the file; Writable for an in-memory store too. A write that fails
+    // while the game runs changes it, and no later write is tried.
+    StoreState state() const { return state_; }
+    // One plain sentence for the player on why the store is not Writable; "" when it is.
+    const std::string& problem() const { return problem_; }
     // The file a damaged database was moved to on open, if that happened.
     const std::string& setAsidePath() const { return setAside_; }
 
@@ -57,11 +73,17 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
-    bool openDatabase(const std::string& path);
-    bool loadAll();
+    // `loaded`: the values were read, whatever failed after.
+    StoreFile::Fault openDatabase(const std::string& path, std::chrono::milliseconds wait, bool& loaded);
+    StoreFile::Fault probeWrite();
+    int loadAll(sqlite3* db);
     void closeDatabase();
+    void abandonDatabase();
     void write(std::string_view key, const Value& v);
     void exec(const char* sql);
+    // After a failed write: no further write is tried, and the player is told.
+    void stopWriting(int rc);
+    void setState(StoreState s);
 
     std::map<std::string, Value, std::less<>> values_;
     sqlite3* db_ = nullptr;
@@ -69,6 +91,8 @@ private:
     sqlite3_stmt* remove_ = nullptr;
     std::string path_;
     std::string setAside_;
+    std::string problem_;
+    StoreState state_ = StoreState::Writable;
     int batchDepth_ = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <numeric>
 #include <set>
@@ -10,9 +12,12 @@
 #include <vector>
 
 #include "modes/pattern/grids/PatternGrids.h"
+#include "platform/core/Log.h"
 #include "platform/storage/TextAssets.h"
 #include "scene/PatternBoards.h"
 #include "PatternWalk.h"
+#include "support/ChildProcess.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -59,8 +64,8 @@ TEST(PatternLevelTexts, EveryTextIsAWellFormedSolvablePicture) {
         for (int k = 1; k <= 10; ++k) {
             const std::string path = scene::patternLevelTextPath(b.name, k);
             SCOPED_TRACE(path);
-            const std::optional<std::string> text = engine::TextAssets::read(path);
-            ASSERT_TRUE(text.has_value());
+            const TextAssetRef text = scene::patternLevelText(b.name, k);
+            ASSERT_TRUE(text) << "present and within the cap";
             ++texts;
             EXPECT_EQ(text->find_first_of(" \t\r\n\v\f"), std::string::npos) << "no blanks or line breaks";
 
@@ -120,6 +125,51 @@ TEST(PatternLevelTexts, EveryTextIsAWellFormedSolvablePicture) {
         lastColours = colours;
         lastFill = fill;
     }
+}
+
+TEST(PatternLevelTexts, ATextOverTheCapIsRefusedUnreadWithALogLine) {
+    const std::string root = testing_support::uniqueTempDir("cubiloom-huge-level-text");
+    const std::string board = "pattern3_9_11";
+    std::filesystem::create_directories(root + "/pattern/" + board);
+    auto write = [&](int text, size_t bytes) {
+        std::ofstream f(root + "/" + scene::patternLevelTextPath(board, text), std::ios::binary);
+        const std::string chunk = [] {
+            std::string c;
+            while (c.size() < (1u << 20)) c += "r,";
+            return c;
+        }();
+        for (size_t left = bytes; left > 0;) {
+            const size_t n = std::min(left, chunk.size());
+            f.write(chunk.data(), static_cast<std::streamsize>(n));
+            left -= n;
+        }
+    };
+    write(1, 60u << 20);
+    write(2, PatternGridScript::kMaxLevelTextBytes);
+    write(3, PatternGridScript::kMaxLevelTextBytes + 1);
+
+    // In a child of its own, so its memory is measured apart from this process.
+    const testing_support::ChildReport r = testing_support::runInChild([&](testing_support::Report& rep) {
+        engine::TextAssets::setRoot(root);
+        engine::Log::setEcho(false);
+        engine::Log::startCapture();
+        const long before = testing_support::memoryKiB("VmRSS");
+        const TextAssetRef huge = scene::patternLevelText(board, 1);
+        rep.set("grewKiB", testing_support::memoryKiB("VmHWM") - before);
+        rep.set("huge", huge ? 1 : 0);
+        rep.set("logged", engine::Log::contains("textLevel001.txt' has 62914560 bytes, more than the 16384") ? 1 : 0);
+        rep.set("atCap", scene::patternLevelText(board, 2) ? 1 : 0);
+        rep.set("overCap", scene::patternLevelText(board, 3) ? 1 : 0);
+    });
+    std::filesystem::remove_all(root);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r["huge"], "0");
+    EXPECT_EQ(r["logged"], "1");
+    ASSERT_TRUE(r.has("grewKiB"));
+    // Far below 100 MB, and below the text's own 60 MB: it was never held whole.
+    EXPECT_LT(std::stol(r["grewKiB"]), 16 * 1024) << "KiB";
+    EXPECT_EQ(r["atCap"], "1");
+    EXPECT_EQ(r["overCap"], "0");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -62,6 +63,7 @@ struct Script : ::testing::Test {
             locked.setInteractable(false);
             locked.onClick().addListener([this] { score->setText("locked"); });
             button("HiddenButton", {540, 500}).gameObject().setActive(false);
+            button("UnboundButton", {540, 1100});  // its screen has not bound it yet
             GameObject& field = canvas.createChild("NameField");
             field.addComponent<RectTransform>().place({0, 0}, {540, 300}, {400, 100});
             field.addComponent<Image>();
@@ -101,23 +103,27 @@ TEST_F(Script, ATapThatChangesATextIsConfirmedByExpectText) {
                                                "script finished: 2 expectations, 0 failures"}));
 }
 
-TEST_F(Script, TapsOnDisabledHiddenOrMissingObjectsFailAndChangeNothing) {
+TEST_F(Script, TapsOnDisabledHiddenUnboundOrMissingObjectsFailAndChangeNothing) {
     load("tap LockedButton\n"
          "tap HiddenButton\n"
+         "tap UnboundButton\n"
+         "tap scoreText\n"
          "tap Nowhere\n"
          "expect-text scoreText 0\n"
          "expect-text scoreText 2\n");
     run();
     EXPECT_EQ(score->text(), "0");
-    EXPECT_EQ(runner.failures(), 4);
+    EXPECT_EQ(runner.failures(), 6);
     EXPECT_EQ(runner.exitCode(), 1);
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "FAIL line 1: tap LockedButton: disabled",
                          "FAIL line 2: tap HiddenButton: hidden",
-                         "FAIL line 3: tap Nowhere: no such object",
+                         "FAIL line 3: tap UnboundButton: not bound (no control on it would act on the tap)",
+                         "FAIL line 4: tap scoreText: not bound (no control on it would act on the tap)",
+                         "FAIL line 5: tap Nowhere: no such object",
                          "PASS expect-text scoreText \"0\"",
-                         "FAIL line 5: expect-text scoreText \"2\": got \"0\"",
-                         "script finished: 2 expectations, 4 failures",
+                         "FAIL line 7: expect-text scoreText \"2\": got \"0\"",
+                         "script finished: 2 expectations, 6 failures",
                      }));
 }
 
@@ -279,6 +285,27 @@ TEST(ScriptParse, TextsTakeCEscapesQuotedOrNot) {
         std::string out, error;
         EXPECT_TRUE(ScriptRunner::decodeText(c.raw, out, error)) << c.raw << ": " << error;
         EXPECT_EQ(out, c.text) << c.raw;
+    }
+}
+
+TEST(ScriptParse, APathThatIsNoReadableFileIsRefused) {
+    TestWorld tw;
+    const std::string folder = tw.dataDir() + "/scripts";
+    std::filesystem::create_directories(folder);
+    struct Case {
+        std::string path;
+        std::string error;
+    };
+    const Case cases[] = {
+        {folder, folder + " is not a file"},
+        {"/dev/null", "/dev/null is not a file"},
+        {folder + "/missing.txt", "cannot read " + folder + "/missing.txt: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        ScriptRunner r;
+        std::string error;
+        EXPECT_FALSE(r.load(c.path, error)) << c.path;
+        EXPECT_EQ(error, c.error);
     }
 }
 

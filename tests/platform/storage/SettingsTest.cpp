@@ -51,12 +51,14 @@ TEST(Settings, ADamagedFileIsSetAsideLoggedAndReplaced) {
         std::ofstream f(path, std::ios::binary);
         f << "SQLite format 3" << std::string(200, '\x7f') << "garbage";
     }
-    Settings s(path);
-    EXPECT_TRUE(s.persistent());
-    ASSERT_FALSE(s.setAsidePath().empty());
-    EXPECT_TRUE(std::filesystem::exists(s.setAsidePath()));
-    EXPECT_TRUE(tw.logged("was damaged"));
-    s.setInt("Coins", 9);
+    {
+        Settings s(path);
+        EXPECT_TRUE(s.persistent());
+        ASSERT_FALSE(s.setAsidePath().empty());
+        EXPECT_TRUE(std::filesystem::exists(s.setAsidePath()));
+        EXPECT_TRUE(tw.logged("was damaged"));
+        s.setInt("Coins", 9);
+    }
     Settings again(path);
     EXPECT_EQ(again.getInt("Coins"), 9);
     EXPECT_TRUE(again.setAsidePath().empty());

@@ -98,9 +98,11 @@ bool PatternGridScript::Build() {
         return false;
     }
     LongString = *text;
+    // The tokens up to the last cell's; whatever follows is never read.
+    const int cells = size.columns * size.rows;
     eachLetter.clear();
     size_t from = 0;
-    for (;;) {
+    while (static_cast<int>(eachLetter.size()) < cells) {
         const size_t comma = LongString.find(',', from);
         if (comma == std::string::npos) {
             eachLetter.emplace_back(LongString.substr(from));
@@ -110,7 +112,6 @@ bool PatternGridScript::Build() {
         from = comma + 1;
     }
 
-    const int cells = size.columns * size.rows;
     for (int i = 0; i < cells; ++i) {
         if (static_cast<int>(eachLetter.size()) < i + 1) {
             Stop("level text " + std::to_string(k) + " has " + std::to_string(eachLetter.size()) +

@@ -10,6 +10,7 @@
 //
 // A level text is outside input: a text with too few tokens, or a reference the template lacks,
 // stops the build with a log line. What was built before stays, as on a partial build.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,10 @@ public:
     engine::Vec3 startPositionOfPlayer{};
     int cubeNumber = 0;
     float timeForPattern = 0;
+
+    // The most a level text may hold. The largest board, 9 x 11, takes 99 one-letter tokens
+    // (under 200 bytes); the cap leaves ample room and keeps a stray huge file out of memory.
+    static constexpr size_t kMaxLevelTextBytes = 16u << 10;
 
     // The world position every spawn line is moved to once its row is built.
     static constexpr engine::Vec3 kSpawnLineTarget{0.0f, -1.5f, -0.2f};
