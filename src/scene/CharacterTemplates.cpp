@@ -23,6 +23,7 @@
 #include "player/PlayerPickUps.h"
 #include "scene/CubeTemplates.h"
 #include "scene/PartTemplates.h"
+#include "scene/TemplateRegistry.h"
 
 namespace scene {
 
@@ -93,8 +94,7 @@ void registerCharacterTemplates(engine::AssetRegistry& assets) {
 }
 
 std::vector<std::string> bindSpawnerTemplates(CharacterSpawner& spawner, engine::AssetRegistry& assets) {
-    registerCharacterTemplates(assets);
-    registerPartTemplates(assets);
+    registerAllTemplates(assets);
     return spawner.BindTemplates(assets);
 }
 

@@ -33,6 +33,8 @@ void buildGameScene(engine::World& world) {
     buildSoundManager(world);
     world.createObject("AdvertisingService").addComponent<GoogleAdmobScript>();
     buildCameraRig(world);
+    // The pick-ups the scene needs at once; the rest of the templates are registered, in their
+    // one order, when the first character is spawned (TemplateRegistry.h).
     registerPickUpTemplates(world.assets());
     buildPatternSequence(world);
 

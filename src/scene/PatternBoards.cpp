@@ -21,6 +21,7 @@
 #include "scene/CubeTemplates.h"
 #include "scene/PartTemplates.h"
 #include "scene/PickUpTemplates.h"
+#include "scene/TemplateRegistry.h"
 
 namespace scene {
 
@@ -139,7 +140,7 @@ void registerPatternBoards(engine::AssetRegistry& assets) {
 }
 
 void bindPatternSequence(LevelEndlessGeneratorScript& sequence, engine::AssetRegistry& assets) {
-    registerPatternBoards(assets);
+    registerAllTemplates(assets);
     sequence.pattern3_3_3First = LevelEndlessGeneratorScript::Object(assets.find(kPatternStartBoard));
     for (int phase = 1; phase <= 3; ++phase) {
         for (int row = 0; row < static_cast<int>(kPatternGridSizes.size()); ++row) {
@@ -148,8 +149,6 @@ void bindPatternSequence(LevelEndlessGeneratorScript& sequence, engine::AssetReg
                 LevelEndlessGeneratorScript::Object(assets.find(patternBoardName(phase, size.columns, size.rows)));
         }
     }
-    registerCharacterTemplates(assets);
-    registerPartTemplates(assets);
     std::vector<std::string> missing = sequence.BindCharacterTemplates(assets);
     for (std::string& name : sequence.BindPartTemplates(assets)) missing.push_back(std::move(name));
     for (const std::string& name : missing) engine::Log::error("Pattern sequence: no template '" + name + "'");

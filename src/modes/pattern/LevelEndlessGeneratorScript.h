@@ -86,9 +86,9 @@ public:
     int patternNumber = 0;
     bool playerInstantiated = false;
 
-    // Sets the template fields when the scene asked to have them set on first use (the boards
-    // and the characters' models are costly to build, and most loads of the scene play no
-    // Pattern run); every other call does nothing. GenerateLevel calls it.
+    // Sets the template fields when the scene asked to have them set on first use (most loads
+    // of the scene play no Pattern run, and the 175 fields are looked up by name); every other
+    // call does nothing. GenerateLevel calls it.
     std::function<void(LevelEndlessGeneratorScript&)> templateBinder;
     void BindTemplatesNow();
 
