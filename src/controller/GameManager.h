@@ -17,6 +17,20 @@
 #include <vector>
 
 #include "controller/GameColours.h"
+#include "controller/screens/ColourButtonRefs.h"
+#include "controller/screens/EditorSlotListRefs.h"
+#include "controller/screens/IntroRefs.h"
+#include "controller/screens/MenuBackdropRefs.h"
+#include "controller/screens/ModeMenuRefs.h"
+#include "controller/screens/MoreShopsScreenRefs.h"
+#include "controller/screens/OptionsScreenRefs.h"
+#include "controller/screens/PauseScreenRefs.h"
+#include "controller/screens/PlayHudRefs.h"
+#include "controller/screens/PowerUpHudRefs.h"
+#include "controller/screens/RoundEndScreenRefs.h"
+#include "controller/screens/SceneStartRefs.h"
+#include "controller/screens/StartPageRefs.h"
+#include "controller/screens/TermsAndNameRefs.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -30,7 +44,21 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Scrollbar.h"
 
-class GameManager : public engine::Behaviour<GameManager> {
+class GameManager : public engine::Behaviour<GameManager>,
+                    public PlayHudRefs,
+                    public ColourButtonRefs,
+                    public ModeMenuRefs,
+                    public PowerUpHudRefs,
+                    public PauseScreenRefs,
+                    public RoundEndScreenRefs,
+                    public SceneStartRefs,
+                    public StartPageRefs,
+                    public MoreShopsScreenRefs,
+                    public EditorSlotListRefs,
+                    public IntroRefs,
+                    public TermsAndNameRefs,
+                    public OptionsScreenRefs,
+                    public MenuBackdropRefs {
 public:
     using Object = engine::Ref<engine::GameObject>;
     using ImageRef = engine::Ref<engine::Image>;
@@ -94,181 +122,10 @@ public:
     static std::shared_ptr<engine::DeviceCamera> backCam;
 
     // ---- scene references --------------------------------------------------------------------
-    // Round timers and the device camera read-out.
-    ImageRef snakeMultiplierSlider;
-    ImageRef snakeMultiplierUIImage;
-    ImageRef timeLeftInPatternSlider;
-    TextRef timeLeftInPatternText;
-    ImageRef timeLeftInLevelSlider;
-    TextRef timeLeftInLevelText;
-    TextRef cameraRedText;
-    TextRef cameraGreenText;
-    TextRef cameraBlueText;
-    ImageRef currentCamColorImage;
-
-    // Colour buttons, their colour layers and the Pattern start button.
-    ButtonRef redButton;
-    ButtonRef greenButton;
-    ButtonRef blueButton;
-    ButtonRef orangeButton;
-    ButtonRef pinkButton;
-    ButtonRef yellowButton;
-    ButtonRef tourquoisButton;
-    ButtonRef violetButton;
-    ImageRef redPatternButtonImage;
-    ImageRef greenPatternButtonImage;
-    ImageRef bluePatternButtonImage;
-    ImageRef orangePatternButtonImage;
-    ImageRef pinkPatternButtonImage;
-    ImageRef yellowPatternButtonImage;
-    ImageRef tourquoisPatternButtonImage;
-    ImageRef violetPatternButtonImage;
-    ButtonRef startPatternButton;
-    // The colour the character holds.
-    ImageRef currentPaintColorImage;
-
-    // Mode start and scores.
-    ImageRef patternMultiplierSlider;
-    ImageRef patternMultiplierUIImage;
-    ImageRef magnetSlider;
-    ImageRef magnetUIImage;
-    TextRef patternHighscoreBig;
-    TextRef snakeHighscoreBig;
-    TextRef patternHighscore;
-    TextRef snakeHighscore;
-    Object patternEndlessHolder;
-    ButtonRef pauseSnakeButton;
-    ButtonRef patternPlayButton;
-    ButtonRef snakePlayButton;
-    ButtonRef levelButton;
-    ButtonRef challengeButton;
-    ButtonRef paintButton;
-    ButtonRef paint10_10PlayButton;
-    ButtonRef paint20_20PlayButton;
-    ButtonRef paint30_30PlayButton;
-    ButtonRef paint40_40PlayButton;
-    ButtonRef paintX_XPlayButton;
-    ButtonRef characterEditorButton;
-    ButtonRef backFromPlayMode;
-    ButtonRef paintCBNButton;
-
-    // Power-ups.
-    ImageRef paintbrushSlider;
-    ImageRef paintbrushUIImage;
-    TextRef coinText;
-
-    // Pause.
-    ButtonRef pausePatternButton;
-    ButtonRef pauseLevelButton;
-    Object pauseAllGamesHolder;
-    ButtonRef playAgainButton;
-    ButtonRef backToMenuFromPauseButton;
-    ImageRef pause3Image;
-    ImageRef pause2Image;
-    ImageRef pause1Image;
-
-    // Round end: the lose screens with their continue offer, the challenge lose screen, the death
-    // overlay and the new-best screen.
-    Object patternLoseHolder;
-    ButtonRef backToMenuFromPatternLoseButton;
-    ButtonRef continuePatternCoinsButton;
-    ButtonRef continuePatternVideoButton;
-    Object snakeLoseHolder;
-    ButtonRef backToMenuFromSnakeLoseButton;
-    ButtonRef continueSnakeCoinsButton;
-    ButtonRef continueSnakeVideoButton;
-    Object challengeLoseHolder;
-    ButtonRef restartEasySwappedChallengeButton;
-    ButtonRef restartMiddleSwappedChallengeButton;
-    ImageRef deathImage;
-    Object confettiParticleSystem;
-    Object newHighscoreHolder;
-    TextRef highscoreCongratsText;
-    TextRef scoreText;
-    TextRef onlineHighscoreText;
-
-    // Scene start: the transition overlay of a hand-over and the camera whose background the
-    // start tints.
-    Object loadNextLevelHolder;
-    Object MainCamera;
-
-    // Start page. `gameLogoHolder` and the four buttons after it are shown and hidden as one set.
-    Object gameLogoHolder;
-    ButtonRef playButton;
-    ButtonRef moreShopsButton;
-    ButtonRef highscoreButton;
-    ButtonRef optionsButton;
-    ButtonRef newStuffUnlockedOnStartPageButton;
-    ButtonRef downloadNewGameOnStartPageButton;
-    Object uiHighscore3DObject;
-
-    // More-shops screen.
-    Object moreShopsHolder;
-    ButtonRef playerShopButton;
-    ButtonRef upgradesButton;
-    ButtonRef missionsButton;
-    ButtonRef rewardsButton;
-    ButtonRef backFromMoreShopsButton;
-    ImageRef moreShopsColorImage1;
-    ImageRef moreShopsColorImage2;
-    ImageRef moreShopsColorImage3;
-    ImageRef moreShopsColorImage4;
-
-    // Editor slot list.
-    Object characterEditorSlotsHolder;
-    ButtonRef slot01CylinderButton;
-    ButtonRef slot02CylinderButton;
-    ButtonRef slot03CylinderButton;
-    ButtonRef slot04CylinderButton;
-    ButtonRef slot05CylinderButton;
-    ButtonRef slot06CylinderButton;
-    ButtonRef slot07CylinderButton;
-    ButtonRef slot08CylinderButton;
-    ButtonRef slot09CylinderButton;
-    ButtonRef slot10CylinderButton;
-    TextRef editorSlot1Text;
-    TextRef editorSlot2Text;
-    TextRef editorSlot3Text;
-    TextRef editorSlot4Text;
-    TextRef editorSlot5Text;
-    TextRef editorSlot6Text;
-    TextRef editorSlot7Text;
-    TextRef editorSlot8Text;
-    TextRef editorSlot9Text;
-    TextRef editorSlot10Text;
-    ButtonRef backFromEditorHolderButton;
-
-    // The first Play: the fade-in overlay and the intro's template (from the asset registry; none
-    // until the intro is registered).
-    Object beginVideoFade;
-    Object VideoGenerator;
-    // The cinematic's closing overlay (set by the intro's scene data).
-    Object beginVideoFadeOut;
-
-    // Terms, links and name entry.
-    Object agbHolder;
-    ButtonRef acceptAGBButton;
-    ButtonRef admobPolicyButton;
-    ButtonRef corvexPolicyButton;
-    ButtonRef morvanePolicyButton;
-    Object chooseNameHolder;
-    InputRef chooseNameInputField;
-    ButtonRef chooseNameButton;
-    TextRef nameTooLongText;
-
-    // Options.
-    Object optionsHolder;
-    ButtonRef changeNameButton;
-    ButtonRef backFromOptionsButton;
-    ButtonRef musicOnOffButton;
-    ButtonRef soundOnOffButton;
-    ImageRef musicOnImage;
-    ImageRef musicOffImage;
-    ImageRef soundOnImage;
-    ImageRef soundOffImage;
-
-    // The floating cubes behind the menus; nothing uses the reference.
-    Object selfmadeBGSystem;
+    // One struct per screen (controller/screens/), each member named as the scene object that
+    // fills it: PlayHudRefs, ColourButtonRefs, ModeMenuRefs, PowerUpHudRefs, PauseScreenRefs,
+    // RoundEndScreenRefs, SceneStartRefs, StartPageRefs, MoreShopsScreenRefs, EditorSlotListRefs,
+    // IntroRefs, TermsAndNameRefs, OptionsScreenRefs, MenuBackdropRefs.
 
     // ---- the scene's wiring ------------------------------------------------------------------
     // Every scene reference above by its name, which is also the name of the scene object that

@@ -1,0 +1,17 @@
+#pragma once
+// Power-ups.
+// The controller's references (GameManager derives from this); each member is named as the
+// scene object that fills it.
+#include "controller/screens/SceneRefs.h"
+
+struct PowerUpHudRefs {
+    using Object = screen_refs::Object;
+    using ImageRef = screen_refs::ImageRef;
+    using TextRef = screen_refs::TextRef;
+    using ButtonRef = screen_refs::ButtonRef;
+    using InputRef = screen_refs::InputRef;
+
+    ImageRef paintbrushSlider;
+    ImageRef paintbrushUIImage;
+    TextRef coinText;
+};

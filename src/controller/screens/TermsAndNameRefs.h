@@ -1,0 +1,23 @@
+#pragma once
+// Terms, links and name entry.
+// The controller's references (GameManager derives from this); each member is named as the
+// scene object that fills it.
+#include "controller/screens/SceneRefs.h"
+
+struct TermsAndNameRefs {
+    using Object = screen_refs::Object;
+    using ImageRef = screen_refs::ImageRef;
+    using TextRef = screen_refs::TextRef;
+    using ButtonRef = screen_refs::ButtonRef;
+    using InputRef = screen_refs::InputRef;
+
+    Object agbHolder;
+    ButtonRef acceptAGBButton;
+    ButtonRef admobPolicyButton;
+    ButtonRef corvexPolicyButton;
+    ButtonRef morvanePolicyButton;
+    Object chooseNameHolder;
+    InputRef chooseNameInputField;
+    ButtonRef chooseNameButton;
+    TextRef nameTooLongText;
+};
