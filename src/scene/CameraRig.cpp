@@ -15,9 +15,10 @@ void buildCameraRig(engine::World& world) {
 
     engine::GameObject& camera = world.createObject("MainCamera");
     camera.setTag("MainCamera");
-    camera.transform().setPosition(CameraFollowScript::kTopDownPose.position);
+    const engine::Vec3 topDown = CameraFollowScript::kTopDownPose.position;
+    camera.transform().setPosition({topDown.x, kMenuViewHeight, topDown.z});
     camera.transform().setEulerAngles(CameraFollowScript::kTopDownPose.rotation);
-    camera.addComponent<engine::Camera>();
+    camera.addComponent<engine::Camera>().setFieldOfView(kCameraFieldOfView);
     CameraFollowScript& rig = camera.addComponent<CameraFollowScript>();
     rig.directionalLight = engine::Ref<engine::Light>(&sun);
 }

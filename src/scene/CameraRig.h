@@ -6,8 +6,15 @@ class World;
 
 namespace scene {
 
-// The camera object is named and tagged "MainCamera" and starts looking straight down from the Pattern
-// top-down pose, which the plain and paint follows keep (they never turn the camera).
+// The camera object is named and tagged "MainCamera". It starts looking straight down, as the plain
+// and paint follows keep it (they never turn the camera), from high above the boards: the menus'
+// 3D backdrop and trophy hang in front of that view and so never stand in a round's view.
 void buildCameraRig(engine::World& world);
+
+// The camera's vertical lens: from the Pattern top-down pose, 20 units above the boards, the
+// widest board (9 cells) fills most of a portrait screen's width.
+inline constexpr float kCameraFieldOfView = 50.0f;
+// Where the camera starts: above the top-down pose by far more than the play views reach.
+inline constexpr float kMenuViewHeight = 220.0f;
 
 }  // namespace scene

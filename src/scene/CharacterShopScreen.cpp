@@ -48,7 +48,7 @@ void addModel(engine::GameObject& parent, const Catalogue::Entry& e) {
     engine::GameObject& view = parent.createChild("player" + std::string(e.code) + "ShopView");
     view.addComponent<MenuViewAnchor>();
     engine::GameObject& model = view.createChild("player" + std::string(e.code) + "ShopModel");
-    model.transform().setLocalPosition({0, 1.2f, 20});
+    model.transform().setLocalPosition({0, 1.2f, 24.8f});
     model.transform().setLocalEulerAngles({-90, -70, 0});
     model.transform().setLocalScale(engine::Vec3::one() * 6.5f);
     engine::GameObject* t = characterTemplate(parent.world()->assets(), "player" + std::string(e.code));
@@ -77,9 +77,10 @@ engine::GameObject& hidden(engine::GameObject& g) {
 void buildCharacterShopScreen(engine::GameObject& canvas) {
     engine::GameObject& holder = ui::fullScreen(canvas, "playerShopHolder");
     // Panels above and below the display only: the model is drawn under the user interface.
-    // The title bar covers the start page's best scores, which stay on behind the shops.
-    engine::Image& top = ui::image(holder, "playerShopTitleBar", {0, 730}, {1080, 460}, {0.08f, 0.09f, 0.13f, 0.97f});
-    ui::text(top.gameObject(), "playerShopTitle", {0, 20}, {1000, 120}, "Characters", 88);
+    // The title bar covers the start page's best scores, which stay on behind the shops, and
+    // leaves the coin count above it in view.
+    engine::Image& top = ui::image(holder, "playerShopTitleBar", {0, 640}, {1080, 280}, {0.08f, 0.09f, 0.13f, 1.0f});
+    ui::text(top.gameObject(), "playerShopTitle", {0, 0}, {1000, 120}, "Characters", 88);
     ui::image(holder, "playerShopFooter", {0, -700}, {1080, 520}, ui::kPanel);
 
     const auto& all = Catalogue::entries();

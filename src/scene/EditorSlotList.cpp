@@ -10,7 +10,7 @@ namespace scene {
 void buildEditorSlotList(engine::GameObject& canvas) {
     engine::GameObject& holder = ui::fullScreen(canvas, "characterEditorSlotsHolder");
     engine::GameObject& panel =
-        ui::image(holder, "editorSlotsPanel", {0, -190}, {960, 1380}, {0.08f, 0.09f, 0.16f, 0.55f}).gameObject();
+        ui::image(holder, "editorSlotsPanel", {0, -190}, {960, 1380}, {0.16f, 0.17f, 0.27f, 1.0f}).gameObject();
     ui::text(panel, "editorSlotsTitle", {0, 610}, {900, 110}, "Choose a slot", 66);
     for (int slot = 1; slot <= 10; ++slot) {
         const int row = (slot - 1) / 2;

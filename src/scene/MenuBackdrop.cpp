@@ -1,7 +1,8 @@
-// The 3D side of the menus, laid out in the frame of the camera's starting view: the floating
-// cubes far behind the menus (the plane z = 130 of that frame fills the portrait view of a
-// 60-degree camera: about 80 units across and 150 high) and the trophy between the two best
-// scores. The nine cube templates are kept in the asset registry across reloads.
+// The 3D side of the menus, laid out in the frame of the camera's starting view, high above the
+// boards: the floating cubes far behind the menus (the plane z = 130 of that frame spans about 70
+// units across and 120 high of the portrait view; the placements reach a little beyond its edges)
+// and the trophy between the two best scores. The nine cube templates are kept in the asset
+// registry across reloads.
 #include <array>
 #include <memory>
 #include <string>
@@ -87,16 +88,17 @@ void buildFloatingCubes(engine::World& world, engine::GameObject& view) {
     engine::GameObject& holder = world.createObject("bgCubesHolder", &view);
     SelfmadeBGSystemScript& bg = system.addComponent<SelfmadeBGSystemScript>();
 
-    // Soft versions of the game's colours, so the cubes stay behind the menus.
-    bg.red = material({0.94f, 0.42f, 0.42f, 1}, "BGRed");
-    bg.green = material({0.46f, 0.86f, 0.50f, 1}, "BGGreen");
-    bg.blue = material({0.45f, 0.60f, 0.96f, 1}, "BGBlue");
-    bg.yellow = material({0.98f, 0.90f, 0.42f, 1}, "BGYellow");
-    bg.tourquois = material({0.42f, 0.90f, 0.88f, 1}, "BGTourquois");
-    bg.violet = material({0.72f, 0.52f, 0.94f, 1}, "BGViolet");
-    bg.pink = material({0.98f, 0.62f, 0.84f, 1}, "BGPink");
-    bg.orange = material({0.99f, 0.68f, 0.36f, 1}, "BGOrange");
-    bg.grey = material({0.62f, 0.62f, 0.66f, 1}, "BGGrey");
+    // Pale versions of the game's colours, so the cubes read as background behind the menus'
+    // texts and never as cubes of a board.
+    bg.red = material({0.96f, 0.72f, 0.72f, 1}, "BGRed");
+    bg.green = material({0.74f, 0.92f, 0.76f, 1}, "BGGreen");
+    bg.blue = material({0.74f, 0.81f, 0.97f, 1}, "BGBlue");
+    bg.yellow = material({0.98f, 0.95f, 0.74f, 1}, "BGYellow");
+    bg.tourquois = material({0.73f, 0.94f, 0.93f, 1}, "BGTourquois");
+    bg.violet = material({0.85f, 0.77f, 0.96f, 1}, "BGViolet");
+    bg.pink = material({0.98f, 0.81f, 0.91f, 1}, "BGPink");
+    bg.orange = material({0.98f, 0.84f, 0.70f, 1}, "BGOrange");
+    bg.grey = material({0.80f, 0.80f, 0.82f, 1}, "BGGrey");
 
     engine::AssetRegistry& assets = world.assets();
     SelfmadeBGSystemScript::Object* templates[9] = {&bg.bgCube,   &bg.bgCube02, &bg.bgCube03,
@@ -122,7 +124,7 @@ void addPart(engine::GameObject& parent, const std::string& name, PrimitiveType 
 // A gold cup on a plinth, between the two best scores at the top of the menus.
 void buildTrophy(engine::World& world, engine::GameObject& view) {
     engine::GameObject& trophy = world.createObject("uiHighscore3DObject", &view);
-    trophy.transform().setLocalPosition({0, 7.3f, 20});
+    trophy.transform().setLocalPosition({0, 7.3f, 24.8f});
     trophy.transform().setLocalEulerAngles({-12, 25, 0});
     trophy.transform().setLocalScale(Vec3::one() * 0.8f);
     auto gold = material({1.0f, 0.78f, 0.22f, 1}, "TrophyGold");

@@ -26,7 +26,7 @@ constexpr Tile kTiles[] = {
 void buildMoreShopsScreen(engine::GameObject& canvas) {
     // The panel is the holder itself.
     engine::GameObject& holder =
-        ui::image(canvas, "moreShopsHolder", {0, -190}, {960, 1380}, {0.08f, 0.09f, 0.16f, 0.55f}).gameObject();
+        ui::image(canvas, "moreShopsHolder", {0, -190}, {960, 1380}, {0.16f, 0.17f, 0.27f, 1.0f}).gameObject();
     ui::text(holder, "moreShopsTitle", {0, 600}, {900, 110}, "Shops", 72);
     for (const Tile& t : kTiles) {
         engine::Image& tile = ui::image(holder, t.image, t.position, {420, 420}, engine::Color::white());

@@ -1,8 +1,14 @@
 // The name entry and, drawn over it, the terms screen that a new player accepts first. The
 // terms close with their own button and leave the name entry, which an accepted name closes.
+#include <string>
+
+#include "platform/core/Ref.h"
+#include "platform/storage/Settings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
 #include "scene/Screens.h"
 #include "scene/UiBuild.h"
 
@@ -12,8 +18,10 @@ namespace {
 
 // Longer than any accepted name, so a name that is too long can be typed and answered.
 constexpr int kNameFieldLimit = 40;
+// The longest name the name entry accepts, in UTF-16 units as the field counts them.
+constexpr size_t kLongestName = 18;
 
-constexpr engine::Color kSheet{0.10f, 0.11f, 0.19f, 0.96f};
+constexpr engine::Color kSheet{0.10f, 0.11f, 0.19f, 1.0f};
 constexpr engine::Color kAccept{0.16f, 0.72f, 0.36f, 1.0f};
 constexpr engine::Color kLink{0.30f, 0.34f, 0.50f, 1.0f};
 
@@ -39,17 +47,29 @@ void buildNameEntry(engine::GameObject& canvas) {
     typed.setColor({0.08f, 0.08f, 0.12f, 1.0f});
     typed.setAlignment(engine::TextAlign::MiddleLeft);
     typed.setWrap(false);
+    typed.setShrinkToFit(true);  // a long name stays inside the field
     engine::Text& hint = ui::text(face.gameObject(), "chooseNamePlaceholder", {0, 0}, {720, 140}, "Your name", 60);
     hint.setColor({0.55f, 0.55f, 0.60f, 1.0f});
     hint.setAlignment(engine::TextAlign::MiddleLeft);
     field.setTextComponent(&typed);
     field.setPlaceholder(&hint);
 
-    ui::button(panel, "chooseNameButton", {0, -150}, {420, 150}, kAccept, "OK", 70);
+    engine::Button& ok = ui::button(panel, "chooseNameButton", {0, -150}, {420, 150}, kAccept, "OK", 70);
     engine::Text& tooLong = ui::text(panel, "nameTooLongText", {0, -320}, {860, 130},
                                      "That name is too long.\nPlease use 18 characters at most.", 44);
     tooLong.setColor({1.0f, 0.45f, 0.40f, 1.0f});
     tooLong.gameObject().setActive(false);
+
+    // Return in the field confirms, as the button does.
+    field.onSubmit().addListener([button = engine::Ref<engine::Button>(&ok)](const std::string&) {
+        if (engine::Button* b = button.get()) b->press();
+    });
+    // Once shown, the notice stays up; its words show only while the typed name is too long.
+    field.onValueChanged().addListener([notice = engine::Ref<engine::Text>(&tooLong)](const std::string& name) {
+        if (engine::Text* t = notice.get()) t->setEnabled(engine::utf8::utf16Length(name) > kLongestName);
+    });
+    // The field starts with the name the player goes by, which the options' change of name shows.
+    field.setTextWithoutNotify(engine::Settings::GetString("PlayerName"));
     holder.setActive(false);
 }
 

@@ -29,7 +29,7 @@ void buildSwitch(engine::GameObject& panel, const std::string& what, const char*
 void buildOptionsScreen(engine::GameObject& canvas) {
     engine::GameObject& holder = ui::fullScreen(canvas, "optionsHolder");
     engine::GameObject& panel =
-        ui::image(holder, "optionsPanel", {0, -100}, {900, 1100}, {0.08f, 0.09f, 0.16f, 0.7f}).gameObject();
+        ui::image(holder, "optionsPanel", {0, -100}, {900, 1100}, {0.16f, 0.17f, 0.27f, 1.0f}).gameObject();
     ui::text(panel, "optionsTitle", {0, 430}, {800, 120}, "Options", 80);
     buildSwitch(panel, "music", "Music", 220);
     buildSwitch(panel, "sound", "Sound", 40);

@@ -15,7 +15,8 @@ namespace scene::ui {
 inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
 // Colours of the screens.
-inline constexpr engine::Color kPanel{0.08f, 0.09f, 0.13f, 0.85f};
+// Panels are opaque: the backdrop's moving cubes never show through their texts.
+inline constexpr engine::Color kPanel{0.08f, 0.09f, 0.13f, 1.0f};
 inline constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 inline constexpr engine::Color kBarBack{0.15f, 0.15f, 0.18f, 0.9f};
 inline constexpr engine::Color kButton{0.22f, 0.45f, 0.85f, 1.0f};

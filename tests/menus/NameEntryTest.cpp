@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controller/SceneStartFixture.h"
+#include "platform/input/Input.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
 
@@ -119,6 +120,46 @@ TEST_F(NameEntry, TooLongNoticeStaysAfterAValidName) {
     choose("Bo");
     EXPECT_EQ(tw.settings().getString("PlayerName"), "Bo");
     EXPECT_TRUE(shownSelf("nameTooLongText"));
+}
+
+TEST_F(NameEntry, TheNoticeSpeaksOnlyWhileTheTypedNameIsTooLong) {
+    acceptTerms();
+    choose(std::string(20, 'z'));
+    const engine::Text& notice = *object("nameTooLongText").getComponent<engine::Text>();
+    ASSERT_TRUE(shown("nameTooLongText"));
+    EXPECT_TRUE(notice.isActiveAndEnabled());
+    for (size_t length : {18, 19, 5, 30}) {
+        field().setText(std::string(length, 'z'));
+        EXPECT_TRUE(shownSelf("nameTooLongText")) << "once shown, the notice stays";
+        EXPECT_EQ(notice.isActiveAndEnabled(), length > 18) << length << " letters";
+    }
+}
+
+TEST_F(NameEntry, ReturnInTheFieldConfirmsTheNameAndEscapeOnlyEndsTheEdit) {
+    struct Case {
+        engine::Key key;
+        bool confirms;
+    };
+    for (const Case& c : {Case{engine::Key::Escape, false}, Case{engine::Key::Return, true}}) {
+        load();
+        acceptTerms();
+        field().activate();
+        tw.world().input().typeText("Lin");
+        tw.step();
+        tw.pressKey(c.key);
+        EXPECT_FALSE(field().isFocused());
+        EXPECT_EQ(anyNameStored(), c.confirms);
+        EXPECT_EQ(shown("chooseNameHolder"), !c.confirms);
+    }
+    EXPECT_EQ(tw.settings().getString("PlayerName"), "Lin");
+}
+
+TEST_F(NameEntry, ChangeNameShowsTheNameAReturningPlayerGoesBy) {
+    loadReturning();
+    tap("optionsButton");
+    tap("changeNameButton");
+    EXPECT_EQ(field().text(), "Ada");
+    EXPECT_FALSE(object("chooseNamePlaceholder").getComponent<engine::Text>()->isActiveAndEnabled());
 }
 
 TEST_F(NameEntry, TheFieldTakesMoreThanEighteenButABoundedNumber) {

@@ -20,13 +20,25 @@ GameServices& GameServices::of(World& world) {
     return world.addSubsystem<GameServices>(world);
 }
 
-void GameServices::configure() { configure(GameServicesConfig::fromSettings(Settings::store())); }
+void GameServices::configure() {
+    configure(GameServicesConfig::fromSettings(Settings::store()));
+    configuredFromStore_ = true;
+}
 
 void GameServices::configure(GameServicesConfig config) {
     const bool newFile = !config_ || config_->databaseFile != config.databaseFile;
     config_ = std::move(config);
     if (newFile) store_.reset();
     configured_ = true;
+    configuredFromStore_ = false;
+}
+
+std::string GameServices::playerName() const {
+    if (configuredFromStore_) {
+        std::string stored = GameServicesConfig::storedPlayerName(Settings::store());
+        if (!stored.empty()) return stored;
+    }
+    return config().playerName;
 }
 
 void GameServices::activate() {
@@ -58,7 +70,7 @@ void GameServices::authenticate(Callback done, const RefBase& owner) {
     } else if (failSignIn_ || Settings::store().getInt(GameServicesConfig::kFailSignInKey) == 1) {
         Log::info("game services: sign-in refused (set to fail)");
         ok = false;
-    } else if (!GameServicesConfig::validPlayerName(config().playerName)) {
+    } else if (!GameServicesConfig::validPlayerName(playerName())) {
         Log::warning("game services: no usable player name; sign-in failed");
         ok = false;
     }
@@ -67,7 +79,7 @@ void GameServices::authenticate(Callback done, const RefBase& owner) {
     if (done) NextFrameCall::post(world_, owner, [done = std::move(done), ok] { done(ok); });
 }
 
-std::string GameServices::localPlayerName() const { return authenticated_ ? config().playerName : std::string(); }
+std::string GameServices::localPlayerName() const { return authenticated_ ? playerName() : std::string(); }
 
 void GameServices::reportScore(int64_t score, std::string_view leaderboardId, Callback done, const RefBase& owner) {
     bool ok = false;
@@ -76,7 +88,7 @@ void GameServices::reportScore(int64_t score, std::string_view leaderboardId, Ca
     } else if (!knownBoard(leaderboardId)) {
         Log::warning("game services: score not posted, no leaderboard with the id given");
     } else {
-        ok = store().submit(leaderboardId, config().playerName, score);
+        ok = store().submit(leaderboardId, playerName(), score);
     }
     if (done) NextFrameCall::post(world_, owner, [done = std::move(done), ok] { done(ok); });
 }
@@ -90,7 +102,7 @@ void GameServices::showLeaderboards() {
     std::vector<LeaderboardScreen::Board> boards;
     for (const LeaderboardInfo& b : leaderboards())
         boards.push_back({b.title, bestScores(b.id, LeaderboardScreen::kShownScores)});
-    const std::string status = authenticated_ ? "Signed in as " + config().playerName
+    const std::string status = authenticated_ ? "Signed in as " + playerName()
                                               : std::string("Not signed in: new scores are not posted");
     LeaderboardScreen& screen = LeaderboardScreen::build(world_, boards, status, [this] { closeLeaderboards(); });
     screen_ = Ref<GameObject>(&screen.gameObject());

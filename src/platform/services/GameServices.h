@@ -50,7 +50,8 @@ public:
     bool isAuthenticated() const { return authenticated_; }
     void signOut() { authenticated_ = false; }
     void setFailSignIn(bool fail) { failSignIn_ = fail; }
-    // The signed-in player's name; empty while signed out.
+    // The signed-in player's name; empty while signed out. Configured from the store, the name
+    // follows the stored names as they change (a name chosen after the sign-in counts at once).
     std::string localPlayerName() const;
 
     // Keeps `score` as the player's best on the board if it beats the stored one. Reports false
@@ -72,11 +73,13 @@ public:
 private:
     LeaderboardStore& store() const;
     bool knownBoard(std::string_view id) const;
+    std::string playerName() const;
 
     World& world_;
     mutable std::optional<GameServicesConfig> config_;
     mutable std::unique_ptr<LeaderboardStore> store_;
     bool configured_ = false;
+    bool configuredFromStore_ = true;
     bool active_ = false;
     bool authenticated_ = false;
     bool failSignIn_ = false;

@@ -41,13 +41,20 @@ GameServicesConfig GameServicesConfig::fromSettings(const Settings& s) {
     GameServicesConfig c;
     c.leaderboards.push_back({boardId(s, kPatternBoardKey, "pattern_highscores"), "Pattern"});
     c.leaderboards.push_back({boardId(s, kSnakeBoardKey, "snake_highscores"), "Snake"});
-    std::string name = s.getString(kPlayerNameKey);
-    if (!name.empty() && !validPlayerName(name)) {
-        Log::warning("game services: the stored player name is not usable; using the desktop user's name");
-        name.clear();
-    }
+    const std::string services = s.getString(kPlayerNameKey);
+    if (!services.empty() && !validPlayerName(services))
+        Log::warning("game services: the stored player name is not usable; using the name chosen in the game");
+    const std::string name = storedPlayerName(s);
     c.playerName = name.empty() ? desktopUser() : name;
     return c;
+}
+
+std::string GameServicesConfig::storedPlayerName(const Settings& s) {
+    for (const char* key : {kPlayerNameKey, kGamePlayerNameKey}) {
+        std::string name = s.getString(key);
+        if (!name.empty() && validPlayerName(name)) return name;
+    }
+    return {};
 }
 
 }  // namespace engine

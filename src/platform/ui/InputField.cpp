@@ -80,13 +80,21 @@ void InputField::deactivate() {
     gameObject().world()->subsystem<UiSystem>()->setFocus(nullptr);
 }
 
+void InputField::submit() {
+    if (!isFocused()) return;
+    Ref<InputField> self(this);
+    deactivate();
+    // An end-edit listener may have destroyed the field.
+    if (self) submit_.invoke(text_);
+}
+
 void InputField::typeText(std::string_view s) {
     if (!isFocused()) return;
     Ref<InputField> self(this);
     for (size_t pos = 0; pos < s.size();) {
         char32_t cp = utf8::next(s, pos);
         if (cp == '\n' || cp == '\r') {
-            deactivate();
+            submit();
             return;
         }
         if ((cp < 0x20 && cp != '\t') || cp == 0x7F) continue;

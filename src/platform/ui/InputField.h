@@ -1,6 +1,7 @@
 #pragma once
 // A one-line text entry. A tap focuses it; while focused, typed text is added at the end and
-// Backspace removes the last character; Return (or a tap elsewhere) ends the edit. Lengths and the
+// Backspace removes the last character; Return submits (ends the edit, then tells the submit
+// listeners), a tap elsewhere or Escape only ends the edit. Lengths and the
 // character limit count UTF-16 code units. In integer mode only digits and one leading minus sign
 // are taken. The text shows through a Text component; the placeholder shows while the text is
 // empty. Setting the text it already has notifies nobody.
@@ -37,13 +38,15 @@ public:
 
     UiEvent<const std::string&>& onValueChanged() { return changed_; }
     UiEvent<const std::string&>& onEndEdit() { return endEdit_; }
+    UiEvent<const std::string&>& onSubmit() { return submit_; }
 
     bool isFocused() const;
     void activate();    // takes the keyboard (when interactable)
     void deactivate();  // ends the edit: end-edit listeners get the text
+    void submit();      // while focused: ends the edit, then submit listeners get the text
 
     // Text as the keyboard delivers it (UTF-8): each accepted character notifies; a line break
-    // ends the edit. Ignored unless focused.
+    // submits. Ignored unless focused.
     void typeText(std::string_view utf8);
     void backspace();
 
@@ -66,6 +69,7 @@ private:
     Ref<Graphic> placeholder_;
     UiEvent<const std::string&> changed_;
     UiEvent<const std::string&> endEdit_;
+    UiEvent<const std::string&> submit_;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "platform/ui/Text.h"
 
+#include "platform/render/Font.h"
+#include "platform/render/TextLayout.h"
+
 namespace engine {
 
 void Text::paint(DrawList2D& out, const UiPlacement& at) const {
@@ -14,6 +17,14 @@ void Text::paint(DrawList2D& out, const UiPlacement& at) const {
     item.alignH = a % 3;
     item.alignV = 2 - a / 3;
     item.wrap = wrap_;
+    if (shrink_ && item.rect.width > 0) {
+        Font& font = Font::standard();
+        if (font.ok()) {
+            const float wide = TextLayout::measure(font, text_, item.fontSize, wrap_ ? item.rect.width : 0).x;
+            // Glyph sizes come in whole pixels: a little under the exact share keeps it inside.
+            if (wide > item.rect.width) item.fontSize *= 0.97f * item.rect.width / wide;
+        }
+    }
     out.items.push_back(std::move(item));
 }
 

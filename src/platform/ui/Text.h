@@ -27,6 +27,10 @@ public:
     void setAlignment(TextAlign a) { align_ = a; }
     bool wrap() const { return wrap_; }
     void setWrap(bool on) { wrap_ = on; }
+    // A text wider than its rectangle is drawn smaller so that it fits (the font size is the
+    // largest it gets).
+    bool shrinkToFit() const { return shrink_; }
+    void setShrinkToFit(bool on) { shrink_ = on; }
 
     void paint(DrawList2D& out, const UiPlacement& at) const override;
 
@@ -35,6 +39,7 @@ private:
     float fontSize_ = 40.0f;
     TextAlign align_ = TextAlign::MiddleCenter;
     bool wrap_ = true;
+    bool shrink_ = false;
 };
 
 }  // namespace engine

@@ -316,7 +316,10 @@ void UiSystem::textEntry() {
     if (!field || !f->isFocused()) return;
     if (in.keyDownThisFrame(Key::Backspace)) f->backspace();
     if (!field || !f->isFocused()) return;
-    if (in.keyDownThisFrame(Key::Return) || in.keyDownThisFrame(Key::Escape)) f->deactivate();
+    if (in.keyDownThisFrame(Key::Return))
+        f->submit();
+    else if (in.keyDownThisFrame(Key::Escape))
+        f->deactivate();
 }
 
 // ---- taps from code --------------------------------------------------------------------------

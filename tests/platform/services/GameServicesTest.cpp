@@ -84,6 +84,41 @@ TEST_F(GameServicesFixture, SignInAskedMidFrameAnswersOnTheNextFrame) {
     EXPECT_EQ(o.calls, 1);
 }
 
+TEST_F(GameServicesFixture, ThePlayerGoesByTheStoredServicesNameElseTheNameChosenInTheGame) {
+    struct Case {
+        const char* services;  // nullptr: not stored
+        const char* game;
+        const char* known;
+    };
+    const Case cases[] = {
+        {"Ada", "Cleo", "Ada"},
+        {nullptr, "Cleo", "Cleo"},
+        {"bad\x01name", "Cleo", "Cleo"},  // not usable: passed over
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.known);
+        if (c.services)
+            tw.settings().setString("ServicesPlayerName", c.services);
+        else
+            tw.settings().deleteKey("ServicesPlayerName");
+        tw.settings().setString("PlayerName", c.game);
+        signIn();
+        EXPECT_EQ(gs().localPlayerName(), c.known);
+    }
+
+    // A name chosen after the sign-in counts at once: in the leaderboards and for new scores.
+    tw.settings().setString("PlayerName", "Dana");
+    EXPECT_EQ(gs().localPlayerName(), "Dana");
+    const std::string pattern = gs().leaderboards().at(0).id;
+    ASSERT_EQ(post(70, pattern), std::optional<bool>(true));
+    EXPECT_EQ(gs().bestScores(pattern).at(0).player, "Dana");
+    gs().showLeaderboards();
+    tw.step();
+    const GameObject* status = tw.get("LeaderboardScreen").findChild("Status");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->getComponent<Text>()->text(), "Signed in as Dana");
+}
+
 TEST(GameServices, FailingSignInsReachTheirCallbackWithFalseOnALaterFrame) {
     struct Case {
         const char* name;

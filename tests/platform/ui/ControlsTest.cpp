@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -123,6 +125,39 @@ TEST_F(Controls, InputFieldTakesTypedTextWhileFocused) {
     EXPECT_EQ(ends.size(), 2u);
     f.setText("Jo");
     EXPECT_EQ(changes.size(), 4u) << "setting the same text notifies nobody";
+}
+
+TEST_F(Controls, ReturnOrATypedLineBreakSubmitsWhileOtherEndsOfAnEditDoNot) {
+    InputField& f = field("name", {540, 960});
+    std::vector<std::string> submitted;
+    int ends = 0;
+    f.onSubmit().addListener([&](const std::string& t) { submitted.push_back(t); });
+    f.onEndEdit().addListener([&](const std::string&) { ++ends; });
+    struct Case {
+        const char* what;
+        std::function<void()> end;
+        bool submits;
+    };
+    const Case cases[] = {
+        {"Return", [&] { tw.pressKey(Key::Return); }, true},
+        {"a line break typed", [&] { tw.world().input().typeText("\n"); tw.step(); }, true},
+        {"Escape", [&] { tw.pressKey(Key::Escape); }, false},
+        {"a tap elsewhere", [&] { tw.tap({100, 100}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        submitted.clear();
+        ends = 0;
+        tw.tap({540, 960});
+        ASSERT_TRUE(f.isFocused());
+        f.setText("Ann");
+        c.end();
+        EXPECT_FALSE(f.isFocused());
+        EXPECT_EQ(ends, 1) << "the edit ends once";
+        EXPECT_EQ(submitted, c.submits ? std::vector<std::string>{"Ann"} : std::vector<std::string>{});
+    }
+    tw.pressKey(Key::Return);
+    EXPECT_TRUE(submitted.empty()) << "Return without the focus submits nothing";
 }
 
 TEST_F(Controls, IntegerOnlyFieldTakesDigitsAndOneLeadingMinus) {
