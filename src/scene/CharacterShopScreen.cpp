@@ -25,8 +25,8 @@ using Catalogue = CharacterShopCatalogue;
 
 // Display names in catalogue order; the two snowmen show their family's name tags instead.
 constexpr const char* kNames[Catalogue::kCount] = {
-    "Cubie", "Bouncy", "Whiskers", "Robot I", "Robot II", "Robot III", "Robot IV", "Penguin", "Frog",
-    "Wizard", "Piggy", "Slime", "Ghost", "", "", "Knight", "Ninja", "Duck"};
+    "Cubie",  "Bouncy", "Whiskers", "Robot I", "Robot II", "Robot III", "Robot IV", "Penguin", "Frog",
+    "Wizard", "Piggy",  "Slime",    "Ghost",   "",         "",          "Knight",   "Ninja",   "Duck"};
 
 constexpr engine::Color kSelect{0.16f, 0.72f, 0.36f, 1.0f};
 constexpr engine::Color kBuy{0.95f, 0.55f, 0.12f, 1.0f};
@@ -86,20 +86,21 @@ void buildCharacterShopScreen(engine::GameObject& canvas) {
     const auto& all = Catalogue::entries();
     for (int i = 0; i < Catalogue::kCount; ++i) {
         const Catalogue::Entry& e = all[static_cast<size_t>(i)];
-        engine::GameObject& big =
-            hidden(ui::node(holder, Catalogue::widgetName(e, "BigHolder"), {0, 60}, {900, 900}));
+        engine::GameObject& big = hidden(ui::node(holder, Catalogue::widgetName(e, "BigHolder"), {0, 60}, {900, 900}));
         engine::GameObject* modelParent = &big;
         if (e.family != 0) modelParent = &hidden(big.createChild(Catalogue::widgetName(e, "Big")));
         addModel(*modelParent, e);
-        if (*kNames[i]) ui::text(big, "player" + std::string(e.code) + "NameText", {0, -300}, {900, 100}, kNames[i], 72);
+        if (*kNames[i])
+            ui::text(big, "player" + std::string(e.code) + "NameText", {0, -300}, {900, 100}, kNames[i], 72);
         ui::text(big, "player" + std::string(e.code) + "PriceText", {0, -380}, {900, 70}, priceLabel(e), 46);
     }
     hidden(ui::text(holder, "player011NameTag01", {0, -240}, {900, 100}, "Frosty", 72).gameObject());
     hidden(ui::text(holder, "player011NameTag02", {0, -240}, {900, 100}, "Flurry", 72).gameObject());
 
     for (const Catalogue::Entry& e : all) {
-        hidden(ui::button(holder, Catalogue::widgetName(e, "SelectButton"), {0, -470}, {420, 120}, kSelect, "Select", 56)
-                   .gameObject());
+        hidden(
+            ui::button(holder, Catalogue::widgetName(e, "SelectButton"), {0, -470}, {420, 120}, kSelect, "Select", 56)
+                .gameObject());
         hidden(ui::button(holder, Catalogue::widgetName(e, "SelectedButton"), {0, -470}, {420, 120}, ui::kGrey,
                           "Selected", 56)
                    .gameObject());
@@ -127,7 +128,8 @@ void buildCharacterShopScreen(engine::GameObject& canvas) {
     int family = 0;
     for (int i = 0; i < Catalogue::kCount; ++i) {
         const Catalogue::Entry& e = all[static_cast<size_t>(i)];
-        if (e.secondViewButton) tile(Catalogue::widgetName(e, "ButtonFromScrollView"), kFamilies[family++], kFamilyTile);
+        if (e.secondViewButton)
+            tile(Catalogue::widgetName(e, "ButtonFromScrollView"), kFamilies[family++], kFamilyTile);
         const std::string label = *kNames[i] ? kNames[i] : (e.id == 11001 ? "Frosty" : "Flurry");
         tile(Catalogue::widgetName(e, "ButtonInScrollView"), label, kTile);
     }

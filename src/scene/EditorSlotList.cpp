@@ -17,8 +17,7 @@ void buildEditorSlotList(engine::GameObject& canvas) {
         const float x = (slot % 2 == 1) ? -225.0f : 225.0f;
         const float y = 440.0f - 200.0f * static_cast<float>(row);
         const std::string number = (slot < 10 ? "0" : "") + std::to_string(slot);
-        engine::Button& button = ui::button(panel, "slot" + number + "CylinderButton", {x, y}, {420, 170},
-                                            ui::kButton);
+        engine::Button& button = ui::button(panel, "slot" + number + "CylinderButton", {x, y}, {420, 170}, ui::kButton);
         ui::text(button.gameObject(), "editorSlot" + std::to_string(slot) + "Number", {-170, 50}, {60, 50},
                  std::to_string(slot), 34)
             .setColor({1.0f, 1.0f, 1.0f, 0.7f});

@@ -38,9 +38,9 @@ std::shared_ptr<const engine::Mesh> sizedMesh(PrimitiveType shape, Vec3 size, co
 }
 
 struct CubeShape {
-    Vec3 size;               // of the root's cube; zero: the root draws nothing
+    Vec3 size;  // of the root's cube; zero: the root draws nothing
     PrimitiveType childShape;
-    Vec3 childSize;          // zero: no first child
+    Vec3 childSize;  // zero: no first child
     Vec3 childPosition;
     bool childDraws;
 };
@@ -68,7 +68,8 @@ engine::GameObject& cubeTemplate(engine::AssetRegistry& assets, size_t i, const 
     const CubeShape& s = kShapes[i];
     engine::GameObject& root = assets.create(name);
     root.transform().setLocalScale(Vec3::zero());
-    if (!isZero(s.size)) root.addComponent<engine::MeshRenderer>().setMesh(sizedMesh(PrimitiveType::Cube, s.size, name));
+    if (!isZero(s.size))
+        root.addComponent<engine::MeshRenderer>().setMesh(sizedMesh(PrimitiveType::Cube, s.size, name));
     if (!isZero(s.childSize)) {
         engine::GameObject& child = root.createChild(name + "Part");
         child.transform().setLocalPosition(s.childPosition);
@@ -104,8 +105,7 @@ void buildFloatingCubes(engine::World& world, engine::GameObject& view) {
     SelfmadeBGSystemScript::Object* templates[9] = {&bg.bgCube,   &bg.bgCube02, &bg.bgCube03,
                                                     &bg.bgCube04, &bg.bgCube05, &bg.bgCube06,
                                                     &bg.bgCube07, &bg.bgCube08, &bg.bgCube09};
-    for (size_t i = 0; i < 9; ++i)
-        *templates[i] = SelfmadeBGSystemScript::Object(&cubeTemplate(assets, i, bg.grey));
+    for (size_t i = 0; i < 9; ++i) *templates[i] = SelfmadeBGSystemScript::Object(&cubeTemplate(assets, i, bg.grey));
     bg.bgCubesHolder = SelfmadeBGSystemScript::Object(&holder);
     bg.cubeArray01.resize(kWave01Cubes);
     bg.cubeArray02.resize(kWave02Cubes);

@@ -31,8 +31,8 @@ void buildMoreShopsScreen(engine::GameObject& canvas) {
     for (const Tile& t : kTiles) {
         engine::Image& tile = ui::image(holder, t.image, t.position, {420, 420}, engine::Color::white());
         // A light face over the tile's colour, so the colour shows as a frame and the label reads.
-        engine::Button& b = ui::button(tile.gameObject(), t.button, {0, 0}, {380, 380}, {0.10f, 0.10f, 0.16f, 0.35f},
-                                       t.label, 58);
+        engine::Button& b =
+            ui::button(tile.gameObject(), t.button, {0, 0}, {380, 380}, {0.10f, 0.10f, 0.16f, 0.35f}, t.label, 58);
         (void)b;
     }
     ui::button(holder, "backFromMoreShopsButton", {0, -590}, {320, 110}, {0.35f, 0.37f, 0.45f, 1.0f}, "Back", 52);

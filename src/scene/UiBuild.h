@@ -26,21 +26,20 @@ inline constexpr engine::Color kTextColour{1.0f, 1.0f, 1.0f, 1.0f};
 // A root object with a canvas at the reference resolution.
 engine::GameObject& canvas(engine::World& world, const std::string& name, int sortOrder = 0);
 // An empty rectangle (a holder of other controls).
-engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
-                         engine::Vec2 size, engine::Vec2 anchor = kCentre);
+engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                         engine::Vec2 anchor = kCentre);
 // A holder that covers its whole parent.
 engine::GameObject& fullScreen(engine::GameObject& parent, const std::string& name);
-engine::Image& image(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
-                     engine::Vec2 size, engine::Color colour, engine::Vec2 anchor = kCentre);
-engine::Text& text(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
-                   engine::Vec2 size, const std::string& value, float fontSize,
-                   engine::Vec2 anchor = kCentre);
+engine::Image& image(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                     engine::Color colour, engine::Vec2 anchor = kCentre);
+engine::Text& text(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                   const std::string& value, float fontSize, engine::Vec2 anchor = kCentre);
 // A button: an image (its target graphic) with a button, and a label child when one is given.
-engine::Button& button(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
-                       engine::Vec2 size, engine::Color colour, const std::string& label = "",
-                       float fontSize = 56.0f, engine::Vec2 anchor = kCentre);
+engine::Button& button(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                       engine::Color colour, const std::string& label = "", float fontSize = 56.0f,
+                       engine::Vec2 anchor = kCentre);
 // A fill bar: a background image with the bar image (named `name`) over it.
-engine::Image& bar(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
-                   engine::Vec2 size, engine::Color colour, engine::Vec2 anchor = kCentre);
+engine::Image& bar(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                   engine::Color colour, engine::Vec2 anchor = kCentre);
 
 }  // namespace scene::ui

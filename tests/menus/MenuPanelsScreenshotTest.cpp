@@ -51,11 +51,14 @@ protected:
             }
         }
         int pixels = 0, others = 0;
-        for (int y = std::max(0, static_cast<int>(r.y) + 2); y < std::min(img.height, static_cast<int>(r.y + r.height) - 2); ++y)
-            for (int x = std::max(0, static_cast<int>(r.x) + 2); x < std::min(img.width, static_cast<int>(r.x + r.width) - 2); ++x) {
+        for (int y = std::max(0, static_cast<int>(r.y) + 2);
+             y < std::min(img.height, static_cast<int>(r.y + r.height) - 2); ++y)
+            for (int x = std::max(0, static_cast<int>(r.x) + 2);
+                 x < std::min(img.width, static_cast<int>(r.x + r.width) - 2); ++x) {
                 bool covered = false;
                 for (const ScreenRect& c : children)
-                    covered = covered || (x >= c.x - 2 && x <= c.x + c.width + 2 && y >= c.y - 2 && y <= c.y + c.height + 2);
+                    covered =
+                        covered || (x >= c.x - 2 && x <= c.x + c.width + 2 && y >= c.y - 2 && y <= c.y + c.height + 2);
                 if (covered) continue;
                 ++pixels;
                 others += differs(pixel(img, x, y), own) > 0.04f;
@@ -97,7 +100,9 @@ TEST_P(MenuPanels, BothShops) {
     EXPECT_FALSE(overlap(rectOf("coinText"), rectOf("playerShopTitleBar"))) << "the title bar covers the coins";
     const ScreenRect coin = rectOf("coinIconInner");
     const engine::Color inner = object("coinIconInner").getComponent<engine::Image>()->color();
-    EXPECT_LT(differs(pixel(*characters, static_cast<int>(coin.x + coin.width / 2), static_cast<int>(coin.y + coin.height / 2)), inner),
+    EXPECT_LT(differs(pixel(*characters, static_cast<int>(coin.x + coin.width / 2),
+                            static_cast<int>(coin.y + coin.height / 2)),
+                      inner),
               0.06f)
         << "the coin icon shows";
 

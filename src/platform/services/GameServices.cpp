@@ -102,8 +102,8 @@ void GameServices::showLeaderboards() {
     std::vector<LeaderboardScreen::Board> boards;
     for (const LeaderboardInfo& b : leaderboards())
         boards.push_back({b.title, bestScores(b.id, LeaderboardScreen::kShownScores)});
-    const std::string status = authenticated_ ? "Signed in as " + playerName()
-                                              : std::string("Not signed in: new scores are not posted");
+    const std::string status =
+        authenticated_ ? "Signed in as " + playerName() : std::string("Not signed in: new scores are not posted");
     LeaderboardScreen& screen = LeaderboardScreen::build(world_, boards, status, [this] { closeLeaderboards(); });
     screen_ = Ref<GameObject>(&screen.gameObject());
 }

@@ -24,10 +24,10 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string_view s);  // checked against the content type and the limit
     void setTextWithoutNotify(std::string_view s);
-    size_t length() const;             // UTF-16 code units
+    size_t length() const;  // UTF-16 code units
 
     int characterLimit() const { return limit_; }
-    void setCharacterLimit(int n);     // 0: no limit; a longer text is cut
+    void setCharacterLimit(int n);  // 0: no limit; a longer text is cut
     ContentType contentType() const { return type_; }
     void setContentType(ContentType t);
 

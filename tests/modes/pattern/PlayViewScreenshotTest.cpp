@@ -86,7 +86,8 @@ protected:
             if (figure.any) board.add({figure.x0, figure.y0, 1}), board.add({figure.x1, figure.y1, 1});
         }
         ASSERT_TRUE(board.any);
-        const float w = static_cast<float>(tw->world().screenWidth()), h = static_cast<float>(tw->world().screenHeight());
+        const float w = static_cast<float>(tw->world().screenWidth()),
+                    h = static_cast<float>(tw->world().screenHeight());
         EXPECT_GE(board.x0, 0.0f);
         EXPECT_LE(board.x1, w);
         EXPECT_GE(board.x1 - board.x0, leastWidthShare * w) << "the board's width on screen";
@@ -100,8 +101,8 @@ protected:
             EXPECT_FALSE(inView) << menu << " is in the play view";
         }
         // The controls and the time bar leave the board free.
-        for (const char* ui : {"startPatternButton", "timeLeftInPatternSlider", "timeLeftInPatternText",
-                               "patternHighscoreBig"})
+        for (const char* ui :
+             {"startPatternButton", "timeLeftInPatternSlider", "timeLeftInPatternText", "patternHighscoreBig"})
             if (tw->find(ui)) EXPECT_FALSE(overlap(rectOf(ui), board.rect())) << ui << " covers the board";
 
         auto img = shoot(name);

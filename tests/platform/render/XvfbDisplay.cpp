@@ -45,7 +45,8 @@ XvfbDisplay::XvfbDisplay() {
     }
     // Xvfb writes the display number it picked to the pipe once it accepts connections.
     std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> args = {exe, "-displayfd", fd, "-screen", "0", "1280x2000x24", "-nolisten", "tcp", "-noreset"};
+    std::vector<std::string> args = {exe,         "-displayfd", fd,        "-screen", "0", "1280x2000x24",
+                                     "-nolisten", "tcp",        "-noreset"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

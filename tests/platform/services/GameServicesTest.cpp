@@ -91,9 +91,7 @@ TEST_F(GameServicesFixture, ThePlayerGoesByTheStoredServicesNameElseTheNameChose
         const char* known;
     };
     const Case cases[] = {
-        {"Ada", "Cleo", "Ada"},
-        {nullptr, "Cleo", "Cleo"},
-        {"bad\x01name", "Cleo", "Cleo"},  // not usable: passed over
+        {"Ada", "Cleo", "Ada"}, {nullptr, "Cleo", "Cleo"}, {"bad\x01name", "Cleo", "Cleo"},  // not usable: passed over
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.known);

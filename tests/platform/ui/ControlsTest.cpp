@@ -53,12 +53,12 @@ TEST_F(Controls, SliderNotifiesOnlyWhenItsValueChanges) {
     s.setRange(0, 255);
     s.setWholeNumbers(true);
 
-    s.setValue(100.4f);   // 100
-    s.setValue(100.2f);   // still 100: nobody hears of it
-    s.setValue(300);      // clamped to 255
+    s.setValue(100.4f);  // 100
+    s.setValue(100.2f);  // still 100: nobody hears of it
+    s.setValue(300);     // clamped to 255
     s.setValue(255);
     s.setValueWithoutNotify(10);
-    s.setMaxValue(5);     // the value 10 no longer fits: clamped, and that is a change
+    s.setMaxValue(5);  // the value 10 no longer fits: clamped, and that is a change
     EXPECT_EQ(seen, (std::vector<float>{100, 255, 5}));
 
     // Dragging along the track: the slider spans x 100..500.
@@ -140,9 +140,18 @@ TEST_F(Controls, ReturnOrATypedLineBreakSubmitsWhileOtherEndsOfAnEditDoNot) {
     };
     const Case cases[] = {
         {"Return", [&] { tw.pressKey(Key::Return); }, true},
-        {"a line break typed", [&] { tw.world().input().typeText("\n"); tw.step(); }, true},
+        {"a line break typed",
+         [&] {
+             tw.world().input().typeText("\n");
+             tw.step();
+         },
+         true},
         {"Escape", [&] { tw.pressKey(Key::Escape); }, false},
-        {"a tap elsewhere", [&] { tw.tap({100, 100}); }, false},
+        {"a tap elsewhere",
+         [&] {
+             tw.tap({100, 100});
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
