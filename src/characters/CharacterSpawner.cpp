@@ -11,14 +11,17 @@
 #include "platform/core/World.h"
 #include "platform/storage/Settings.h"
 
-int CharacterSpawner::ReadCharacterId() const { return engine::Settings::GetInt(kCharacterIdKey); }
+template <class LinkBase>
+int CharacterSpawnerOn<LinkBase>::ReadCharacterId() const { return engine::Settings::GetInt(kCharacterIdKey); }
 
-engine::GameObject* CharacterSpawner::GetPlayer() {
+template <class LinkBase>
+engine::GameObject* CharacterSpawnerOn<LinkBase>::GetPlayer() {
     return ChooseTemplate([this] { return ReadCharacterId(); });
 }
 
-engine::GameObject* CharacterSpawner::SpawnCharacter(const SpawnSteps& steps) {
-    engine::World* world = hasOwner() ? gameObject().world() : nullptr;
+template <class LinkBase>
+engine::GameObject* CharacterSpawnerOn<LinkBase>::SpawnCharacter(const SpawnSteps& steps) {
+    engine::World* world = this->hasOwner() ? this->gameObject().world() : nullptr;
     if (!world) {
         engine::Log::error("character spawner: the builder is not in a scene");
         return nullptr;
@@ -56,33 +59,41 @@ engine::GameObject* CharacterSpawner::SpawnCharacter(const SpawnSteps& steps) {
     return localPlayer.get();
 }
 
-void CharacterSpawner::RegisterWithCamera() {
-    if (CameraRigLink* rig = gameObject().world()->findComponent<CameraRigLink>())
+template <class LinkBase>
+void CharacterSpawnerOn<LinkBase>::RegisterWithCamera() {
+    if (CameraRigLink* rig = this->gameObject().world()->template findComponent<CameraRigLink>())
         rig->CameraGetPlayerInformation();
     else
         engine::Log::error("character spawner: the scene has no CameraFollowScript");
 }
 
-void CharacterSpawner::SlotTest() {
+template <class LinkBase>
+void CharacterSpawnerOn<LinkBase>::SlotTest() {
     if (const int slot = SavedSlotParts::SlotOfChoice(*this, [this] { return GetPlayer(); })) LoadSlot(slot);
 }
 
-void CharacterSpawner::LoadSlot(int slot) {
-    SavedSlotParts::Load(slot, hasOwner() ? gameObject().world() : nullptr, localPlayer.get(), *this,
+template <class LinkBase>
+void CharacterSpawnerOn<LinkBase>::LoadSlot(int slot) {
+    SavedSlotParts::Load(slot, this->hasOwner() ? this->gameObject().world() : nullptr, localPlayer.get(), *this,
                          "character spawner");
 }
 
-bool CharacterSpawner::callMethod(std::string_view name) {
+template <class LinkBase>
+bool CharacterSpawnerOn<LinkBase>::callMethod(std::string_view name) {
     for (int slot = 1; slot <= kEditorSlots; ++slot)
         if (SavedSlotParts::kLoaderNames[static_cast<size_t>(slot - 1)] == name) {
             LoadSlot(slot);
             return true;
         }
-    return engine::Component::callMethod(name);
+    return LinkBase::callMethod(name);
 }
 
-std::vector<std::string> CharacterSpawner::BindTemplates(const engine::AssetRegistry& assets) {
+template <class LinkBase>
+std::vector<std::string> CharacterSpawnerOn<LinkBase>::BindTemplates(const engine::AssetRegistry& assets) {
     std::vector<std::string> missing = BindCharacterTemplates(assets);
     for (std::string& name : BindPartTemplates(assets)) missing.push_back(std::move(name));
     return missing;
 }
+
+template class CharacterSpawnerOn<engine::Component>;
+template class CharacterSpawnerOn<PatternSequenceLink>;

@@ -13,6 +13,7 @@
 
 #include "characters/CharacterFields.h"
 #include "characters/PartCatalogue.h"
+#include "controller/PatternSequenceLink.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -22,10 +23,13 @@ namespace engine {
 class AssetRegistry;
 }
 
-class CharacterSpawner : public engine::Component, public CharacterFields, public PartCatalogue {
+// `LinkBase` is the component base of the builder: engine::Component, or the link interface by
+// which the controller reaches it (the Pattern sequence is a PatternSequenceLink).
+template <class LinkBase = engine::Component>
+class CharacterSpawnerOn : public LinkBase, public CharacterFields, public PartCatalogue {
 public:
-    CharacterSpawner() = default;
-    CharacterSpawner(const CharacterSpawner&) = default;
+    CharacterSpawnerOn() = default;
+    CharacterSpawnerOn(const CharacterSpawnerOn&) = default;
 
     engine::Ref<engine::GameObject> localPlayer;
 
@@ -70,3 +74,7 @@ protected:
 private:
     void RegisterWithCamera();
 };
+
+using CharacterSpawner = CharacterSpawnerOn<engine::Component>;
+extern template class CharacterSpawnerOn<engine::Component>;
+extern template class CharacterSpawnerOn<PatternSequenceLink>;

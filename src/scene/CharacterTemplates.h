@@ -16,11 +16,12 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/CharacterSpawner.h"
+
 namespace engine {
 class AssetRegistry;
 class GameObject;
 }  // namespace engine
-class CharacterSpawner;
 
 namespace scene {
 

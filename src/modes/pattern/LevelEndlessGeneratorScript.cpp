@@ -6,7 +6,6 @@
 #include "controller/GameManager.h"
 #include "controller/PlayerLevelMovementLink.h"
 #include "controller/PlayerMovementLink.h"
-#include "characters/SavedSlotParts.h"
 #include "modes/pattern/grids/PatternGrids.h"
 #include "platform/core/DebugCheck.h"
 #include "platform/core/Log.h"
@@ -87,9 +86,6 @@ const engine::GeneratedMethods<LevelEndlessGeneratorScript>& LevelEndlessGenerat
             rows.push_back({std::string(step.jump), [g](Self& s) { s.HandOverJump(g); }});
             rows.push_back({std::string(step.colourButtons), [g](Self& s) { s.ColourButtons(g); }});
         }
-        for (int slot = 1; slot <= kEditorSlots; ++slot)
-            rows.push_back({std::string(SavedSlotParts::kLoaderNames[static_cast<size_t>(slot - 1)]),
-                            [slot](Self& s) { s.LoadSlot(slot); }});
         return rows;
     }();
     return t;
@@ -188,7 +184,7 @@ void LevelEndlessGeneratorScript::PlaceStart() {
     localTestEndlessPrefab = Object(&board);
     if (!HandBoardToController(1)) return;
     PatternGridScript* grid = GridInSlot(1, StepOfSize(1).gridRow);
-    if (!playerInstantiated) SpawnCharacter(grid->startPositionOfPlayer);
+    if (!playerInstantiated) SpawnAt(grid->startPositionOfPlayer);
     if (GameManager* gm = GameManager::instance.get()) gm->cubeNumberTillWin += grid->cubeNumber;
 }
 
@@ -235,41 +231,34 @@ float LevelEndlessGeneratorScript::JumpYExtraOf(int id) {
     }
 }
 
-Object LevelEndlessGeneratorScript::GetPlayer() {
-    // The stored id is read afresh for each test, as every builder's choice does.
-    for (const CharacterFields::Kind* kind : TestOrder()) {
-        if (engine::Settings::GetInt(kCharacterIdKey) == kind->id) {
-            playerJumpYExtra = JumpYExtraOf(kind->id);
-            return this->*(kind->member);
-        }
-    }
+engine::GameObject* LevelEndlessGeneratorScript::GetPlayer() {
+    engine::GameObject* chosen = CharacterSpawnerOn::GetPlayer();
+    // The stored id is read afresh, as the choice itself does.
+    const int id = ReadCharacterId();
     playerJumpYExtra = kDefaultJumpYExtra;
-    return player001;
+    for (const CharacterFields::Kind* kind : TestOrder())
+        if (kind->id == id) playerJumpYExtra = JumpYExtraOf(kind->id);
+    return chosen;
 }
 
-void LevelEndlessGeneratorScript::SpawnCharacter(engine::Vec3 at) {
-    engine::GameObject* tmpl = GetPlayer().get();
-    if (!tmpl) {
+void LevelEndlessGeneratorScript::SpawnAt(engine::Vec3 at) {
+    if (!GetPlayer()) {
         engine::Log::error("LevelEndlessGeneratorScript: the selected character's template is missing");
         return;
     }
-    engine::GameObject& character = gameObject().world()->instantiate(*tmpl, at, engine::Quat::euler(-90, 90, 0));
-    localPlayer = Object(&character);
-    playerInstantiated = true;
-    if (auto* level = character.getComponent<PlayerLevelMovementLink>()) level->setEnabled(false);
-    if (auto* movement = character.getComponent<PlayerMovementLink>())
-        movement->setEnabled(false);
-    else
-        engine::Log::error("LevelEndlessGeneratorScript: the character '" + character.name() + "' has no PlayerMovement");
-    if (GameManager* gm = GameManager::instance.get()) gm->GetPlayerInformation();
-
-    // An editor character gets the parts saved in its slot: the first slot whose body is the
-    // very template the choice gives.
-    if (const int slot = SavedSlotParts::SlotOfChoice(*this, [this] { return GetPlayer().get(); })) LoadSlot(slot);
-}
-
-void LevelEndlessGeneratorScript::LoadSlot(int slot) {
-    SavedSlotParts::Load(slot, gameObject().world(), localPlayer.get(), *this, "LevelEndlessGeneratorScript");
+    SpawnSteps steps;
+    steps.position = at;
+    steps.rotation = engine::Quat::euler(-90, 90, 0);
+    steps.switchOffPlayerMovement = true;
+    steps.switchOffPlayerLevelMovement = true;
+    steps.registerWithCamera = false;
+    steps.ownSetUp = [this](engine::GameObject& character) {
+        playerInstantiated = true;
+        if (!character.getComponent<PlayerMovementLink>())
+            engine::Log::error("LevelEndlessGeneratorScript: the character '" + character.name() +
+                               "' has no PlayerMovement");
+    };
+    SpawnCharacter(steps);
 }
 
 void LevelEndlessGeneratorScript::SwitchPlayerMovementOff() {

@@ -14,8 +14,7 @@
 #include <optional>
 #include <string_view>
 
-#include "characters/CharacterFields.h"
-#include "characters/PartCatalogue.h"
+#include "characters/CharacterSpawner.h"
 #include "controller/PatternSequenceLink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -24,18 +23,18 @@
 
 class PatternGridScript;
 
-// The character spawner's fields come from the shared field sets: the 28 character templates
-// (`player001` ... `player109`) and the 86 part templates (`eyes01GO` ... `eyes06GO`).
-class LevelEndlessGeneratorScript : public engine::Behaviour<LevelEndlessGeneratorScript, PatternSequenceLink>,
-                                    public CharacterFields,
-                                    public PartCatalogue {
+// The character comes from the character spawner every builder carries: the 28 character
+// templates (`player001` ... `player109`), the 86 part templates (`eyes01GO` ... `eyes06GO`),
+// `localPlayer`, the slot test and the saved-character loaders (`LoadSlot01_Cylinder_Player100`
+// ...). The controller reaches the sequence as its PatternSequenceLink.
+class LevelEndlessGeneratorScript
+    : public engine::Behaviour<LevelEndlessGeneratorScript, CharacterSpawnerOn<PatternSequenceLink>> {
 public:
     using Object = engine::Ref<engine::GameObject>;
 
     static const engine::MethodTable<LevelEndlessGeneratorScript>& methods();
     // The cycle's hand-over jumps (`Pattern3_3Jump` ...) and colour-button hand-overs
-    // (`Get3_3ColorButtons` ...), one row per step of the size table, and the saved-character
-    // loaders (`LoadSlot01_Cylinder_Player100` ...), one row per editor slot.
+    // (`Get3_3ColorButtons` ...), one row per step of the size table.
     static const engine::GeneratedMethods<LevelEndlessGeneratorScript>& generatedMethods();
     static engine::Singleton<LevelEndlessGeneratorScript> instance;
 
@@ -77,7 +76,6 @@ public:
     // ---- state -------------------------------------------------------------------------------
     Object localTestEndlessPrefab;   // slot 1: the start board and the odd steps
     Object localTestEndlessPrefab2;  // slot 2: the even steps
-    Object localPlayer;
     float jumpDuration = 0;
     float patternChangeDuration = 0;
     float patternChangeDuration2 = 0;
@@ -101,14 +99,11 @@ public:
     int PatternNumber() const override { return patternNumber; }
     void SetPatternNumber(int n) override { patternNumber = n; }
 
-    // The selected character's template; sets `playerJumpYExtra` for it.
-    Object GetPlayer();
+    // The selected character's template (the spawner's choice); sets `playerJumpYExtra` for it.
+    engine::GameObject* GetPlayer() override;
     // The landing height added for a character id.
     static float JumpYExtraOf(int characterId);
 
-    // The saved-character loader of editor slot 1 to 10 (shared with the character spawner): the
-    // slot's saved parts, added to `localPlayer` with their colliders switched off.
-    void LoadSlot(int slot);
     float GetPlayerJumpYExtra() const { return playerJumpYExtra; }
 
     // The template field of phase 1 to 3 and size-table row `gridRow` (what the scene sets).
@@ -133,5 +128,7 @@ private:
     void PlaceStep(int k);
     // The time carry-over, the round's preparation and the colour flags of the new board.
     bool HandBoardToController(int g);
-    void SpawnCharacter(engine::Vec3 at);
+    // The spawner's routine at the start cell: both movements off, registered with the
+    // controller (the camera finds the character by itself), then the slot test.
+    void SpawnAt(engine::Vec3 at);
 };
