@@ -1,9 +1,8 @@
 #include "controller/GameManager.h"
 
-#include <map>
-
 #include "controller/FirstRunDefaults.h"
 #include "controller/SceneIds.h"
+#include "controller/SceneNames.h"
 #include "controller/SoundManagerScript.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -15,11 +14,6 @@ std::shared_ptr<engine::DeviceCamera> GameManager::backCam;
 namespace {
 
 using Kind = GameManager::SceneField::Kind;
-
-void collectByName(engine::GameObject& g, std::map<std::string_view, engine::GameObject*>& out) {
-    out.emplace(g.name(), &g);  // the first object of a name wins
-    for (int i = 0; i < g.childCount(); ++i) collectByName(g.child(i), out);
-}
 
 // The first camera tagged "MainCamera", else the first camera, hidden ones included.
 engine::GameObject* sceneCamera(engine::World& world) {
@@ -176,12 +170,10 @@ const std::vector<GameManager::SceneField>& GameManager::sceneFields() {
 }
 
 std::vector<std::string_view> GameManager::bindSceneFields(engine::World& world) {
-    std::map<std::string_view, engine::GameObject*> byName;
-    for (const auto& root : world.roots()) collectByName(*root, byName);
+    const SceneNames byName(world);
     std::vector<std::string_view> missing;
     for (const SceneField& f : sceneFields()) {
-        auto it = byName.find(f.name);
-        engine::GameObject* g = it == byName.end() ? nullptr : it->second;
+        engine::GameObject* g = byName.find(f.name);
         switch (f.kind) {
             case Kind::Object: this->*f.object = Object(g); break;
             case Kind::Image: this->*f.image = ImageRef(g ? g->getComponent<engine::Image>() : nullptr); break;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controller/GameManager.h"
+#include "controller/SceneNames.h"
 #include "controller/SettingKeys.h"
 #include "controller/UiWrite.h"
 #include "controller/CharacterShopCatalogue.h"
@@ -54,11 +55,6 @@ const std::vector<ShopHandlers>& shopHandlers() {
     return all;
 }
 
-void collectByName(engine::GameObject& g, std::map<std::string, engine::GameObject*, std::less<>>& out) {
-    out.emplace(g.name(), &g);  // the first of a name wins
-    for (int i = 0; i < g.childCount(); ++i) collectByName(g.child(i), out);
-}
-
 // The button control on the field's own object, with `handler` added to its clicks.
 void bindClick(GameManager& gm, GameManager::ButtonRef& field, Handler handler, std::string_view name) {
     engine::Button* b = field.get();
@@ -100,23 +96,9 @@ const engine::GeneratedMethods<GameManager>& GameManager::generatedMethods() {
 }
 
 std::vector<std::string> GameManager::BindShopSceneFields(engine::World& world) {
-    std::map<std::string, engine::GameObject*, std::less<>> byName;
-    for (const auto& root : world.roots()) collectByName(*root, byName);
-    std::vector<std::string> missing;
-    auto find = [&](const std::string& name) -> engine::GameObject* {
-        auto it = byName.find(name);
-        if (it == byName.end()) {
-            missing.push_back(name);
-            return nullptr;
-        }
-        return it->second;
-    };
-    auto object = [&](Object& f, const std::string& name) { f = Object(find(name)); };
-    auto control = [&]<class T>(engine::Ref<T>& f, const std::string& name) {
-        engine::GameObject* g = find(name);
-        f = engine::Ref<T>(g ? g->getComponent<T>() : nullptr);
-        if (g && !f) missing.push_back(name);
-    };
+    SceneNames names(world);
+    auto object = [&](Object& f, const std::string& name) { names.object(f, name); };
+    auto control = [&]<class T>(engine::Ref<T>& f, const std::string& name) { names.control(f, name); };
 
     object(playerShopHolder, "playerShopHolder");
     control(playerShopScrollbar, "playerShopScrollbar");
@@ -134,8 +116,7 @@ std::vector<std::string> GameManager::BindShopSceneFields(engine::World& world) 
     }
     object(player011NameTag01, "player011NameTag01");
     object(player011NameTag02, "player011NameTag02");
-
-    return missing;
+    return names.missing();
 }
 
 void GameManager::BindShopButtons() {

@@ -1,9 +1,9 @@
 #include "menus/UpgradesShop.h"
 
 #include <functional>
-#include <map>
 
 #include "controller/GameManager.h"
+#include "controller/SceneNames.h"
 #include "controller/SettingKeys.h"
 #include "controller/UiWrite.h"
 #include "platform/core/DebugCheck.h"
@@ -13,15 +13,6 @@
 
 using namespace ui_write;
 using engine::Settings;
-
-namespace {
-
-void collectByName(engine::GameObject& g, std::map<std::string, engine::GameObject*, std::less<>>& out) {
-    out.emplace(g.name(), &g);  // the first of a name wins
-    for (int i = 0; i < g.childCount(); ++i) collectByName(g.child(i), out);
-}
-
-}  // namespace
 
 const engine::MethodTable<UpgradesShop>& UpgradesShop::methods() {
     static const engine::MethodTable<UpgradesShop> t{
@@ -43,19 +34,8 @@ const engine::GeneratedMethods<UpgradesShop>& UpgradesShop::generatedMethods() {
 }
 
 std::vector<std::string> UpgradesShop::BindScene(engine::World& world) {
-    std::map<std::string, engine::GameObject*, std::less<>> byName;
-    for (const auto& root : world.roots()) collectByName(*root, byName);
-    std::vector<std::string> missing;
-    auto find = [&](const std::string& name) -> engine::GameObject* {
-        auto it = byName.find(name);
-        if (it == byName.end()) missing.push_back(name);
-        return it == byName.end() ? nullptr : it->second;
-    };
-    auto control = [&]<class T>(engine::Ref<T>& f, const std::string& name) {
-        engine::GameObject* g = find(name);
-        f = engine::Ref<T>(g ? g->getComponent<T>() : nullptr);
-        if (g && !f) missing.push_back(name);
-    };
+    SceneNames names(world);
+    auto control = [&]<class T>(engine::Ref<T>& f, const std::string& name) { names.control(f, name); };
     const engine::Ref<UpgradesShop> self(this);
     auto bind = [&](engine::Ref<engine::Button>& button, const std::string& name, std::function<void(UpgradesShop&)> run) {
         control(button, name);
@@ -65,7 +45,7 @@ std::vector<std::string> UpgradesShop::BindScene(engine::World& world) {
             });
     };
 
-    upgradesHolder = engine::Ref<engine::GameObject>(find("upgradesHolder"));
+    names.object(upgradesHolder, "upgradesHolder");
     ladderWidgets.assign(static_cast<size_t>(Ladders::count()), {});
     bind(backFromUpgradesButton, "backFromUpgradesButton", &UpgradesShop::BackFromUpgradesButton_isClicked);
     for (int i = 0; i < Ladders::count(); ++i) {
@@ -76,7 +56,7 @@ std::vector<std::string> UpgradesShop::BindScene(engine::World& world) {
         control(w.buyButtonText, n + "BuyButtonText");
         control(w.infoText, n + "InfoText");
     }
-    return missing;
+    return names.missing();
 }
 
 void UpgradesShop::OpenUpgradesShop() {
