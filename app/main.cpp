@@ -25,6 +25,7 @@
 #include "platform/storage/Settings.h"
 #include "platform/ui/UiSystem.h"
 #include "scene/Scenes.h"
+#include "scene/SoundRender.h"
 
 namespace {
 
@@ -57,6 +58,11 @@ int main(int argc, char** argv) {
     if (opts.version) {
         std::printf("cubiloom %s\n", CUBILOOM_VERSION);
         return 0;
+    }
+    if (opts.renderSounds) return scene::renderSounds(*opts.renderSounds, opts.musicSeconds);
+    if (opts.musicSeconds) {
+        std::fprintf(stderr, "cubiloom: --music-seconds goes with --render-sounds\n");
+        return 2;
     }
     if (opts.headless && opts.screenshot) {
         std::fprintf(stderr, "cubiloom: --screenshot needs a window; leave out --headless (xvfb-run -a gives a display)\n");

@@ -1,10 +1,16 @@
 #include "scene/GameSounds.h"
 
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
 
+#include "platform/audio/FluidMusic.h"
+#include "platform/audio/Score.h"
+#include "platform/audio/ScoreSynth.h"
 #include "platform/audio/Synth.h"
+#include "platform/core/Log.h"
+#include "platform/storage/TextAssets.h"
 
 namespace scene {
 
@@ -12,120 +18,200 @@ namespace {
 
 using engine::Synth;
 using Wave = Synth::Wave;
+using Env = Synth::Envelope;
 
-// A loop of 16 beats: lead, bass and an optional beat of noise hits, each track in its own key,
-// tempo and timbre.
+// Each track's score under content/music/.
 struct Track {
-    const char* name;
-    float bpm;
-    Wave lead;
-    float leadGain;
-    const char* melody;
-    Wave bass;
-    const char* bassLine;
-    bool drums;
-    float lowpassHz;
+    const char* field;
+    const char* score;
 };
 
 constexpr Track kTracks[] = {
-    {"menuMusic", 112, Wave::Triangle, 0.45f, "C5 E5 G5 E5 F5 A5 G5 E5 D5 F5 E5 C5 D5 B4 C5:2", Wave::Sine,
-     "C3:4 F3:4 G3:4 C3:4", false, 0},
-    {"levelMusic01", 128, Wave::Square, 0.22f, "G4 B4 D5 B4 C5 E5 D5 B4 A4 C5 B4 G4 A4 F#4 G4:2", Wave::Triangle,
-     "G2:2 G2:2 C3:2 C3:2 D3:2 D3:2 G2:4", true, 3000},
-    {"levelMusic02", 136, Wave::Saw, 0.2f, "A4 C5 E5 A5 G5 E5 C5 E5 F5 D5 B4 D5 E5 C5 A4:2", Wave::Square,
-     "A2:2 A2:2 F2:2 F2:2 G2:2 G2:2 E2:4", true, 2200},
-    {"levelMusic03", 104, Wave::Sine, 0.5f, "D5:1.5 F5:0.5 A5 G5 F5:1.5 E5:0.5 D5 C5 D5 E5 F5 G5 A5:3", Wave::Triangle,
-     "D3:4 C3:4 Bb2:4 A2:4", false, 0},
-    {"levelMusic04", 148, Wave::Square, 0.2f, "E5 E5 G5 E5 D5 B4 D5 E5 G5 A5 G5 E5 D5 B4 E5:2", Wave::Saw,
-     "E2 E2 E3 E2 C3 C3 D3 D3 E2 E2 E3 E2 B2 B2 E2:2", true, 1800},
-    {"levelMusic05", 120, Wave::Triangle, 0.45f, "F5 A5 C6 A5 Bb5 G5 E5 G5 A5 F5 D5 F5 G5 E5 F5:2", Wave::Square,
-     "F2:2 F3:2 Bb2:2 Bb3:2 C3:2 C4:2 F2:4", true, 2600},
-    {"bossMusic01", 160, Wave::Saw, 0.22f, "C4 C4 Eb4 C4 G4 F4 Eb4 D4 C4 C4 Eb4 G4 Ab4 G4 F4 G4", Wave::Saw,
-     "C2 C2 C2 C2 Ab1 Ab1 Bb1 Bb1 C2 C2 C2 C2 G1 G1 G1 G1", true, 1200},
-    {"bossMusic02", 172, Wave::Square, 0.2f, "D5 D5 F5 D5 A5 G5 F5 E5 D5 C#5 D5 E5 F5 E5 D5:2", Wave::Saw,
-     "D2 D2 D3 D2 Bb1 Bb1 C2 C2 D2 D2 D3 D2 A1 A1 A1:2", true, 1500},
-    {"paintMusic", 92, Wave::Sine, 0.5f, "Bb4:2 D5 F5 Eb5:2 C5 Eb5 D5:2 Bb4 G4 A4:2 F4:2", Wave::Sine,
-     "Bb2:4 Eb3:4 G2:4 F2:4", false, 0},
-    {"charEditorMusic", 100, Wave::Triangle, 0.45f, "Eb5 G5 Bb5 G5 Ab5 F5 D5 F5 G5 Eb5 C5 Eb5 F5 D5 Eb5:2",
-     Wave::Triangle, "Eb3:2 Bb2:2 Ab2:2 Eb3:2 C3:2 G2:2 Bb2:4", false, 0},
-    {"videoBeginMusic", 76, Wave::Saw, 0.25f, "A3:2 C4:2 E4:2 D4:2 C4:2 B3:2 G#3:4", Wave::Sine,
-     "A1:4 F1:4 D2:4 E1:4", true, 800},
+    {"menuMusic", "menu"},        {"levelMusic01", "level1"}, {"levelMusic02", "level2"},
+    {"levelMusic03", "level3"},   {"levelMusic04", "level4"}, {"levelMusic05", "level5"},
+    {"bossMusic01", "boss1"},     {"bossMusic02", "boss2"},   {"paintMusic", "paint"},
+    {"charEditorMusic", "editor"}, {"videoBeginMusic", "intro"},
 };
 
-engine::AudioClip makeTrack(const Track& t) {
-    Synth s;
-    const float beat = 60.0f / t.bpm;
-    Synth::Tone lead{.wave = t.lead, .gain = t.leadGain, .env = {0.01f, 0.08f, 0.6f, 0.05f}, .duty = 0.35f};
-    lead.lowpassHz = t.lowpassHz;
-    if (t.lead == Wave::Sine) lead.vibratoHz = 5, lead.vibratoDepth = 0.15f;
-    s.melody(Synth::notes(t.melody), t.bpm, lead);
-    Synth::Tone bass{.wave = t.bass, .gain = 0.35f, .env = {0.01f, 0.1f, 0.7f, 0.08f}};
-    bass.lowpassHz = 900;
-    s.melody(Synth::notes(t.bassLine), t.bpm, bass, 0, 0.95f);
-    if (t.drums) {
-        for (int b = 0; b < 16; ++b) {
-            const float at = beat * static_cast<float>(b);
-            if (b % 2 == 0) {
-                s.tone({.wave = Wave::Sine, .hz = 140, .toHz = 45, .seconds = 0.12f, .gain = 0.5f,
-                        .env = {0.001f, 0.1f, 0.0f, 0.01f}},
-                       at);
-            } else {
-                s.tone({.wave = Wave::Noise, .hz = 0, .seconds = 0.06f, .gain = 0.15f,
-                        .env = {0.001f, 0.05f, 0.0f, 0.01f}, .lowpassHz = 6000},
-                       at);
-            }
-        }
-    }
-    // A whole number of beats, so the loop closes on the beat.
-    s.padTo(16 * beat);
-    return s.build(t.name, 0.7f);
+// Effects: short, each with its own shape and brightness, nothing of weight below 150 Hz (a
+// phone's speaker plays little there), every oscillator band-limited and free of DC.
+void gameOver(Synth& s) {
+    // Three falling steps and a long sinking note: the run is over.
+    const Synth::Tone step{.wave = Wave::Saw, .seconds = 0.2f, .gain = 0.35f, .env = {0.006f, 0.05f, 0.75f, 0.05f},
+                           .lowpassHz = 2200};
+    s.melody(Synth::notes("G4 F#4 F4"), 260, step, 0, 0.9f);
+    s.tone({.wave = Wave::Saw, .hz = Synth::keyToHz(64), .toHz = Synth::keyToHz(57), .seconds = 0.65f, .gain = 0.35f,
+            .env = {0.008f, 0.1f, 0.8f, 0.3f}, .vibratoHz = 6, .vibratoDepth = 0.3f, .lowpassHz = 1800},
+           0.7f);
+    s.tone({.wave = Wave::Square, .hz = Synth::keyToHz(52), .toHz = Synth::keyToHz(45), .seconds = 0.65f, .gain = 0.15f,
+            .env = {0.008f, 0.1f, 0.8f, 0.3f}, .lowpassHz = 1200},
+           0.7f);
 }
 
-engine::AudioClip makeEffect(std::string_view name) {
-    Synth s;
-    const std::string n(name);
-    if (name == "gameOverSound") {
-        s.tone({.wave = Wave::Saw, .hz = 440, .toHz = 110, .seconds = 0.9f, .gain = 0.5f, .lowpassHz = 2500});
-        s.tone({.wave = Wave::Square, .hz = 220, .toHz = 55, .seconds = 0.9f, .gain = 0.25f}, 0.05f);
-    } else if (name == "levelWinSound") {
-        Synth::Tone v{.wave = Wave::Square, .gain = 0.4f, .env = {0.005f, 0.05f, 0.6f, 0.05f}, .duty = 0.25f};
-        s.melody(Synth::notes("C5:0.5 E5:0.5 G5:0.5 C6:1.5"), 180, v);
-    } else if (name == "powerUpSound") {
-        s.tone({.wave = Wave::Square, .hz = 300, .toHz = 1200, .seconds = 0.3f, .gain = 0.4f, .duty = 0.3f});
-    } else if (name == "coinPickup") {
-        s.tone({.wave = Wave::Square, .hz = 988, .seconds = 0.07f});
-        s.tone({.wave = Wave::Square, .hz = 1319, .seconds = 0.25f}, 0.07f);
-    } else if (name == "colorCubePickup") {
-        s.tone({.wave = Wave::Sine, .hz = 660, .toHz = 990, .seconds = 0.12f, .gain = 0.6f});
-    } else if (name == "videoBeginBossAppear") {
-        s.tone({.wave = Wave::Noise, .hz = 0, .seconds = 1.5f, .gain = 0.5f, .env = {0.3f, 0.4f, 0.6f, 0.5f},
-                .lowpassHz = 300});
-        s.tone({.wave = Wave::Saw, .hz = 55, .toHz = 41, .seconds = 1.5f, .gain = 0.4f, .lowpassHz = 400});
-    } else if (name == "videoBeginBossScream") {
-        s.tone({.wave = Wave::Saw, .hz = 820, .toHz = 210, .seconds = 1.2f, .gain = 0.5f, .vibratoHz = 11,
-                .vibratoDepth = 1.2f, .lowpassHz = 3500});
-    } else if (name == "bossLandingCamShakeSound") {
-        s.tone({.wave = Wave::Noise, .hz = 0, .seconds = 0.5f, .gain = 0.6f, .env = {0.002f, 0.2f, 0.3f, 0.2f},
-                .lowpassHz = 700});
-    } else if (name == "bossLandingSuperCamShakeSound") {
-        s.tone({.wave = Wave::Noise, .hz = 0, .seconds = 1.0f, .gain = 0.7f, .env = {0.002f, 0.3f, 0.4f, 0.4f},
-                .lowpassHz = 500});
-        s.tone({.wave = Wave::Sine, .hz = 60, .toHz = 32, .seconds = 1.0f, .gain = 0.6f});
-    } else if (name == "newHighscoreSound") {
-        Synth::Tone v{.wave = Wave::Triangle, .gain = 0.5f};
-        s.melody(Synth::notes("G4:0.5 C5:0.5 E5:0.5 G5:0.5 E5:0.5 G5:2"), 150, v);
-    } else {
-        return {};
+void levelWin(Synth& s) {
+    // A bright rising fanfare that lands on a major chord.
+    const Synth::Tone lead{.wave = Wave::Square, .gain = 0.3f, .env = {0.004f, 0.05f, 0.7f, 0.04f}, .duty = 0.25f,
+                           .lowpassHz = 6000};
+    const float t = s.melody(Synth::notes("C5:0.5 E5:0.5 G5:0.5 C6:1.5"), 300, lead, 0, 0.92f);
+    for (int key : {72, 76, 79, 84})
+        s.tone({.wave = Wave::Triangle, .hz = Synth::keyToHz(key), .seconds = 0.6f, .gain = 0.16f,
+                .env = {0.01f, 0.2f, 0.6f, 0.3f}},
+               t - 0.3f);
+}
+
+void powerUp(Synth& s) {
+    // A quick sweep up with a shimmer, an octave apart.
+    s.tone({.wave = Wave::Square, .hz = 330, .toHz = 1320, .seconds = 0.42f, .gain = 0.3f,
+            .env = {0.006f, 0.1f, 0.8f, 0.12f}, .duty = 0.3f, .vibratoHz = 16, .vibratoDepth = 0.5f, .lowpassHz = 5000});
+    s.tone({.wave = Wave::Triangle, .hz = 660, .toHz = 2640, .seconds = 0.42f, .gain = 0.18f,
+            .env = {0.006f, 0.1f, 0.8f, 0.12f}, .vibratoHz = 16, .vibratoDepth = 0.5f});
+}
+
+void coin(Synth& s) {
+    // The classic two-note chime: B5 then a ringing E6.
+    s.tone({.wave = Wave::Square, .hz = Synth::keyToHz(83), .seconds = 0.07f, .gain = 0.3f,
+            .env = {0.002f, 0.0f, 1.0f, 0.006f}, .duty = 0.25f, .lowpassHz = 7000});
+    s.tone({.wave = Wave::Square, .hz = Synth::keyToHz(88), .seconds = 0.3f, .gain = 0.3f,
+            .env = {0.002f, 0.12f, 0.35f, 0.1f}, .duty = 0.25f, .lowpassHz = 7000},
+           0.065f);
+}
+
+void colourCube(Synth& s) {
+    // Heard on nearly every hop: a soft, round blip that rises a fifth.
+    s.tone({.wave = Wave::Sine, .hz = Synth::keyToHz(76), .toHz = Synth::keyToHz(83), .seconds = 0.14f, .gain = 0.5f,
+            .env = {0.004f, 0.06f, 0.5f, 0.05f}});
+    s.tone({.wave = Wave::Triangle, .hz = Synth::keyToHz(88), .toHz = Synth::keyToHz(95), .seconds = 0.12f, .gain = 0.15f,
+            .env = {0.004f, 0.05f, 0.3f, 0.05f}});
+}
+
+void bossAppear(Synth& s) {
+    // An ominous swell: a low brass-like fifth (A2 and E3, with their harmonics) over a dark wind.
+    for (auto [hz, gain] : {std::pair{110.0f, 0.22f}, {164.8f, 0.18f}, {220.0f, 0.12f}})
+        s.tone({.wave = Wave::Saw, .hz = hz, .toHz = hz * 0.94f, .seconds = 1.5f, .gain = gain,
+                .env = {0.35f, 0.3f, 0.8f, 0.5f}, .vibratoHz = 4, .vibratoDepth = 0.1f, .lowpassHz = 1400,
+                .highpassHz = 120});
+    s.tone({.wave = Wave::Noise, .hz = 0, .seconds = 1.5f, .gain = 0.25f, .env = {0.4f, 0.4f, 0.6f, 0.5f},
+            .lowpassHz = 900, .highpassHz = 250});
+}
+
+void bossScream(Synth& s) {
+    // A falling, wavering howl with breath in it.
+    s.tone({.wave = Wave::Saw, .hz = 820, .toHz = 260, .seconds = 1.1f, .gain = 0.35f, .env = {0.03f, 0.2f, 0.8f, 0.35f},
+            .vibratoHz = 11, .vibratoDepth = 1.0f, .lowpassHz = 3500});
+    s.tone({.wave = Wave::Saw, .hz = 615, .toHz = 195, .seconds = 1.1f, .gain = 0.2f, .env = {0.05f, 0.2f, 0.8f, 0.35f},
+            .vibratoHz = 9, .vibratoDepth = 1.2f, .lowpassHz = 2500});
+    s.tone({.wave = Wave::Noise, .hz = 0, .seconds = 1.0f, .gain = 0.15f, .env = {0.02f, 0.3f, 0.5f, 0.4f},
+            .lowpassHz = 4000, .highpassHz = 800});
+}
+
+void landing(Synth& s, bool strong) {
+    // A thud: the body of the hit in the 150 to 600 Hz a small speaker plays, a crack of noise on
+    // top. The strong one is longer, lands twice and is brighter, so it reads as the bigger one.
+    const float seconds = strong ? 0.9f : 0.45f;
+    s.tone({.wave = Wave::Sine, .hz = strong ? 260.0f : 300.0f, .toHz = 110, .seconds = seconds * 0.6f, .gain = 0.55f,
+            .env = {0.002f, 0.15f, 0.2f, 0.1f}});
+    s.tone({.wave = Wave::Saw, .hz = strong ? 180.0f : 220.0f, .toHz = 120, .seconds = seconds * 0.5f, .gain = 0.25f,
+            .env = {0.002f, 0.1f, 0.2f, 0.1f}, .lowpassHz = 1200, .highpassHz = 150});
+    s.tone({.wave = Wave::Noise, .hz = 0, .seconds = seconds, .gain = strong ? 0.45f : 0.35f,
+            .env = {0.002f, 0.15f, 0.25f, seconds * 0.4f}, .lowpassHz = strong ? 2500.0f : 1800.0f,
+            .highpassHz = 180});
+    if (strong) {
+        s.tone({.wave = Wave::Sine, .hz = 240, .toHz = 100, .seconds = 0.4f, .gain = 0.4f,
+                .env = {0.002f, 0.12f, 0.2f, 0.1f}},
+               0.22f);
+        s.tone({.wave = Wave::Noise, .hz = 0, .seconds = 0.5f, .gain = 0.3f, .env = {0.002f, 0.1f, 0.2f, 0.2f},
+                .lowpassHz = 3000, .highpassHz = 300},
+               0.22f);
     }
-    return s.build(n, 0.8f);
+}
+
+void newHighscore(Synth& s) {
+    // A sparkling climb with an echo a sixteenth behind.
+    const Synth::Tone lead{.wave = Wave::Square, .gain = 0.25f, .env = {0.003f, 0.08f, 0.4f, 0.05f}, .duty = 0.125f,
+                           .lowpassHz = 7000};
+    s.melody(Synth::notes("G5:0.5 C6:0.5 E6:0.5 G6:0.5 E6:0.5 G6:0.5 C7:2"), 360, lead);
+    s.melody(Synth::notes("R:0.25 G5:0.5 C6:0.5 E6:0.5 G6:0.5 E6:0.5 G6:0.5 C7:1.75"), 360,
+             {.wave = Wave::Triangle, .gain = 0.15f, .env = {0.003f, 0.08f, 0.4f, 0.05f}});
+}
+
+struct Effect {
+    const char* field;
+    void (*make)(Synth&);
+};
+
+constexpr Effect kEffects[] = {
+    {"gameOverSound", gameOver},
+    {"levelWinSound", levelWin},
+    {"powerUpSound", powerUp},
+    {"coinPickup", coin},
+    {"colorCubePickup", colourCube},
+    {"videoBeginBossAppear", bossAppear},
+    {"videoBeginBossScream", bossScream},
+    {"bossLandingCamShakeSound", [](Synth& s) { landing(s, false); }},
+    {"bossLandingSuperCamShakeSound", [](Synth& s) { landing(s, true); }},
+    {"newHighscoreSound", newHighscore},
+};
+
+std::string soundfontPath() {
+    const char* env = std::getenv("CUBILOOM_SOUNDFONT");
+    return env && *env ? env : engine::FluidMusic::kDefaultSoundfont;
+}
+
+engine::AudioClip makeTrack(const Track& t) {
+    const std::string file = std::string("music/") + t.score + ".score";
+    const auto text = engine::TextAssets::read(file);
+    if (!text) {
+        engine::Log::error("music: cannot read content/" + file);
+        return engine::AudioClip(t.field, 1, {});
+    }
+    std::string why;
+    const auto score = engine::Score::parse(*text, t.field, &why);
+    if (!score) {
+        engine::Log::error("music: " + why);
+        return engine::AudioClip(t.field, 1, {});
+    }
+    return musicClip(*score, soundfontPath());
 }
 
 }  // namespace
 
+engine::AudioClip musicClip(const engine::Score& score, const std::string& soundfont) {
+    std::string why;
+    if (engine::FluidMusic::usable(soundfont, &why))
+        return engine::AudioClip(score.name, std::make_shared<const engine::FluidMusic>(score, soundfont));
+    engine::Log::once("no soundfont", "music: no soundfont at '" + soundfont + "' (" + why +
+                                          "); playing the synthesised tracks");
+    return engine::ScoreSynth::render(score, kMusicLoudness);
+}
+
 bool isMusicTrack(std::string_view field) {
     for (const Track& t : kTracks)
-        if (field == t.name) return true;
+        if (field == t.field) return true;
     return false;
+}
+
+const std::vector<std::string>& musicTracks() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const Track& t : kTracks) out.emplace_back(t.field);
+        return out;
+    }();
+    return names;
+}
+
+const std::vector<std::string>& soundEffects() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const Effect& e : kEffects) out.emplace_back(e.field);
+        return out;
+    }();
+    return names;
+}
+
+std::string musicScoreFile(std::string_view field) {
+    for (const Track& t : kTracks)
+        if (field == t.field) return std::string("music/") + t.score + ".score";
+    return {};
 }
 
 std::shared_ptr<const engine::AudioClip> gameSound(std::string_view field) {
@@ -134,13 +220,14 @@ std::shared_ptr<const engine::AudioClip> gameSound(std::string_view field) {
     std::lock_guard<std::mutex> lock(mutex);
     if (auto it = made.find(field); it != made.end()) return it->second;
     engine::AudioClip clip;
-    bool known = false;
     for (const Track& t : kTracks)
-        if (field == t.name) {
-            clip = makeTrack(t);
-            known = true;
+        if (field == t.field) clip = makeTrack(t);
+    for (const Effect& e : kEffects)
+        if (field == e.field) {
+            Synth s;
+            e.make(s);
+            clip = s.buildAtLoudness(e.field, kEffectLoudness);
         }
-    if (!known) clip = makeEffect(field);
     auto shared = std::make_shared<const engine::AudioClip>(std::move(clip));
     made.emplace(std::string(field), shared);
     return shared;

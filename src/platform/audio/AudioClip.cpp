@@ -16,6 +16,18 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> interlea
     samples_.resize(samples_.size() - samples_.size() % static_cast<size_t>(channels_));
 }
 
+AudioClip::AudioClip(std::string name, std::shared_ptr<const AudioStream> stream) : name_(std::move(name)) {
+    if (stream && stream->frameCount() > 0) {
+        channels_ = 2;
+        stream_ = std::move(stream);
+    }
+}
+
+size_t AudioClip::frameCount() const {
+    if (stream_) return stream_->frameCount();
+    return samples_.size() / static_cast<size_t>(channels_);
+}
+
 float AudioClip::at(size_t frame, int channel) const {
     if (channels_ == 1) return samples_[frame];
     return samples_[frame * 2 + (channel ? 1 : 0)];

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/audio/Loudness.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -33,6 +34,21 @@ float envelopeAt(const Synth::Envelope& e, float t, float duration) {
     return level;
 }
 
+// The step correction of a band-limited oscillator at a jump of the naive wave (PolyBLEP): `t`
+// is the phase since the jump, `dt` the phase moved per sample.
+float blep(float t, float dt) {
+    if (dt <= 0) return 0;
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1;
+    }
+    if (t > 1 - dt) {
+        t = (t - 1) / dt;
+        return t * t + t + t + 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 Synth::Synth(uint32_t noiseSeed) : noise_(noiseSeed ? noiseSeed : 1) {}
@@ -57,13 +73,16 @@ Synth& Synth::tone(const Tone& t, float at) {
     const float toHz = t.toHz > 0 && fromHz > 0 ? t.toHz : fromHz;
     const float lowpass =
         t.lowpassHz > 0 ? 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * t.lowpassHz / kRate) : 1.0f;
+    const float highpass = t.highpassHz > 0 ? std::exp(-2.0f * std::numbers::pi_v<float> * t.highpassHz / kRate) : 0.0f;
+    const float duty = std::clamp(t.duty, 0.01f, 0.99f);
     double phase = 0;
     float held = nextNoise();
     float filtered = 0;
+    float lastIn = 0, high = 0;
     for (size_t i = 0; i < count; ++i) {
         const float time = static_cast<float>(i) / kRate;
-        float hz = fromHz * std::pow(toHz / std::max(fromHz, 1e-6f), time / t.seconds);
-        if (fromHz <= 0) hz = 0;
+        float hz = fromHz;
+        if (toHz != fromHz && fromHz > 0) hz = fromHz * std::pow(toHz / fromHz, time / t.seconds);
         if (t.vibratoDepth != 0 && t.vibratoHz > 0)
             hz *= std::pow(2.0f, t.vibratoDepth / 12.0f *
                                      std::sin(2.0f * std::numbers::pi_v<float> * t.vibratoHz * time));
@@ -71,19 +90,32 @@ Synth& Synth::tone(const Tone& t, float at) {
         phase += static_cast<double>(hz) / kRate;
         phase -= std::floor(phase);
         const float p = static_cast<float>(phase);
+        const float dt = std::min(hz / kRate, 0.5f);
         float s = 0;
         switch (t.wave) {
             case Wave::Sine: s = std::sin(2.0f * std::numbers::pi_v<float> * p); break;
-            case Wave::Square: s = p < t.duty ? 1.0f : -1.0f; break;
+            case Wave::Square: {
+                // Band-limited at both edges, and less its mean, so an uneven duty has no DC offset.
+                float fall = p - duty;
+                if (fall < 0) fall += 1;
+                s = (p < duty ? 1.0f : -1.0f) + blep(p, dt) - blep(fall, dt) - (2 * duty - 1);
+                break;
+            }
             case Wave::Triangle: s = p < 0.5f ? 4.0f * p - 1.0f : 3.0f - 4.0f * p; break;
-            case Wave::Saw: s = 2.0f * p - 1.0f; break;
+            case Wave::Saw: s = 2.0f * p - 1.0f - blep(p, dt); break;
             case Wave::Noise:
                 if (hz <= 0 || phase < before) held = nextNoise();  // a new value each period
                 s = held;
                 break;
         }
         filtered += lowpass * (s - filtered);
-        buffer_[start + i] += filtered * t.gain * envelopeAt(t.env, time, t.seconds);
+        float out = filtered;
+        if (t.highpassHz > 0) {
+            high = highpass * (high + filtered - lastIn);
+            lastIn = filtered;
+            out = high;
+        }
+        buffer_[start + i] += out * t.gain * envelopeAt(t.env, time, t.seconds);
     }
     return *this;
 }
@@ -169,6 +201,25 @@ AudioClip Synth::build(std::string name, float peak) const {
         for (float& s : out) s *= k;
     }
     for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
+    return AudioClip(std::move(name), 1, std::move(out));
+}
+
+AudioClip Synth::buildAtLoudness(std::string name, double loudnessDb) const {
+    // A DC blocker (a high-pass at 10 Hz) with time to settle after the sound, then a short fade
+    // so the clip ends on zero.
+    std::vector<float> out = buffer_;
+    out.resize(out.size() + static_cast<size_t>(0.04f * kRate), 0.0f);
+    const float r = std::exp(-2.0f * std::numbers::pi_v<float> * 10.0f / kRate);
+    float lastIn = 0, y = 0;
+    for (float& s : out) {
+        y = r * y + s - lastIn;
+        lastIn = s;
+        s = y;
+    }
+    const size_t ramp = std::min(out.size(), static_cast<size_t>(0.005f * kRate));
+    for (size_t i = 0; i < ramp; ++i) out[out.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(ramp);
+    const float k = Loudness::gain(Loudness::measure(out, 1), loudnessDb);
+    for (float& s : out) s = std::clamp(s * k, -1.0f, 1.0f);
     return AudioClip(std::move(name), 1, std::move(out));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// A small synthesiser for the game's sounds: oscillators (sine, square, triangle, saw, noise) with
-// an attack/decay/sustain/release envelope, pitch sweeps, vibrato, a low-pass filter, and melodies
+// A small synthesiser for the game's sounds: oscillators (sine, square, triangle, saw, noise; the
+// square and saw band-limited, the square free of DC at any duty) with an attack/decay/sustain/
+// release envelope, pitch sweeps, vibrato, low- and high-pass filters, and melodies
 // from a note list. Sounds are added at a start time into one mono buffer, so layers and
 // sequences are just several calls; build() turns the buffer into a clip.
 //
@@ -39,6 +40,7 @@ public:
         float vibratoHz = 0;     // pitch wobble rate and depth (in semitones)
         float vibratoDepth = 0;
         float lowpassHz = 0;     // one-pole low-pass cut-off (0: off)
+        float highpassHz = 0;    // one-pole high-pass cut-off after the low-pass (0: off)
     };
 
     struct Note {
@@ -61,10 +63,14 @@ public:
     // Silence up to `seconds` (used to make a loop exactly a whole number of bars).
     Synth& padTo(float seconds);
     float length() const;
+    const std::vector<float>& buffer() const { return buffer_; }
 
     // The buffer as a clip, scaled so its loudest sample is `peak` (0 keeps the level as made;
     // either way samples are kept within -1..1).
     AudioClip build(std::string name, float peak = 0.8f) const;
+    // The buffer as a clip without DC, ending on silence, at `loudnessDb` (see Loudness); a
+    // little longer than the buffer, for the DC filter to settle.
+    AudioClip buildAtLoudness(std::string name, double loudnessDb) const;
 
 private:
     float nextNoise();

@@ -61,6 +61,23 @@ AppOptions AppOptions::parse(const std::vector<std::string>& args) {
                 return o;
             }
             o.script = *v;
+        } else if (a == "--render-sounds") {
+            const std::string* v = value("--render-sounds");
+            if (!v) return o;
+            if (v->empty()) {
+                o.error = "--render-sounds takes a folder";
+                return o;
+            }
+            o.renderSounds = *v;
+        } else if (a == "--music-seconds") {
+            const std::string* v = value("--music-seconds");
+            double n = 0;
+            if (!v) return o;
+            if (!number(*v, n) || !(n > 0) || n > 600) {
+                o.error = "--music-seconds takes a number of seconds above 0, at most 600";
+                return o;
+            }
+            o.musicSeconds = n;
         } else if (a == "--screenshot") {
             const std::string* v = value("--screenshot");
             if (!v) return o;
@@ -85,6 +102,8 @@ const char* AppOptions::usage() {
            "  --seed N          seed the random numbers\n"
            "  --script FILE     run an automation script (see README)\n"
            "  --screenshot FILE save the last frame as a PNG image (needs a window)\n"
+           "  --render-sounds DIR  write every sound and some mixes of them as WAV files, then stop\n"
+           "  --music-seconds N    with --render-sounds: the first N seconds of each music track\n"
            "  --version         print the version\n"
            "  --help            print this text\n";
 }

@@ -14,6 +14,8 @@ struct AppOptions {
     std::optional<uint64_t> seed;
     std::optional<std::string> screenshot;  // PNG of the last frame
     std::optional<std::string> script;      // automation script, one command per line
+    std::optional<std::string> renderSounds;  // write every sound as WAV files into this folder
+    std::optional<double> musicSeconds;       // of each music track written (default: one pass)
     bool help = false;
     bool version = false;
     std::string error;                // set when the arguments are wrong
