@@ -79,7 +79,14 @@ public:
             const size_t until = next_ < events_.size() ? std::min(events_[next_].frame, frames_) : frames_;
             const size_t n = std::min(frames, until - at_);
             fluid_synth_write_float(synth_, static_cast<int>(n), out, 0, 2, out, 1, 2);
-            for (size_t i = 0; i < n * 2; ++i) out[i] *= gain_;
+            // Some of the soundfont's samples carry a DC offset: a high-pass at 10 Hz takes it out.
+            for (size_t i = 0; i < n * 2; ++i) {
+                const int c = static_cast<int>(i & 1);
+                const float x = out[i];
+                dcOut_[c] = x - dcIn_[c] + kDcPole * dcOut_[c];
+                dcIn_[c] = x;
+                out[i] = dcOut_[c] * gain_;
+            }
             out += n * 2;
             frames -= n;
             at_ += n;
@@ -100,6 +107,9 @@ private:
     const std::vector<FluidMusic::Event>& events_;
     size_t at_ = 0;
     size_t next_ = 0;
+    static constexpr float kDcPole = 0.998577f;  // exp(-2 pi 10 Hz / 44100 Hz)
+    float dcIn_[2] = {0, 0};
+    float dcOut_[2] = {0, 0};
 };
 
 }  // namespace
