@@ -29,9 +29,11 @@ ProcessResult run(const std::string& args, const std::string& prefix = "") {
 }
 
 TEST(CommandLine, ParsesEveryOption) {
-    AppOptions o = AppOptions::parse(
-        {"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--seed", "7", "--screenshot", "/tmp/s.png"});
+    AppOptions o = AppOptions::parse({"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--seed", "7", "--screenshot",
+                                      "/tmp/s.png", "--render-sounds", "/tmp/snd", "--music-seconds", "12.5"});
     EXPECT_TRUE(o.error.empty());
+    EXPECT_EQ(o.renderSounds.value(), "/tmp/snd");
+    EXPECT_EQ(o.musicSeconds.value(), 12.5);
     EXPECT_EQ(o.screenshot.value(), "/tmp/s.png");
     EXPECT_FALSE(AppOptions::parse({}).screenshot);
     EXPECT_TRUE(o.headless);
@@ -40,7 +42,8 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(o.seed.value(), 7u);
     for (auto bad : std::vector<std::vector<std::string>>{
              {"--frames"}, {"--frames", "-1"}, {"--frames", "3x"}, {"--seed", "abc"}, {"--bogus"}, {"--data-dir", ""},
-             {"--screenshot"}, {"--screenshot", ""}})
+             {"--screenshot"}, {"--screenshot", ""}, {"--render-sounds"}, {"--render-sounds", ""},
+             {"--music-seconds", "0"}, {"--music-seconds", "x"}, {"--music-seconds", "601"}})
         EXPECT_FALSE(AppOptions::parse(bad).error.empty()) << bad[0];
 }
 
@@ -59,6 +62,8 @@ TEST(CommandLine, HeadlessRunStopsAfterItsFramesAndKeepsItsDataFolder) {
     ProcessResult version = run("--version");
     EXPECT_NE(version.out.find("cubiloom "), std::string::npos);
     EXPECT_EQ(run("--nonsense").status, 2);
+    EXPECT_EQ(run("--headless --frames 1 --music-seconds 5").status, 2) << "goes with --render-sounds only";
+    EXPECT_EQ(run("--render-sounds /proc/cubiloom-sounds").status, 1) << "a folder that cannot be made";
 }
 
 TEST(CommandLine, WithoutADisplayItSaysSoAndHowToRunAnyway) {

@@ -55,9 +55,8 @@ TEST(GameScene, SoundManagerHasElevenLoopingTracksAndTenShortEffects) {
         ASSERT_TRUE((*m)->clip());
         const engine::AudioClip& clip = *(*m)->clip();
         EXPECT_TRUE((*m)->loop()) << clip.name();
-        EXPECT_GT(clip.length(), 3.0) << clip.name();
-        EXPECT_GT(clip.rms(), 0.02f) << clip.name();
-        clips.push_back(&clip);
+        EXPECT_GE(clip.length(), 45.0) << clip.name();
+        EXPECT_TRUE(clip.stream()) << clip.name() << ": played by FluidSynth, made while it sounds";
     }
     for (const auto* e : effects) {
         ASSERT_TRUE(*e);

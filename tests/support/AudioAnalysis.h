@@ -1,6 +1,7 @@
 #pragma once
-// Measurements on rendered sound for tests: an average spectrum and the correlation of two, the
-// largest step between neighbouring samples, the DC offset and the energy below a frequency.
+// Measurements on rendered sound for tests: average spectra and the shape two pieces of music are
+// compared by, the largest step between neighbouring samples, the DC offset, the share of power
+// below a frequency.
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -65,27 +66,50 @@ inline std::vector<double> averageSpectrum(const std::vector<float>& mono, size_
     return power;
 }
 
-// Pearson correlation of two spectra in decibels over the bins from `fromHz` to `toHz`.
-inline double spectralCorrelation(const std::vector<double>& a, const std::vector<double>& b, double fromHz = 50,
-                                  double toHz = 10000) {
-    const double binHz = engine::AudioClip::kSampleRate / (2.0 * static_cast<double>(a.size()));
-    const size_t lo = static_cast<size_t>(fromHz / binHz), hi = std::min(a.size(), static_cast<size_t>(toHz / binHz));
-    std::vector<double> x, y;
-    for (size_t k = lo; k < hi; ++k) {
-        x.push_back(10 * std::log10(a[k] + 1e-12));
-        y.push_back(10 * std::log10(b[k] + 1e-12));
+// The level in dB of each semitone band from MIDI key `fromKey` to `toKey`, from an average spectrum.
+inline std::vector<double> semitoneBands(const std::vector<double>& spectrum, int fromKey, int toKey) {
+    const double binHz = engine::AudioClip::kSampleRate / (2.0 * static_cast<double>(spectrum.size()));
+    auto hz = [](double key) { return 440.0 * std::pow(2.0, (key - 69) / 12); };
+    std::vector<double> out;
+    for (int key = fromKey; key <= toKey; ++key) {
+        double sum = 0;
+        int n = 0;
+        for (size_t k = static_cast<size_t>(std::ceil(hz(key - 0.5) / binHz));
+             k < spectrum.size() && static_cast<double>(k) * binHz < hz(key + 0.5); ++k, ++n)
+            sum += spectrum[k];
+        if (n == 0) sum = spectrum[std::min(spectrum.size() - 1, static_cast<size_t>(std::lround(hz(key) / binHz)))], n = 1;
+        out.push_back(10 * std::log10(sum / n + 1e-15));
     }
-    const double n = static_cast<double>(x.size());
+    return out;
+}
+
+inline double correlation(const std::vector<double>& x, const std::vector<double>& y) {
+    const size_t n = std::min(x.size(), y.size());
     double mx = 0, my = 0;
-    for (size_t i = 0; i < x.size(); ++i) mx += x[i], my += y[i];
-    mx /= n, my /= n;
+    for (size_t i = 0; i < n; ++i) mx += x[i], my += y[i];
+    mx /= static_cast<double>(n), my /= static_cast<double>(n);
     double sxy = 0, sxx = 0, syy = 0;
-    for (size_t i = 0; i < x.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         sxy += (x[i] - mx) * (y[i] - my);
         sxx += (x[i] - mx) * (x[i] - mx);
         syy += (y[i] - my) * (y[i] - my);
     }
     return sxx > 0 && syy > 0 ? sxy / std::sqrt(sxx * syy) : 0;
+}
+
+// What two pieces of music are compared by: the long-term spectrum in semitone bands from C2 to
+// C8, in dB, less its own one-octave moving average. All music falls off towards the treble in
+// much the same way; taking that slope away leaves which pitches and registers carry a piece
+// (its keys, chords, melody range and the colour of its instruments).
+inline std::vector<double> spectralShape(const std::vector<float>& mono) {
+    const std::vector<double> bands = semitoneBands(averageSpectrum(mono, 8192, 80), 36 - 6, 108 + 6);
+    std::vector<double> out;
+    for (size_t i = 6; i + 6 < bands.size(); ++i) {
+        double sum = 0;
+        for (size_t k = i - 6; k <= i + 6; ++k) sum += bands[k];
+        out.push_back(bands[i] - sum / 13);
+    }
+    return out;
 }
 
 // Share of the power below `hz`, from an average spectrum.

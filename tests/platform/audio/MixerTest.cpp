@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/audio/Mixer.h"
@@ -62,25 +66,37 @@ TEST(Mixer, OneShotEndsWithSilenceAfterItLoopWraps) {
     EXPECT_EQ(r[0].frame, 1u);
 }
 
-TEST(Mixer, SumIsClippedToFullScale) {
+TEST(Mixer, LoudSumsAreTurnedDownBelowFullScaleAndTheGainComesBackSmoothly) {
     Mixer m;
-    sync(m, {{1, 1, constant(10, 0.8f), 1, false}, {2, 1, constant(10, 0.8f), 1, false}});
-    auto out = mix(m, 4);
-    for (float s : out) EXPECT_EQ(s, 1.0f);
+    sync(m, {{1, 1, constant(2000, 0.8f), 1, false}, {2, 1, constant(2000, 0.8f), 1, false}});
+    auto loud = mix(m, 2000);  // 1.6 summed
+    for (float s : loud) {
+        EXPECT_LE(s, Mixer::kLimit + 1e-6f);
+        EXPECT_GE(s, Mixer::kLimit - 1e-4f) << "held at the limit, not squashed below it";
+    }
+    // A quiet voice after the loud ones: turned down at first, then back to its own level with no
+    // step on the way.
+    sync(m, {{3, 1, constant(44100, 0.3f), 1, false}});
+    auto quiet = mix(m, 44100);
+    EXPECT_LT(quiet[0], 0.3f * 0.6f);
+    float step = 0;
+    for (size_t i = 1; i < 44100; ++i) step = std::max(step, std::fabs(quiet[i * 2] - quiet[(i - 1) * 2]));
+    EXPECT_LT(step, 0.001f);
+    EXPECT_FLOAT_EQ(quiet.back(), 0.3f) << "a quiet sum passes unchanged";
 }
 
 TEST(Mixer, NewSerialRestartsMissingIdStopsVolumeChangeRamps) {
     Mixer m;
-    auto clip = constant(1000, 1.0f);
+    auto clip = constant(1000, 0.4f);
     sync(m, {{7, 1, clip, 1, false}});
     m.advance(300);
     EXPECT_EQ(sync(m, {{7, 1, clip, 1, false}})[0].frame, 300u) << "same serial continues";
     EXPECT_EQ(sync(m, {{7, 2, clip, 1, false}})[0].frame, 0u) << "a new serial starts over";
 
-    mix(m, 4);
+    mix(m, Mixer::kFadeFrames);  // the voice played before fades out under the new one
     sync(m, {{7, 2, clip, 0.0f, false}});
     auto out = mix(m, 4);
-    EXPECT_FLOAT_EQ(out[0], 1.0f) << "a volume change ramps over one buffer";
+    EXPECT_FLOAT_EQ(out[0], 0.4f) << "a volume change ramps over one buffer";
     EXPECT_GT(out[2], out[4]);
     EXPECT_GT(out[4], out[6]);
     out = mix(m, 4);
@@ -88,8 +104,111 @@ TEST(Mixer, NewSerialRestartsMissingIdStopsVolumeChangeRamps) {
 
     sync(m, {});
     EXPECT_EQ(m.voiceCount(), 0u);
+    mix(m, Mixer::kFadeFrames);
     out = mix(m, 4);
     for (float s : out) EXPECT_EQ(s, 0.0f) << "the buffer is cleared when nothing plays";
+}
+
+TEST(Mixer, AVoiceStoppedOrPlayedAgainFadesOutInsteadOfBeingCut) {
+    // A rising ramp, so a restart from the top would jump from the middle of it to nothing.
+    std::vector<float> ramp(4000);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 5000.0f;
+    auto clip = std::make_shared<const AudioClip>("ramp", 1, ramp);
+    auto largestStep = [](const std::vector<float>& a, const std::vector<float>& b) {
+        std::vector<float> joined = a;
+        joined.insert(joined.end(), b.begin(), b.end());
+        float most = 0;
+        for (size_t i = 2; i < joined.size(); i += 2) most = std::max(most, std::fabs(joined[i] - joined[i - 2]));
+        return most;
+    };
+    const float fadeStep = 0.6f / Mixer::kFadeFrames;  // the fade's own slope from the level reached
+
+    struct Change {
+        const char* what;
+        std::function<void(Mixer&)> apply;
+    };
+    const Change changes[] = {
+        {"dropped from the playing list", [](Mixer& m) { sync(m, {}); }},
+        {"stopped by id", [](Mixer& m) { m.stop(1); }},
+        {"cleared with its scene", [](Mixer& m) { m.clear(); }},
+        {"played again from the start", [&](Mixer& m) { sync(m, {{1, 2, clip, 1, false}}); }},
+    };
+    for (const Change& c : changes) {
+        Mixer m;
+        sync(m, {{1, 1, clip, 1, false}});
+        auto before = mix(m, 3000);  // ends at 0.6
+        c.apply(m);
+        auto after = mix(m, Mixer::kFadeFrames + 100);
+        EXPECT_LT(largestStep(before, after), fadeStep + 1e-3f) << c.what;
+        if (std::string(c.what) != "played again from the start")
+            EXPECT_EQ(after.back(), 0.0f) << c.what << ": silent once faded";
+    }
+
+    // Without a device nothing is heard, so a stopped voice just goes.
+    Mixer silent;
+    sync(silent, {{1, 1, clip, 1, false}});
+    silent.advance(100);
+    sync(silent, {});
+    silent.advance(1);
+    auto out = mix(silent, 4);
+    for (float s : out) EXPECT_EQ(s, 0.0f);
+}
+
+namespace {
+
+// A stream whose samples tell the frame they came from, and which counts its players.
+struct CountingStream : AudioStream {
+    mutable int opened = 0;
+    size_t frameCount() const override { return 100; }
+    std::unique_ptr<AudioPlayer> open() const override {
+        ++opened;
+        struct Player : AudioPlayer {
+            size_t at = 0;
+            void render(float* out, size_t frames) override {
+                for (size_t i = 0; i < frames; ++i, at = (at + 1) % 100) {
+                    out[i * 2] = static_cast<float>(at) / 200.0f;
+                    out[i * 2 + 1] = -static_cast<float>(at) / 200.0f;
+                }
+            }
+        };
+        return std::make_unique<Player>();
+    }
+};
+
+}  // namespace
+
+TEST(Mixer, AStreamIsMadeByAPlayerOnlyWhereItIsHeard) {
+    auto stream = std::make_shared<CountingStream>();
+    auto clip = std::make_shared<const AudioClip>("stream", stream);
+    EXPECT_EQ(clip->frameCount(), 100u);
+    EXPECT_EQ(clip->channels(), 2);
+
+    Mixer silent;
+    EXPECT_EQ(sync(silent, {{1, 1, clip, 1, true}})[0].frame, 0u);
+    silent.advance(250);
+    EXPECT_EQ(sync(silent, {{1, 1, clip, 1, true}})[0].frame, 50u) << "the position loops without a player";
+    EXPECT_EQ(stream->opened, 0) << "nothing heard, nothing made";
+
+    Mixer heard;
+    sync(heard, {{1, 1, clip, 1, true}});
+    auto out = mix(heard, 150);
+    EXPECT_EQ(stream->opened, 1);
+    EXPECT_FLOAT_EQ(out[99 * 2], 99 / 200.0f);
+    EXPECT_FLOAT_EQ(out[99 * 2 + 1], -99 / 200.0f);
+    EXPECT_FLOAT_EQ(out[149 * 2], 49 / 200.0f) << "the player goes on from the top";
+    EXPECT_EQ(sync(heard, {{1, 1, clip, 1, true}})[0].frame, 50u);
+
+    // A device back end opens players on the caller's thread, in sync, not on the audio thread.
+    stream->opened = 0;
+    Mixer device;
+    device.setOpensPlayers(true);
+    sync(device, {{1, 1, clip, 1, true}});
+    EXPECT_EQ(stream->opened, 1);
+    mix(device, 10);
+    sync(device, {{1, 1, clip, 1, true}});
+    EXPECT_EQ(stream->opened, 1) << "a voice that goes on keeps its player";
+    sync(device, {{1, 2, clip, 1, true}});
+    EXPECT_EQ(stream->opened, 2) << "played again: a new player from the top, the old one fades out";
 }
 
 TEST(Mixer, EmptyClipEndsAtOnce) {

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "platform/audio/Loudness.h"
 #include "platform/audio/SoundPresets.h"
 #include "platform/audio/Synth.h"
 #include "platform/core/Log.h"
+#include "support/AudioAnalysis.h"
 
 using namespace engine;
 
@@ -141,4 +143,55 @@ TEST(SoundPresets, UnknownNameGivesNothing) {
     Log::stopCapture();
     Log::clearCapture();
     Log::setEcho(true);
+}
+
+TEST(Synth, SquareAndSawAreBandLimitedAndSquaresHaveNoDcAtAnyDuty) {
+    // A high square wave: a naive one folds its upper harmonics back below the fundamental, where
+    // a band-limited one has next to nothing.
+    for (Synth::Wave w : {Synth::Wave::Square, Synth::Wave::Saw}) {
+        Synth s;
+        const float hz = 2637;  // E7
+        s.tone({.wave = w, .hz = hz, .seconds = 0.5f, .gain = 0.5f, .env = {0.0f, 0.0f, 1.0f, 0.0f}, .duty = 0.25f});
+        const auto spectrum = testing_support::averageSpectrum(s.buffer(), 4096, 20);
+        EXPECT_LT(testing_support::shareBelow(spectrum, hz * 0.8), 0.003) << int(w) << ": aliasing below the note";
+    }
+    for (float duty : {0.125f, 0.25f, 0.5f, 0.8f}) {
+        Synth s;
+        s.tone({.wave = Synth::Wave::Square, .hz = 441, .seconds = 1, .gain = 0.5f, .env = {0.0f, 0.0f, 1.0f, 0.0f},
+                .duty = duty});
+        double sum = 0;
+        for (float x : s.buffer()) sum += x;
+        EXPECT_NEAR(sum / static_cast<double>(s.buffer().size()), 0, 0.002) << duty;
+    }
+}
+
+TEST(Synth, BuildAtLoudnessHitsItsLevelWithoutDcAndEndsOnSilence) {
+    Synth s;
+    // A low square with a lopsided duty and a sweep: a DC offset the filter must take out.
+    s.tone({.wave = Synth::Wave::Square, .hz = 80, .toHz = 60, .seconds = 0.4f, .gain = 0.6f, .duty = 0.2f});
+    s.tone({.wave = Synth::Wave::Sine, .hz = 30, .seconds = 0.1f, .gain = 0.4f, .env = {0.0f, 0.0f, 1.0f, 0.0f}});
+    AudioClip c = s.buildAtLoudness("thud", -16);
+    EXPECT_NEAR(Loudness::measure(c), -16, 0.05);
+    EXPECT_LT(std::fabs(testing_support::dcOffset(c)), 0.002);
+    EXPECT_GT(c.length(), s.length()) << "room for the filter to settle";
+    EXPECT_EQ(c.samples().back(), 0.0f);
+    EXPECT_LT(std::fabs(c.samples().front()), 0.002f);
+}
+
+TEST(Loudness, IsTheLevelWhileASoundSoundsAndGatesOutSilence) {
+    auto sine = [](float amplitude, float seconds, float silenceAfter) {
+        std::vector<float> s(static_cast<size_t>((seconds + silenceAfter) * 44100), 0.0f);
+        for (size_t i = 0; i < static_cast<size_t>(seconds * 44100); ++i)
+            s[i] = amplitude * std::sin(2 * 3.14159265f * 440 * static_cast<float>(i) / 44100);
+        return s;
+    };
+    EXPECT_NEAR(Loudness::measure(sine(0.5f, 1, 0), 1), 20 * std::log10(0.5 / std::sqrt(2.0)), 0.05);
+    EXPECT_NEAR(Loudness::measure(sine(0.5f, 1, 3), 1), Loudness::measure(sine(0.5f, 1, 0), 1), 0.1)
+        << "a long silence after a sound does not make it quieter";
+    EXPECT_NEAR(Loudness::measure(sine(0.1f, 0.02f, 0), 1), 20 * std::log10(0.1 / std::sqrt(2.0)), 0.3)
+        << "a sound shorter than a block";
+    EXPECT_EQ(Loudness::measure(std::vector<float>(1000, 0.0f), 1), Loudness::kSilence);
+    EXPECT_EQ(Loudness::measure({}, 2), Loudness::kSilence);
+    EXPECT_NEAR(Loudness::gain(-26, -20), 2.0f, 0.01f);
+    EXPECT_EQ(Loudness::gain(Loudness::kSilence, -20), 1.0f) << "silence is not blown up";
 }
