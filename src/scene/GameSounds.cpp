@@ -85,11 +85,12 @@ void colourCube(Synth& s) {
 }
 
 void bossAppear(Synth& s) {
-    // An ominous swell: a low brass-like fifth (A2 and E3, with their harmonics) over a dark wind.
-    for (auto [hz, gain] : {std::pair{110.0f, 0.22f}, {164.8f, 0.18f}, {220.0f, 0.12f}})
+    // An ominous swell: a brass-like open fifth (E3, B3, E4) sinking a little, over a dark wind;
+    // low enough to loom, high enough for a phone to play it.
+    for (auto [hz, gain] : {std::pair{164.8f, 0.22f}, {246.9f, 0.18f}, {329.6f, 0.12f}})
         s.tone({.wave = Wave::Saw, .hz = hz, .toHz = hz * 0.94f, .seconds = 1.5f, .gain = gain,
                 .env = {0.35f, 0.3f, 0.8f, 0.5f}, .vibratoHz = 4, .vibratoDepth = 0.1f, .lowpassHz = 1400,
-                .highpassHz = 120});
+                .highpassHz = 150});
     s.tone({.wave = Wave::Noise, .hz = 0, .seconds = 1.5f, .gain = 0.25f, .env = {0.4f, 0.4f, 0.6f, 0.5f},
             .lowpassHz = 900, .highpassHz = 250});
 }
