@@ -10,16 +10,16 @@
 #include <thread>
 #include <vector>
 
+#include "platform/EngineModules.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/AppOptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
-#include "platform/EngineModules.h"
-#include "platform/script/ScriptRunner.h"
 #include "platform/render/GlBackend.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/script/ScriptRunner.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (opts.headless && opts.screenshot) {
-        std::fprintf(stderr, "cubiloom: --screenshot needs a window; leave out --headless (xvfb-run -a gives a display)\n");
+        std::fprintf(stderr,
+                     "cubiloom: --screenshot needs a window; leave out --headless (xvfb-run -a gives a display)\n");
         return 2;
     }
 
@@ -142,8 +143,10 @@ int main(int argc, char** argv) {
                 window->setTextInput(ui.wantsTextInput());
                 next += framePeriod;
                 auto after = std::chrono::steady_clock::now();
-                if (next > after) std::this_thread::sleep_until(next);
-                else next = after;  // running late: do not try to catch up
+                if (next > after)
+                    std::this_thread::sleep_until(next);
+                else
+                    next = after;  // running late: do not try to catch up
             }
         }
         if (opts.screenshot) {

@@ -125,8 +125,8 @@ int renderSounds(const std::string& dir, std::optional<double> musicSeconds) {
         all.until(all.seconds() + 0.1);
         save(all.clip("mix-all-effects"), "mix-all-effects", engine::Wav::Encoding::Float32, 0);
     }
-    for (const char* track :
-         {"levelMusic01", "levelMusic02", "levelMusic03", "levelMusic04", "levelMusic05", "bossMusic01", "bossMusic02"}) {
+    for (const char* track : {"levelMusic01", "levelMusic02", "levelMusic03", "levelMusic04", "levelMusic05",
+                              "bossMusic01", "bossMusic02"}) {
         MixRun run;
         run.start(1, gameSound(track), true);
         for (double t = 1; t < kPickupsSeconds; t += 1) {

@@ -1,5 +1,5 @@
-#include "support/TempDir.h"
 #include <gtest/gtest.h>
+#include "support/TempDir.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -29,8 +29,9 @@ ProcessResult run(const std::string& args, const std::string& prefix = "") {
 }
 
 TEST(CommandLine, ParsesEveryOption) {
-    AppOptions o = AppOptions::parse({"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--seed", "7", "--screenshot",
-                                      "/tmp/s.png", "--render-sounds", "/tmp/snd", "--music-seconds", "12.5"});
+    AppOptions o =
+        AppOptions::parse({"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--seed", "7", "--screenshot",
+                           "/tmp/s.png", "--render-sounds", "/tmp/snd", "--music-seconds", "12.5"});
     EXPECT_TRUE(o.error.empty());
     EXPECT_EQ(o.renderSounds.value(), "/tmp/snd");
     EXPECT_EQ(o.musicSeconds.value(), 12.5);
@@ -40,10 +41,19 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(o.frames.value(), 30);
     EXPECT_EQ(o.dataDir.value(), "/tmp/x");
     EXPECT_EQ(o.seed.value(), 7u);
-    for (auto bad : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--frames", "-1"}, {"--frames", "3x"}, {"--seed", "abc"}, {"--bogus"}, {"--data-dir", ""},
-             {"--screenshot"}, {"--screenshot", ""}, {"--render-sounds"}, {"--render-sounds", ""},
-             {"--music-seconds", "0"}, {"--music-seconds", "x"}, {"--music-seconds", "601"}})
+    for (auto bad : std::vector<std::vector<std::string>>{{"--frames"},
+                                                          {"--frames", "-1"},
+                                                          {"--frames", "3x"},
+                                                          {"--seed", "abc"},
+                                                          {"--bogus"},
+                                                          {"--data-dir", ""},
+                                                          {"--screenshot"},
+                                                          {"--screenshot", ""},
+                                                          {"--render-sounds"},
+                                                          {"--render-sounds", ""},
+                                                          {"--music-seconds", "0"},
+                                                          {"--music-seconds", "x"},
+                                                          {"--music-seconds", "601"}})
         EXPECT_FALSE(AppOptions::parse(bad).error.empty()) << bad[0];
 }
 

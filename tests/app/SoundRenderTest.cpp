@@ -37,8 +37,10 @@ AudioClip load(const std::string& dir, const std::string& name) {
 size_t frameAt(double seconds) { return static_cast<size_t>(std::llround(seconds * AudioClip::kSampleRate)); }
 
 const char* const kMixes[] = {
-    "mix-all-effects",          "mix-pickups-levelMusic01", "mix-pickups-levelMusic02", "mix-pickups-levelMusic03",
-    "mix-pickups-levelMusic04", "mix-pickups-levelMusic05", "mix-pickups-bossMusic01",  "mix-pickups-bossMusic02",
+    "mix-all-effects",          "mix-pickups-levelMusic01",
+    "mix-pickups-levelMusic02", "mix-pickups-levelMusic03",
+    "mix-pickups-levelMusic04", "mix-pickups-levelMusic05",
+    "mix-pickups-bossMusic01",  "mix-pickups-bossMusic02",
     "change-restart",           "change-stop",
 };
 
@@ -149,7 +151,8 @@ TEST(SoundRender, WithoutASoundfontPlaysTheSynthesisedTracksAndSaysSoOnce) {
     unsetenv("CUBILOOM_SOUNDFONT");
     ASSERT_EQ(r.status, 0) << r.out;
     size_t lines = 0;
-    for (size_t at = r.out.find("no soundfont"); at != std::string::npos; at = r.out.find("no soundfont", at + 1)) ++lines;
+    for (size_t at = r.out.find("no soundfont"); at != std::string::npos; at = r.out.find("no soundfont", at + 1))
+        ++lines;
     EXPECT_EQ(lines, 1u) << r.out;
     for (const std::string& name : scene::musicTracks()) {
         auto clip = engine::Wav::load(dir + "/" + name + ".wav");

@@ -38,14 +38,20 @@ TEST(GameScene, SoundManagerHasElevenLoopingTracksAndTenShortEffects) {
     EXPECT_FALSE(sm->currentBGMusic) << "no music is current before a caller makes one current";
 
     const SoundManagerScript::Source* music[] = {
-        &sm->menuMusic,    &sm->levelMusic01, &sm->levelMusic02,    &sm->levelMusic03,
-        &sm->levelMusic04, &sm->levelMusic05, &sm->bossMusic01,     &sm->bossMusic02,
+        &sm->menuMusic,    &sm->levelMusic01,    &sm->levelMusic02,    &sm->levelMusic03,
+        &sm->levelMusic04, &sm->levelMusic05,    &sm->bossMusic01,     &sm->bossMusic02,
         &sm->paintMusic,   &sm->charEditorMusic, &sm->videoBeginMusic,
     };
     const SoundManagerScript::Source* effects[] = {
-        &sm->gameOverSound,        &sm->levelWinSound,        &sm->powerUpSound,
-        &sm->coinPickup,           &sm->colorCubePickup,      &sm->videoBeginBossAppear,
-        &sm->videoBeginBossScream, &sm->bossLandingCamShakeSound, &sm->bossLandingSuperCamShakeSound,
+        &sm->gameOverSound,
+        &sm->levelWinSound,
+        &sm->powerUpSound,
+        &sm->coinPickup,
+        &sm->colorCubePickup,
+        &sm->videoBeginBossAppear,
+        &sm->videoBeginBossScream,
+        &sm->bossLandingCamShakeSound,
+        &sm->bossLandingSuperCamShakeSound,
         &sm->newHighscoreSound,
     };
     std::vector<const engine::AudioClip*> clips;

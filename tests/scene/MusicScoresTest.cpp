@@ -27,7 +27,8 @@ TEST(MusicScores, EveryTrackIsAPieceOfItsOwnOfAtLeast45SecondsInWhichEveryVoiceP
         std::set<int> playing;
         for (const Score::Note& n : score->notes) playing.insert(n.voice);
         for (size_t v = 0; v < score->voices.size(); ++v)
-            EXPECT_TRUE(playing.count(static_cast<int>(v))) << track << ": voice '" << score->voices[v].name << "' is silent";
+            EXPECT_TRUE(playing.count(static_cast<int>(v)))
+                << track << ": voice '" << score->voices[v].name << "' is silent";
     }
     EXPECT_EQ(files.size(), 11u);
     EXPECT_TRUE(scene::musicScoreFile("coinPickup").empty());
@@ -53,7 +54,8 @@ TEST(MusicScores, WithoutASoundfontATrackIsSynthesisedAtTheMusicLevel) {
     EXPECT_NEAR(engine::Loudness::measure(made), scene::kMusicLoudness, 0.1);
     // The line is written once a run; an earlier test of this process may have written it.
     size_t lines = 0;
-    for (const std::string& l : engine::Log::captured()) lines += l.find("no soundfont at '/nonexistent/GM.sf2'") != std::string::npos;
+    for (const std::string& l : engine::Log::captured())
+        lines += l.find("no soundfont at '/nonexistent/GM.sf2'") != std::string::npos;
     EXPECT_LE(lines, 1u);
     engine::Log::clearCapture();
 }

@@ -56,7 +56,8 @@ inline std::vector<double> averageSpectrum(const std::vector<float>& mono, size_
     for (size_t f = 0; f < count; ++f) {
         const size_t at = count == 1 ? 0 : f * (starts - 1) / (count - 1);
         for (size_t i = 0; i < size; ++i) {
-            const double w = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(size));
+            const double w =
+                0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(size));
             buf[i] = mono[at + i] * w;
         }
         fft(buf);
@@ -77,7 +78,8 @@ inline std::vector<double> semitoneBands(const std::vector<double>& spectrum, in
         for (size_t k = static_cast<size_t>(std::ceil(hz(key - 0.5) / binHz));
              k < spectrum.size() && static_cast<double>(k) * binHz < hz(key + 0.5); ++k, ++n)
             sum += spectrum[k];
-        if (n == 0) sum = spectrum[std::min(spectrum.size() - 1, static_cast<size_t>(std::lround(hz(key) / binHz)))], n = 1;
+        if (n == 0)
+            sum = spectrum[std::min(spectrum.size() - 1, static_cast<size_t>(std::lround(hz(key) / binHz)))], n = 1;
         out.push_back(10 * std::log10(sum / n + 1e-15));
     }
     return out;

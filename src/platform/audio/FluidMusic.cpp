@@ -17,8 +17,10 @@ namespace {
 
 // FluidSynth's own messages go to our log: errors and warnings only.
 void fluidLog(int level, const char* message, void*) {
-    if (level == FLUID_PANIC || level == FLUID_ERR) Log::error(std::string("FluidSynth: ") + message);
-    else if (level == FLUID_WARN) Log::warning(std::string("FluidSynth: ") + message);
+    if (level == FLUID_PANIC || level == FLUID_ERR)
+        Log::error(std::string("FluidSynth: ") + message);
+    else if (level == FLUID_WARN)
+        Log::warning(std::string("FluidSynth: ") + message);
 }
 
 void routeLog() {
@@ -95,8 +97,10 @@ public:
 
 private:
     void send(const FluidMusic::Event& e) {
-        if (e.velocity) fluid_synth_noteon(synth_, e.channel, e.key, e.velocity);
-        else fluid_synth_noteoff(synth_, e.channel, e.key);
+        if (e.velocity)
+            fluid_synth_noteon(synth_, e.channel, e.key, e.velocity);
+        else
+            fluid_synth_noteoff(synth_, e.channel, e.key);
     }
 
     std::shared_ptr<const FluidMusic::Data> data_;

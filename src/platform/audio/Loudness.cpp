@@ -7,7 +7,9 @@ namespace engine {
 
 namespace {
 
-double toDb(double meanSquare) { return meanSquare > 0 ? std::max(10 * std::log10(meanSquare), Loudness::kSilence) : Loudness::kSilence; }
+double toDb(double meanSquare) {
+    return meanSquare > 0 ? std::max(10 * std::log10(meanSquare), Loudness::kSilence) : Loudness::kSilence;
+}
 
 }  // namespace
 

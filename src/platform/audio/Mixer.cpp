@@ -28,8 +28,9 @@ void Mixer::sync(const std::vector<Request>& requests, std::vector<Report>& repo
         std::lock_guard lock(mutex_);
         for (size_t i = 0; opensPlayers_ && i < requests.size(); ++i) {
             const Request& r = requests[i];
-            opens[i] = r.clip && r.clip->stream() &&
-                       std::none_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return continues(v.request, r); });
+            opens[i] = r.clip && r.clip->stream() && std::none_of(voices_.begin(), voices_.end(), [&](const Voice& v) {
+                           return continues(v.request, r);
+                       });
         }
     }
     for (size_t i = 0; i < requests.size(); ++i)

@@ -22,8 +22,8 @@ namespace engine {
 class Mixer {
 public:
     static constexpr size_t kFadeFrames = AudioClip::kSampleRate / 200;  // 5 ms
-    static constexpr float kLimit = 0.89f;     // -1 dB of full scale: no sample goes beyond it
-    static constexpr float kRelease = 0.06f;   // seconds
+    static constexpr float kLimit = 0.89f;    // -1 dB of full scale: no sample goes beyond it
+    static constexpr float kRelease = 0.06f;  // seconds
 
     // One playing source. A new id, or a new serial for a known id, starts from frame 0.
     struct Request {
@@ -34,8 +34,8 @@ public:
         bool loop = false;
     };
     struct Report {
-        size_t frame = 0;   // play position within the clip
-        bool ended = false; // a one-shot that has run to its end
+        size_t frame = 0;    // play position within the clip
+        bool ended = false;  // a one-shot that has run to its end
     };
 
     // Streams start their players in `sync`, on the caller's thread, rather than in `mix` on the
@@ -45,8 +45,8 @@ public:
 
     // Makes the voices match `requests` (voices missing from it fade out) and reports each one's position.
     void sync(const std::vector<Request>& requests, std::vector<Report>& reports);
-    void stop(uint64_t id);  // fades the voice out
-    void clear();            // fades every voice out
+    void stop(uint64_t id);     // fades the voice out
+    void clear();               // fades every voice out
     size_t voiceCount() const;  // voices playing, not counting those fading out
 
     // Adds every voice into `frames` stereo frames (interleaved, overwritten) and moves them on.
@@ -59,8 +59,8 @@ private:
         Request request;
         size_t frame = 0;
         bool ended = false;
-        float gain = -1;  // gain last applied; volume changes ramp over one buffer to avoid clicks
-        size_t fadeLeft = 0;  // frames of fade-out left, for a voice that was stopped
+        float gain = -1;                      // gain last applied; volume changes ramp over one buffer to avoid clicks
+        size_t fadeLeft = 0;                  // frames of fade-out left, for a voice that was stopped
         std::unique_ptr<AudioPlayer> player;  // for a stream, once it is heard
     };
     static bool isStream(const Voice& v) { return v.request.clip && v.request.clip->stream(); }

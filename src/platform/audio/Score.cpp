@@ -21,14 +21,14 @@ struct Drum {
     int key;
 };
 constexpr Drum kDrums[] = {
-    {"kick", 36},     {"kick2", 35},    {"rim", 37},       {"snare", 38},     {"clap", 39},
-    {"snare2", 40},   {"tomfloor", 41}, {"hat", 42},       {"tomlow", 45},    {"pedalhat", 44},
-    {"openhat", 46},  {"tommid", 47},   {"tomhigh", 50},   {"crash", 49},     {"ride", 51},
-    {"china", 52},    {"ridebell", 53}, {"tamb", 54},      {"splash", 55},    {"cowbell", 56},
-    {"crash2", 57},   {"bongohigh", 60}, {"bongolow", 61}, {"congamute", 62}, {"congahigh", 63},
-    {"congalow", 64}, {"timbalehigh", 65}, {"timbalelow", 66}, {"agogohigh", 67}, {"agogolow", 68},
-    {"cabasa", 69},   {"shaker", 70},   {"claves", 75},    {"blockhigh", 76}, {"blocklow", 77},
-    {"cuicamute", 78}, {"cuica", 79},   {"trianglemute", 80}, {"triangle", 81},
+    {"kick", 36},      {"kick2", 35},       {"rim", 37},          {"snare", 38},     {"clap", 39},
+    {"snare2", 40},    {"tomfloor", 41},    {"hat", 42},          {"tomlow", 45},    {"pedalhat", 44},
+    {"openhat", 46},   {"tommid", 47},      {"tomhigh", 50},      {"crash", 49},     {"ride", 51},
+    {"china", 52},     {"ridebell", 53},    {"tamb", 54},         {"splash", 55},    {"cowbell", 56},
+    {"crash2", 57},    {"bongohigh", 60},   {"bongolow", 61},     {"congamute", 62}, {"congahigh", 63},
+    {"congalow", 64},  {"timbalehigh", 65}, {"timbalelow", 66},   {"agogohigh", 67}, {"agogolow", 68},
+    {"cabasa", 69},    {"shaker", 70},      {"claves", 75},       {"blockhigh", 76}, {"blocklow", 77},
+    {"cuicamute", 78}, {"cuica", 79},       {"trianglemute", 80}, {"triangle", 81},
 };
 
 std::vector<std::string_view> words(std::string_view line) {
@@ -74,8 +74,10 @@ int pitch(std::string_view s) {
     if (letter < 'A' || letter > 'G') return -1;
     int shift = 0;
     size_t k = 1;
-    if (s[k] == '#') shift = 1, ++k;
-    else if (s[k] == 'b') shift = -1, ++k;
+    if (s[k] == '#')
+        shift = 1, ++k;
+    else if (s[k] == 'b')
+        shift = -1, ++k;
     if (k + 1 != s.size() || s[k] < '0' || s[k] > '9') return -1;
     const int key = 12 * (s[k] - '0' + 1) + kSemitone[letter - 'A'] + shift;
     return key >= 0 && key <= 127 ? key : -1;
@@ -384,7 +386,8 @@ std::optional<Score> Score::parse(std::string_view text, std::string name, std::
                 int shift = 0;
                 if (size_t sign = item.find_first_of("+-"); sign != std::string_view::npos) {
                     std::string_view amount = item.substr(sign + 1);
-                    if (!integer(amount, shift) || shift > 24) return fail("'" + std::string(item) + "': a shift is +N or -N semitones, at most 24");
+                    if (!integer(amount, shift) || shift > 24)
+                        return fail("'" + std::string(item) + "': a shift is +N or -N semitones, at most 24");
                     if (item[sign] == '-') shift = -shift;
                     item = item.substr(0, sign);
                 }
@@ -423,11 +426,14 @@ std::optional<Score> Score::parse(std::string_view text, std::string name, std::
                         const char c = grid[i];
                         if (c == '.' || c == '-') continue;
                         int vel = v.velocity;
-                        if (c == 'X') vel += 20;
-                        else if (c == 'o') vel -= 30;
-                        else if (c != 'x') return fail(std::string("'") + c + "' in a drum pattern (x, X, o, . or -)");
-                        current->notes.push_back(Note{span * r + step * static_cast<double>(i), step, voice, key,
-                                                      std::clamp(vel, 1, 127)});
+                        if (c == 'X')
+                            vel += 20;
+                        else if (c == 'o')
+                            vel -= 30;
+                        else if (c != 'x')
+                            return fail(std::string("'") + c + "' in a drum pattern (x, X, o, . or -)");
+                        current->notes.push_back(
+                            Note{span * r + step * static_cast<double>(i), step, voice, key, std::clamp(vel, 1, 127)});
                     }
                 }
             } else {

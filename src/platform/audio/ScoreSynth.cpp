@@ -16,14 +16,23 @@ using Tone = Synth::Tone;
 // The voice of a General MIDI instrument, by its family of eight.
 Tone melodicVoice(int program) {
     switch ((program - 1) / 8) {
-        case 0: case 1: case 3: case 13: case 14:  // pianos, mallets, guitars, plucked, struck
+        case 0:
+        case 1:
+        case 3:
+        case 13:
+        case 14:  // pianos, mallets, guitars, plucked, struck
             return {.wave = Wave::Triangle, .env = {0.003f, 0.35f, 0.2f, 0.08f}, .lowpassHz = 3500};
         case 2:  // organs
             return {.wave = Wave::Square, .env = {0.01f, 0.0f, 1.0f, 0.04f}, .lowpassHz = 2200};
         case 4:  // basses
             return {.wave = Wave::Saw, .env = {0.005f, 0.2f, 0.6f, 0.05f}, .lowpassHz = 700};
-        case 5: case 6: case 11:  // strings, ensembles, pads
-            return {.wave = Wave::Saw, .env = {0.08f, 0.3f, 0.8f, 0.2f}, .vibratoHz = 5, .vibratoDepth = 0.08f,
+        case 5:
+        case 6:
+        case 11:  // strings, ensembles, pads
+            return {.wave = Wave::Saw,
+                    .env = {0.08f, 0.3f, 0.8f, 0.2f},
+                    .vibratoHz = 5,
+                    .vibratoDepth = 0.08f,
                     .lowpassHz = 1800};
         case 7:  // brass
             return {.wave = Wave::Saw, .env = {0.03f, 0.1f, 0.8f, 0.06f}, .lowpassHz = 2400};
@@ -33,30 +42,72 @@ Tone melodicVoice(int program) {
             return {.wave = Wave::Sine, .env = {0.03f, 0.1f, 0.85f, 0.06f}, .vibratoHz = 5.5f, .vibratoDepth = 0.12f};
         case 10:  // synth leads
             return {.wave = Wave::Square, .env = {0.005f, 0.1f, 0.7f, 0.05f}, .duty = 0.3f, .lowpassHz = 4000};
-        default:
-            return {.wave = Wave::Triangle, .env = {0.01f, 0.2f, 0.5f, 0.08f}};
+        default: return {.wave = Wave::Triangle, .env = {0.01f, 0.2f, 0.5f, 0.08f}};
     }
 }
 
 void drum(Synth& s, int key, float gain, float at) {
     constexpr Synth::Envelope hit{0.001f, 0.05f, 0.0f, 0.02f};
     switch (key) {
-        case 35: case 36:  // kicks
-            s.tone({.wave = Wave::Sine, .hz = 160, .toHz = 50, .seconds = 0.16f, .gain = gain, .env = {0.001f, 0.12f, 0.0f, 0.02f}}, at);
+        case 35:
+        case 36:  // kicks
+            s.tone({.wave = Wave::Sine,
+                    .hz = 160,
+                    .toHz = 50,
+                    .seconds = 0.16f,
+                    .gain = gain,
+                    .env = {0.001f, 0.12f, 0.0f, 0.02f}},
+                   at);
             break;
-        case 38: case 40: case 39: case 37:  // snares, clap, rim
-            s.tone({.wave = Wave::Noise, .hz = 0, .seconds = 0.14f, .gain = gain * 0.6f, .env = {0.001f, 0.1f, 0.0f, 0.03f}, .lowpassHz = 6000}, at);
+        case 38:
+        case 40:
+        case 39:
+        case 37:  // snares, clap, rim
+            s.tone({.wave = Wave::Noise,
+                    .hz = 0,
+                    .seconds = 0.14f,
+                    .gain = gain * 0.6f,
+                    .env = {0.001f, 0.1f, 0.0f, 0.03f},
+                    .lowpassHz = 6000},
+                   at);
             s.tone({.wave = Wave::Sine, .hz = 210, .toHz = 160, .seconds = 0.08f, .gain = gain * 0.4f, .env = hit}, at);
             break;
-        case 41: case 43: case 45: case 47: case 48: case 50:  // toms
-            s.tone({.wave = Wave::Sine, .hz = 90.0f + 12.0f * static_cast<float>(key - 41), .toHz = 70, .seconds = 0.2f,
-                    .gain = gain * 0.8f, .env = {0.001f, 0.15f, 0.0f, 0.03f}}, at);
+        case 41:
+        case 43:
+        case 45:
+        case 47:
+        case 48:
+        case 50:  // toms
+            s.tone({.wave = Wave::Sine,
+                    .hz = 90.0f + 12.0f * static_cast<float>(key - 41),
+                    .toHz = 70,
+                    .seconds = 0.2f,
+                    .gain = gain * 0.8f,
+                    .env = {0.001f, 0.15f, 0.0f, 0.03f}},
+                   at);
             break;
-        case 49: case 51: case 52: case 53: case 55: case 57:  // cymbals
-            s.tone({.wave = Wave::Noise, .hz = 0, .seconds = 0.5f, .gain = gain * 0.25f, .env = {0.001f, 0.4f, 0.0f, 0.08f}, .highpassHz = 5000}, at);
+        case 49:
+        case 51:
+        case 52:
+        case 53:
+        case 55:
+        case 57:  // cymbals
+            s.tone({.wave = Wave::Noise,
+                    .hz = 0,
+                    .seconds = 0.5f,
+                    .gain = gain * 0.25f,
+                    .env = {0.001f, 0.4f, 0.0f, 0.08f},
+                    .highpassHz = 5000},
+                   at);
             break;
         default:  // hats, shakers and the small percussion
-            s.tone({.wave = Wave::Noise, .hz = 0, .seconds = 0.05f, .gain = gain * 0.25f, .env = {0.001f, 0.03f, 0.0f, 0.01f}, .highpassHz = 6000}, at);
+            s.tone({.wave = Wave::Noise,
+                    .hz = 0,
+                    .seconds = 0.05f,
+                    .gain = gain * 0.25f,
+                    .env = {0.001f, 0.03f, 0.0f, 0.01f},
+                    .highpassHz = 6000},
+                   at);
             break;
     }
 }

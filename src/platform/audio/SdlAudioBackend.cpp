@@ -36,7 +36,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(Mixer& mixer) {
     self->device_ = dev;
     mixer.setOpensPlayers(true);  // music players start on the main thread, not in the callback
     SDL_PauseAudioDevice(dev, 0);
-    Log::info(std::string("sound through SDL driver '") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + "'");
+    Log::info(std::string("sound through SDL driver '") +
+              (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + "'");
     return self;
 }
 

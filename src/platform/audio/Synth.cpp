@@ -84,8 +84,8 @@ Synth& Synth::tone(const Tone& t, float at) {
         float hz = fromHz;
         if (toHz != fromHz && fromHz > 0) hz = fromHz * std::pow(toHz / fromHz, time / t.seconds);
         if (t.vibratoDepth != 0 && t.vibratoHz > 0)
-            hz *= std::pow(2.0f, t.vibratoDepth / 12.0f *
-                                     std::sin(2.0f * std::numbers::pi_v<float> * t.vibratoHz * time));
+            hz *= std::pow(2.0f,
+                           t.vibratoDepth / 12.0f * std::sin(2.0f * std::numbers::pi_v<float> * t.vibratoHz * time));
         const double before = phase;
         phase += static_cast<double>(hz) / kRate;
         phase -= std::floor(phase);
@@ -167,9 +167,12 @@ std::vector<Synth::Note> Synth::notes(std::string_view text) {
             const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(pitch[0])));
             size_t k = 1;
             int shift = 0;
-            if (pitch[k] == '#') shift = 1, ++k;
-            else if (pitch[k] == 'b') shift = -1, ++k;
-            if (letter >= 'A' && letter <= 'G' && k + 1 == pitch.size() && std::isdigit(static_cast<unsigned char>(pitch[k]))) {
+            if (pitch[k] == '#')
+                shift = 1, ++k;
+            else if (pitch[k] == 'b')
+                shift = -1, ++k;
+            if (letter >= 'A' && letter <= 'G' && k + 1 == pitch.size() &&
+                std::isdigit(static_cast<unsigned char>(pitch[k]))) {
                 const int octave = pitch[k] - '0';
                 n.key = 12 * (octave + 1) + kSemitone[letter - 'A'] + shift;
                 ok = true;

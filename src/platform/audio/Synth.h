@@ -31,20 +31,20 @@ public:
 
     struct Tone {
         Wave wave = Wave::Square;
-        float hz = 440;          // for noise: how often a new random value is drawn (0: every sample)
-        float toHz = 0;          // a sweep to this pitch over the sound (0: none); exponential in pitch
+        float hz = 440;  // for noise: how often a new random value is drawn (0: every sample)
+        float toHz = 0;  // a sweep to this pitch over the sound (0: none); exponential in pitch
         float seconds = 0.1f;
         float gain = 0.5f;
         Envelope env{};
-        float duty = 0.5f;       // square waves: share of the period spent high
-        float vibratoHz = 0;     // pitch wobble rate and depth (in semitones)
+        float duty = 0.5f;    // square waves: share of the period spent high
+        float vibratoHz = 0;  // pitch wobble rate and depth (in semitones)
         float vibratoDepth = 0;
-        float lowpassHz = 0;     // one-pole low-pass cut-off (0: off)
-        float highpassHz = 0;    // one-pole high-pass cut-off after the low-pass (0: off)
+        float lowpassHz = 0;   // one-pole low-pass cut-off (0: off)
+        float highpassHz = 0;  // one-pole high-pass cut-off after the low-pass (0: off)
     };
 
     struct Note {
-        int key = -1;       // MIDI key number (69 = A4 = 440 Hz); -1 is a rest
+        int key = -1;  // MIDI key number (69 = A4 = 440 Hz); -1 is a rest
         float beats = 1;
     };
 

@@ -9,16 +9,16 @@ namespace engine {
 
 struct AppOptions {
     bool headless = false;
-    std::optional<long> frames;       // stop after this many frames
+    std::optional<long> frames;  // stop after this many frames
     std::optional<std::string> dataDir;
     std::optional<uint64_t> seed;
-    std::optional<std::string> screenshot;  // PNG of the last frame
-    std::optional<std::string> script;      // automation script, one command per line
+    std::optional<std::string> screenshot;    // PNG of the last frame
+    std::optional<std::string> script;        // automation script, one command per line
     std::optional<std::string> renderSounds;  // write every sound as WAV files into this folder
     std::optional<double> musicSeconds;       // of each music track written (default: one pass)
     bool help = false;
     bool version = false;
-    std::string error;                // set when the arguments are wrong
+    std::string error;  // set when the arguments are wrong
 
     static AppOptions parse(const std::vector<std::string>& args);
     static const char* usage();

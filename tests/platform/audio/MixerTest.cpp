@@ -131,7 +131,10 @@ TEST(Mixer, AVoiceStoppedOrPlayedAgainFadesOutInsteadOfBeingCut) {
         {"dropped from the playing list", [](Mixer& m) { sync(m, {}); }},
         {"stopped by id", [](Mixer& m) { m.stop(1); }},
         {"cleared with its scene", [](Mixer& m) { m.clear(); }},
-        {"played again from the start", [&](Mixer& m) { sync(m, {{1, 2, clip, 1, false}}); }},
+        {"played again from the start",
+         [&](Mixer& m) {
+             sync(m, {{1, 2, clip, 1, false}});
+         }},
     };
     for (const Change& c : changes) {
         Mixer m;

@@ -87,9 +87,9 @@ TEST(ScoreSynth, PlaysTheScoreAtTheLoudnessAskedForOnePassLong) {
     EXPECT_NEAR(Loudness::measure(clip), -20, 0.1);
     const std::vector<float>& s = clip.samples();
     auto level = [&](double from, double to) {
-        return Loudness::measure(std::vector<float>(s.begin() + static_cast<long>(from * 44100),
-                                                    s.begin() + static_cast<long>(to * 44100)),
-                                 1);
+        return Loudness::measure(
+            std::vector<float>(s.begin() + static_cast<long>(from * 44100), s.begin() + static_cast<long>(to * 44100)),
+            1);
     };
     EXPECT_GT(level(0, 1.4), -25);
     EXPECT_EQ(level(2.5, 4.0), Loudness::kSilence) << "silent in the rest bar";

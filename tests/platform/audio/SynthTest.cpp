@@ -61,7 +61,10 @@ TEST(Synth, TonesHaveTheirPitchAndSweepsMove) {
 
 TEST(Synth, EnvelopeStartsAndEndsInSilenceAndLayersAdd) {
     Synth s;
-    s.tone({.wave = Synth::Wave::Square, .hz = 300, .seconds = 0.2f, .gain = 0.4f,
+    s.tone({.wave = Synth::Wave::Square,
+            .hz = 300,
+            .seconds = 0.2f,
+            .gain = 0.4f,
             .env = {.attack = 0.01f, .decay = 0, .sustain = 1, .release = 0.05f}});
     AudioClip c = s.build("e", 0);
     const auto& v = c.samples();
@@ -157,7 +160,11 @@ TEST(Synth, SquareAndSawAreBandLimitedAndSquaresHaveNoDcAtAnyDuty) {
     }
     for (float duty : {0.125f, 0.25f, 0.5f, 0.8f}) {
         Synth s;
-        s.tone({.wave = Synth::Wave::Square, .hz = 441, .seconds = 1, .gain = 0.5f, .env = {0.0f, 0.0f, 1.0f, 0.0f},
+        s.tone({.wave = Synth::Wave::Square,
+                .hz = 441,
+                .seconds = 1,
+                .gain = 0.5f,
+                .env = {0.0f, 0.0f, 1.0f, 0.0f},
                 .duty = duty});
         double sum = 0;
         for (float x : s.buffer()) sum += x;
