@@ -37,6 +37,10 @@ public:
         : data_(std::move(data)), frames_(data_->frames), gain_(data_->gain), events_(data_->events) {
         const std::string& soundfont = data_->soundfont;
         routeLog();
+        // FluidSynth fills its shared tables when the first synthesiser is made and does not
+        // guard that: players are made one at a time, whichever thread makes them.
+        static std::mutex making;
+        std::lock_guard lock(making);
         settings_ = new_fluid_settings();
         fluid_settings_setnum(settings_, "synth.sample-rate", AudioClip::kSampleRate);
         fluid_settings_setint(settings_, "synth.threadsafe-api", 0);  // one thread plays it
