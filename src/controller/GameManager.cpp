@@ -252,30 +252,6 @@ const engine::MethodTable<GameManager>& GameManager::methods() {
         {"ContinueSnakeVideoButton_isClicked", &GameManager::ContinueSnakeVideoButton_isClicked},
         {"LoadNextLevelAnimation", &GameManager::LoadNextLevelAnimation},
         {"SwitchNextLevelStuffOff", &GameManager::SwitchNextLevelStuffOff},
-        {"PlayButton_isClicked", &GameManager::PlayButton_isClicked},
-        {"MoreShopsButton_isClicked", &GameManager::MoreShopsButton_isClicked},
-        {"BackFromMoreShopsButton_isClicked", &GameManager::BackFromMoreShopsButton_isClicked},
-        {"PlayerShopButton_isClicked", &GameManager::PlayerShopButton_isClicked},
-        {"BackFromPlayerShopButton_isClicked", &GameManager::BackFromPlayerShopButton_isClicked},
-        {"UpgradesButton_isClicked", &GameManager::UpgradesButton_isClicked},
-        {"MissionsButton_isClicked", &GameManager::MissionsButton_isClicked},
-        {"RewardsButton_isClicked", &GameManager::RewardsButton_isClicked},
-        {"HighscoreButton_isClicked", &GameManager::HighscoreButton_isClicked},
-        {"NewStuffUnlockedOnStartPageButton_isClicked", &GameManager::NewStuffUnlockedOnStartPageButton_isClicked},
-        {"CharacterEditorButton_isClicked", &GameManager::CharacterEditorButton_isClicked},
-        {"BackFromEditorHolderButton_isClicked", &GameManager::BackFromEditorHolderButton_isClicked},
-        {"BackFromPlayMode_isClicked", &GameManager::BackFromPlayMode_isClicked},
-        {"AcceptAGBButton_isClicked", &GameManager::AcceptAGBButton_isClicked},
-        {"AdmobPolicyButton_isClicked", &GameManager::AdmobPolicyButton_isClicked},
-        {"CorvexPolicyButton_isClicked", &GameManager::CorvexPolicyButton_isClicked},
-        {"MorvanePolicyButton_isClicked", &GameManager::MorvanePolicyButton_isClicked},
-        {"DownloadNewGameOnStartPageButton_isClicked", &GameManager::DownloadNewGameOnStartPageButton_isClicked},
-        {"ChooseNameButton_isClicked", &GameManager::ChooseNameButton_isClicked},
-        {"OptionsButton_isClicked", &GameManager::OptionsButton_isClicked},
-        {"BackFromOptionsButton_isClicked", &GameManager::BackFromOptionsButton_isClicked},
-        {"ChangeNameButton_isClicked", &GameManager::ChangeNameButton_isClicked},
-        {"MusicOnOffButton_isClicked", &GameManager::MusicOnOffButton_isClicked},
-        {"SoundOnOffButton_isClicked", &GameManager::SoundOnOffButton_isClicked},
     };
     return t;
 }
@@ -301,9 +277,7 @@ void GameManager::awake() {
 
 // ---- the character ---------------------------------------------------------------------------
 
-void GameManager::GetPlayerInformation() {
-    playerInformation = Object(gameObject().world()->findWithTag("Player"));
-}
+void GameManager::GetPlayerInformation() { playerInformation = Object(gameObject().world()->findWithTag("Player")); }
 
 void GameManager::SetPlayerInformationToNull() { playerInformation.reset(); }
 

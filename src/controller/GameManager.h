@@ -8,15 +8,18 @@
 // end latch), GameManagerTimers.cpp, GameManagerColours.cpp, GameManagerModes.cpp,
 // GameManagerPowerUps.cpp, GameManagerPause.cpp, GameManagerRoundEnd.cpp (lost runs, the
 // continue offer, highscores and leaderboards), GameManagerStart.cpp (the scene start and the
-// hand-over from the previous load), GameManagerBindings.cpp (which handler each button runs),
-// and under menus/ the start page, mode menu, terms, name entry, options and links.
+// hand-over from the previous load) and GameManagerBindings.cpp (which handler each button runs).
+// The start page, the options and the two shops are components of their own under menus/, on
+// the same object; they show and hide the screens' widgets held here.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "controller/GameColours.h"
+#include "controller/MenuLink.h"
 #include "controller/screens/ColourButtonRefs.h"
 #include "controller/screens/EditorSlotListRefs.h"
 #include "controller/screens/IntroRefs.h"
@@ -37,12 +40,11 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/World.h"
+#include "platform/services/DeviceCamera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
-#include "platform/services/DeviceCamera.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Scrollbar.h"
 
 class GameManager : public engine::Behaviour<GameManager>,
                     public PlayHudRefs,
@@ -162,17 +164,22 @@ public:
         std::string_view field;
         ButtonRef GameManager::*button;
         std::string_view handlerName;
+        // The controller's own handler; none for a menu's handler and for a row still to come.
         void (GameManager::*handler)();
         // Bound after the start page's texts are written, the others before them.
         bool afterTexts;
+        // The menu whose component runs the handler, reached by the handler's name.
+        std::optional<Menu> menu = std::nullopt;
+
+        bool hasHandler() const { return handler != nullptr || menu.has_value(); }
     };
     static const std::vector<ButtonBinding>& buttonBindings();
     // Adds the handlers of the rows of one group (`afterTexts`) to their buttons' listeners.
     void BindButtons(bool afterTexts);
 
     static const engine::MethodTable<GameManager>& methods();
-    // The character shop's view, select and buy handlers, rows made from its catalogue.
-    static const engine::GeneratedMethods<GameManager>& generatedMethods();
+    // The scene's component of that menu, or none.
+    MenuLink* MenuOf(Menu menu) const;
 
     void awake() override;
     // The scene start: the hand-over, the first-run screens, the background, the bindings and
@@ -271,89 +278,16 @@ public:
     void LoadNextLevelAnimation();
     void SwitchNextLevelStuffOff();
 
-    // ---- start page and mode menu (menus/GameManagerStartPage.cpp) ---------------------------
-    void PlayButton_isClicked();
-    void MoreShopsButton_isClicked();
-    void BackFromMoreShopsButton_isClicked();
-    void MissionsButton_isClicked();
-    void RewardsButton_isClicked();
-    void HighscoreButton_isClicked();
-    void NewStuffUnlockedOnStartPageButton_isClicked();
-    void CharacterEditorButton_isClicked();
-    void BackFromEditorHolderButton_isClicked();
-    void BackFromPlayMode_isClicked();
-
-    // ---- terms, links, name entry and options (menus/GameManagerOptions.cpp) ----------------
-    void AcceptAGBButton_isClicked();
-    void AdmobPolicyButton_isClicked();
-    void CorvexPolicyButton_isClicked();
-    void MorvanePolicyButton_isClicked();
-    void DownloadNewGameOnStartPageButton_isClicked();
-    void ChooseNameButton_isClicked();
-    void OptionsButton_isClicked();
-    void BackFromOptionsButton_isClicked();
-    void ChangeNameButton_isClicked();
-    void MusicOnOffButton_isClicked();
-    void SoundOnOffButton_isClicked();
-
-    // ---- character shop and upgrades shop (controller/GameManagerShops.cpp) -----------------
-    Object playerShopHolder;
-    engine::Ref<engine::Scrollbar> playerShopScrollbar;
-    ButtonRef backFromPlayerShopButton;
-    bool playerShopButtonsConnectedAndAdded = false;
-    int localSelectedPlayer = 0;
-    int previousLocalSelectedPlayer = 0;
-    // The widgets of one shop character, in the order of CharacterShopCatalogue. Each fills from
-    // the scene object named with the character's code: "player002BigHolder",
-    // "player002ButtonInScrollView", "player004001ButtonFromScrollView", "player002SelectButton",
-    // "player002SelectedButton", "player002BuyButton", "player004001Big".
-    struct PlayerShopWidgets {
-        Object bigHolder;
-        ButtonRef buttonInScrollView;
-        ButtonRef buttonFromScrollView;  // 4001, 11001 and 12001 only
-        ButtonRef selectButton;
-        ButtonRef selectedButton;
-        ButtonRef buyButton;    // the twelve sold for coins only
-        Object familyModel;     // members of the families 004, 011 and 012 only
-    };
-    std::array<PlayerShopWidgets, 18> playerShopWidgets;
-    Object player011NameTag01;
-    Object player011NameTag02;
-
-
-    // Fills the shops' references from the scene objects of their names; answers the names
-    // that found nothing.
-    std::vector<std::string> BindShopSceneFields(engine::World& world);
-    // The shops' buttons of the scene start: the two openings, the two ways back and the eight
-    // upgrade buy buttons.
-    void BindShopButtons();
-
-    void PlayerShopButton_isClicked();
-    void BackFromPlayerShopButton_isClicked();
-    void PlayerShopButtonsConnectAndAddListener();
-    void CheckLocalSelectedPlayer();
-    void DeactivatePreviousLocalSelectedPlayer();
-    void CheckScrollbarValuePlayer();
-    // What the view, select and buy handlers below run for their character.
-    void ViewShopCharacter(int characterId);
-    void SelectShopCharacter(int characterId);
-    void BuyShopCharacter(int characterId);
-    // The family 004 buy button that every variant's view shows; the other view, select and buy
-    // handlers (`Player002ButtonInScrollView_isClicked` ...) are rows of `generatedMethods()`
-    // made from the shop catalogue.
-    void Player004BuyButton_isClicked() { BuyShopCharacter(4001); }
-
-    // Opens the upgrades shop (menus/UpgradesShop) over the more-shops screen.
-    void UpgradesButton_isClicked();
-
 private:
     // Claims the run end for this load; false when the run has already ended.
     bool EndRunOnce(std::string_view caller);
     // The character's component of type T, or none; a missing character or component is logged
     // with `what` (the handler then stops, as a null reference would have stopped it).
-    template <class T> T* PlayerComponent(std::string_view what, std::string_view component) const;
+    template <class T>
+    T* PlayerComponent(std::string_view what, std::string_view component) const;
     // The first live component of type T in the scene, or none (logged with `what`).
-    template <class T> T* SceneLink(std::string_view what, std::string_view component) const;
+    template <class T>
+    T* SceneLink(std::string_view what, std::string_view component) const;
     void ReloadGameScene();
 
     // Round end (GameManagerRoundEnd.cpp). A lost Pattern or Snake run is told apart by its
@@ -378,19 +312,16 @@ private:
 
     // Scene start (GameManagerStart.cpp).
     void HandOver();
+    // The start page's Play, `delay` seconds from now: the first tap of every hand-over.
+    void ReplayPlay(float delay);
     void StartMenuMusic();
     void TintBackground();
     void ShowStartPageTexts();
     void LabelEditorSlots();
     void ShowOptionToggles();
     void ColourShopTiles();
-    // Start page and mode menu.
-    void ShowStartPage(bool shown);
-    void ShowModeButtons(bool shown);
-    void ShowPaintButtons(bool shown);
 
     bool runEnded_ = false;
-    bool introMissingLogged_ = false;
     bool snakeMissingLogged_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "controller/GameManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 namespace {
 
@@ -15,6 +16,12 @@ constexpr bool kAfterTexts = true;
 Row bind(std::string_view field, GameManager::ButtonRef GameManager::*button, std::string_view handlerName,
          void (GameManager::*handler)(), bool afterTexts = false) {
     return Row{field, button, handlerName, handler, afterTexts};
+}
+
+// The handler is a named method of a menu's component (menus/).
+Row onMenu(Menu menu, std::string_view field, GameManager::ButtonRef GameManager::*button, std::string_view handlerName,
+           bool afterTexts = false) {
+    return Row{field, button, handlerName, nullptr, afterTexts, menu};
 }
 
 // The button is in the scene, its handler comes with the mode or screen it opens.
@@ -31,46 +38,69 @@ const std::vector<GameManager::ButtonBinding>& GameManager::buttonBindings() {
         for (const GameColourRow& c : kGameColourTable)
             all.push_back(bind(c.button, ColourFieldsOf(c.colour).button, c.handler, ColourFieldsOf(c.colour).handler));
         const std::vector<Row> others = {
-            bind("startPatternButton", &GameManager::startPatternButton, "StartPatternButton_isClicked", &GameManager::StartPatternButton_isClicked),
+            bind("startPatternButton", &GameManager::startPatternButton, "StartPatternButton_isClicked",
+                 &GameManager::StartPatternButton_isClicked),
             // Mode starts.
-            bind("patternPlayButton", &GameManager::patternPlayButton, "PatternPlayButton_isClicked", &GameManager::PatternPlayButton_isClicked),
-            bind("snakePlayButton", &GameManager::snakePlayButton, "SnakePlayButton_isClicked", &GameManager::SnakePlayButton_isClicked),
+            bind("patternPlayButton", &GameManager::patternPlayButton, "PatternPlayButton_isClicked",
+                 &GameManager::PatternPlayButton_isClicked),
+            bind("snakePlayButton", &GameManager::snakePlayButton, "SnakePlayButton_isClicked",
+                 &GameManager::SnakePlayButton_isClicked),
             // Lose screens.
-            bind("backToMenuFromPatternLoseButton", &GameManager::backToMenuFromPatternLoseButton, "BackToMenuFromPatternLoseButton_isClicked", &GameManager::BackToMenuFromPatternLoseButton_isClicked),
-            bind("continuePatternCoinsButton", &GameManager::continuePatternCoinsButton, "ContinuePatternCoinsButton_isClicked", &GameManager::ContinuePatternCoinsButton_isClicked),
-            bind("continuePatternVideoButton", &GameManager::continuePatternVideoButton, "ContinuePatternVideoButton_isClicked", &GameManager::ContinuePatternVideoButton_isClicked),
-            bind("backToMenuFromSnakeLoseButton", &GameManager::backToMenuFromSnakeLoseButton, "BackToMenuFromSnakeLoseButton_isClicked", &GameManager::BackToMenuFromSnakeLoseButton_isClicked),
-            bind("continueSnakeCoinsButton", &GameManager::continueSnakeCoinsButton, "ContinueSnakeCoinsButton_isClicked", &GameManager::ContinueSnakeCoinsButton_isClicked),
-            bind("continueSnakeVideoButton", &GameManager::continueSnakeVideoButton, "ContinueSnakeVideoButton_isClicked", &GameManager::ContinueSnakeVideoButton_isClicked),
+            bind("backToMenuFromPatternLoseButton", &GameManager::backToMenuFromPatternLoseButton,
+                 "BackToMenuFromPatternLoseButton_isClicked", &GameManager::BackToMenuFromPatternLoseButton_isClicked),
+            bind("continuePatternCoinsButton", &GameManager::continuePatternCoinsButton,
+                 "ContinuePatternCoinsButton_isClicked", &GameManager::ContinuePatternCoinsButton_isClicked),
+            bind("continuePatternVideoButton", &GameManager::continuePatternVideoButton,
+                 "ContinuePatternVideoButton_isClicked", &GameManager::ContinuePatternVideoButton_isClicked),
+            bind("backToMenuFromSnakeLoseButton", &GameManager::backToMenuFromSnakeLoseButton,
+                 "BackToMenuFromSnakeLoseButton_isClicked", &GameManager::BackToMenuFromSnakeLoseButton_isClicked),
+            bind("continueSnakeCoinsButton", &GameManager::continueSnakeCoinsButton,
+                 "ContinueSnakeCoinsButton_isClicked", &GameManager::ContinueSnakeCoinsButton_isClicked),
+            bind("continueSnakeVideoButton", &GameManager::continueSnakeVideoButton,
+                 "ContinueSnakeVideoButton_isClicked", &GameManager::ContinueSnakeVideoButton_isClicked),
             // Pause: the three play screens' pause buttons share one handler.
-            bind("pausePatternButton", &GameManager::pausePatternButton, "PauseButton_isClicked", &GameManager::PauseButton_isClicked),
-            bind("pauseSnakeButton", &GameManager::pauseSnakeButton, "PauseButton_isClicked", &GameManager::PauseButton_isClicked),
-            bind("pauseLevelButton", &GameManager::pauseLevelButton, "PauseButton_isClicked", &GameManager::PauseButton_isClicked),
-            bind("playAgainButton", &GameManager::playAgainButton, "PlayAgainButton_isClicked", &GameManager::PlayAgainButton_isClicked),
-            bind("backToMenuFromPauseButton", &GameManager::backToMenuFromPauseButton, "BackToMenuFromPauseButton_isClicked", &GameManager::BackToMenuFromPauseButton_isClicked),
+            bind("pausePatternButton", &GameManager::pausePatternButton, "PauseButton_isClicked",
+                 &GameManager::PauseButton_isClicked),
+            bind("pauseSnakeButton", &GameManager::pauseSnakeButton, "PauseButton_isClicked",
+                 &GameManager::PauseButton_isClicked),
+            bind("pauseLevelButton", &GameManager::pauseLevelButton, "PauseButton_isClicked",
+                 &GameManager::PauseButton_isClicked),
+            bind("playAgainButton", &GameManager::playAgainButton, "PlayAgainButton_isClicked",
+                 &GameManager::PlayAgainButton_isClicked),
+            bind("backToMenuFromPauseButton", &GameManager::backToMenuFromPauseButton,
+                 "BackToMenuFromPauseButton_isClicked", &GameManager::BackToMenuFromPauseButton_isClicked),
             // Start page, terms, name entry, options, links, more shops.
-            bind("chooseNameButton", &GameManager::chooseNameButton, "ChooseNameButton_isClicked", &GameManager::ChooseNameButton_isClicked),
-            bind("acceptAGBButton", &GameManager::acceptAGBButton, "AcceptAGBButton_isClicked", &GameManager::AcceptAGBButton_isClicked),
-            bind("admobPolicyButton", &GameManager::admobPolicyButton, "AdmobPolicyButton_isClicked", &GameManager::AdmobPolicyButton_isClicked),
-            bind("corvexPolicyButton", &GameManager::corvexPolicyButton, "CorvexPolicyButton_isClicked", &GameManager::CorvexPolicyButton_isClicked),
-            bind("morvanePolicyButton", &GameManager::morvanePolicyButton, "MorvanePolicyButton_isClicked", &GameManager::MorvanePolicyButton_isClicked),
-            bind("downloadNewGameOnStartPageButton", &GameManager::downloadNewGameOnStartPageButton, "DownloadNewGameOnStartPageButton_isClicked", &GameManager::DownloadNewGameOnStartPageButton_isClicked),
-            bind("playButton", &GameManager::playButton, "PlayButton_isClicked", &GameManager::PlayButton_isClicked),
-            bind("moreShopsButton", &GameManager::moreShopsButton, "MoreShopsButton_isClicked", &GameManager::MoreShopsButton_isClicked),
-            bind("highscoreButton", &GameManager::highscoreButton, "HighscoreButton_isClicked", &GameManager::HighscoreButton_isClicked),
-            bind("soundOnOffButton", &GameManager::soundOnOffButton, "SoundOnOffButton_isClicked", &GameManager::SoundOnOffButton_isClicked),
-            bind("musicOnOffButton", &GameManager::musicOnOffButton, "MusicOnOffButton_isClicked", &GameManager::MusicOnOffButton_isClicked),
-            bind("optionsButton", &GameManager::optionsButton, "OptionsButton_isClicked", &GameManager::OptionsButton_isClicked),
-            bind("backFromOptionsButton", &GameManager::backFromOptionsButton, "BackFromOptionsButton_isClicked", &GameManager::BackFromOptionsButton_isClicked),
-            bind("changeNameButton", &GameManager::changeNameButton, "ChangeNameButton_isClicked", &GameManager::ChangeNameButton_isClicked),
-            bind("newStuffUnlockedOnStartPageButton", &GameManager::newStuffUnlockedOnStartPageButton, "NewStuffUnlockedOnStartPageButton_isClicked", &GameManager::NewStuffUnlockedOnStartPageButton_isClicked),
-            bind("playerShopButton", &GameManager::playerShopButton, "PlayerShopButton_isClicked", &GameManager::PlayerShopButton_isClicked),
-            bind("upgradesButton", &GameManager::upgradesButton, "UpgradesButton_isClicked", &GameManager::UpgradesButton_isClicked),
-            bind("missionsButton", &GameManager::missionsButton, "MissionsButton_isClicked", &GameManager::MissionsButton_isClicked),
-            bind("rewardsButton", &GameManager::rewardsButton, "RewardsButton_isClicked", &GameManager::RewardsButton_isClicked),
-            bind("backFromMoreShopsButton", &GameManager::backFromMoreShopsButton, "BackFromMoreShopsButton_isClicked", &GameManager::BackFromMoreShopsButton_isClicked),
-            bind("backFromPlayMode", &GameManager::backFromPlayMode, "BackFromPlayMode_isClicked", &GameManager::BackFromPlayMode_isClicked, kAfterTexts),
-            bind("characterEditorButton", &GameManager::characterEditorButton, "CharacterEditorButton_isClicked", &GameManager::CharacterEditorButton_isClicked, kAfterTexts),
+            onMenu(Menu::Options, "chooseNameButton", &GameManager::chooseNameButton, "ChooseNameButton_isClicked"),
+            onMenu(Menu::Options, "acceptAGBButton", &GameManager::acceptAGBButton, "AcceptAGBButton_isClicked"),
+            onMenu(Menu::Options, "admobPolicyButton", &GameManager::admobPolicyButton, "AdmobPolicyButton_isClicked"),
+            onMenu(Menu::Options, "corvexPolicyButton", &GameManager::corvexPolicyButton,
+                   "CorvexPolicyButton_isClicked"),
+            onMenu(Menu::Options, "morvanePolicyButton", &GameManager::morvanePolicyButton,
+                   "MorvanePolicyButton_isClicked"),
+            onMenu(Menu::Options, "downloadNewGameOnStartPageButton", &GameManager::downloadNewGameOnStartPageButton,
+                   "DownloadNewGameOnStartPageButton_isClicked"),
+            onMenu(Menu::StartPage, "playButton", &GameManager::playButton, "PlayButton_isClicked"),
+            onMenu(Menu::StartPage, "moreShopsButton", &GameManager::moreShopsButton, "MoreShopsButton_isClicked"),
+            onMenu(Menu::StartPage, "highscoreButton", &GameManager::highscoreButton, "HighscoreButton_isClicked"),
+            onMenu(Menu::Options, "soundOnOffButton", &GameManager::soundOnOffButton, "SoundOnOffButton_isClicked"),
+            onMenu(Menu::Options, "musicOnOffButton", &GameManager::musicOnOffButton, "MusicOnOffButton_isClicked"),
+            onMenu(Menu::Options, "optionsButton", &GameManager::optionsButton, "OptionsButton_isClicked"),
+            onMenu(Menu::Options, "backFromOptionsButton", &GameManager::backFromOptionsButton,
+                   "BackFromOptionsButton_isClicked"),
+            onMenu(Menu::Options, "changeNameButton", &GameManager::changeNameButton, "ChangeNameButton_isClicked"),
+            onMenu(Menu::StartPage, "newStuffUnlockedOnStartPageButton",
+                   &GameManager::newStuffUnlockedOnStartPageButton, "NewStuffUnlockedOnStartPageButton_isClicked"),
+            onMenu(Menu::CharacterShop, "playerShopButton", &GameManager::playerShopButton,
+                   "PlayerShopButton_isClicked"),
+            onMenu(Menu::UpgradesShop, "upgradesButton", &GameManager::upgradesButton, "UpgradesButton_isClicked"),
+            onMenu(Menu::StartPage, "missionsButton", &GameManager::missionsButton, "MissionsButton_isClicked"),
+            onMenu(Menu::StartPage, "rewardsButton", &GameManager::rewardsButton, "RewardsButton_isClicked"),
+            onMenu(Menu::StartPage, "backFromMoreShopsButton", &GameManager::backFromMoreShopsButton,
+                   "BackFromMoreShopsButton_isClicked"),
+            onMenu(Menu::StartPage, "backFromPlayMode", &GameManager::backFromPlayMode, "BackFromPlayMode_isClicked",
+                   kAfterTexts),
+            onMenu(Menu::StartPage, "characterEditorButton", &GameManager::characterEditorButton,
+                   "CharacterEditorButton_isClicked", kAfterTexts),
             // Levels and challenges.
             toCome("levelButton", &GameManager::levelButton),
             toCome("challengeButton", &GameManager::challengeButton),
@@ -95,7 +125,8 @@ const std::vector<GameManager::ButtonBinding>& GameManager::buttonBindings() {
             toCome("slot08CylinderButton", &GameManager::slot08CylinderButton, kAfterTexts),
             toCome("slot09CylinderButton", &GameManager::slot09CylinderButton, kAfterTexts),
             toCome("slot10CylinderButton", &GameManager::slot10CylinderButton, kAfterTexts),
-            bind("backFromEditorHolderButton", &GameManager::backFromEditorHolderButton, "BackFromEditorHolderButton_isClicked", &GameManager::BackFromEditorHolderButton_isClicked, kAfterTexts),
+            onMenu(Menu::StartPage, "backFromEditorHolderButton", &GameManager::backFromEditorHolderButton,
+                   "BackFromEditorHolderButton_isClicked", kAfterTexts),
         };
         all.insert(all.end(), others.begin(), others.end());
         return all;
@@ -103,6 +134,12 @@ const std::vector<GameManager::ButtonBinding>& GameManager::buttonBindings() {
     return rows;
 }
 
+MenuLink* GameManager::MenuOf(Menu menu) const {
+    for (const auto& root : gameObject().world()->roots())
+        for (MenuLink* link : root->getComponentsInChildren<MenuLink>())
+            if (link->menu() == menu) return link;
+    return nullptr;
+}
 
 void GameManager::BindButtons(bool afterTexts) {
     const engine::Ref<GameManager> self(this);
@@ -111,6 +148,19 @@ void GameManager::BindButtons(bool afterTexts) {
         engine::Button* button = (this->*row.button).get();
         if (!button) {
             engine::Log::error("button bindings: the scene has no button '" + std::string(row.field) + "'");
+            continue;
+        }
+        if (row.menu) {
+            // By name, so an unknown one is logged as any delayed call of a missing method is.
+            const engine::Ref<MenuLink> menu(MenuOf(*row.menu));
+            if (!menu) {
+                engine::Log::error("button bindings: the scene has no menu component for '" + std::string(row.field) +
+                                   "'");
+                continue;
+            }
+            button->onClick().addListener([menu, name = std::string(row.handlerName)] {
+                if (MenuLink* m = menu.get()) m->call(name);
+            });
             continue;
         }
         if (row.handler) {

@@ -46,7 +46,9 @@ constexpr std::array<std::array<engine::Color, 4>, 4> kTileSchemes = {{
     {kRed, kGreen, kYellow, kBlue},
     {kYellow, kMagenta, kCyan, kGreen},
     {{{1, 0.5418654f, 0, 1}, {0.7703362f, 0, 1, 1}, kYellow, kCyan}},
-    {{{1, 0.3679245f, 0.8370939f, 1}, {0.2169811f, 0.4344863f, 1, 1}, {0.8699552f, 1, 0, 1},
+    {{{1, 0.3679245f, 0.8370939f, 1},
+      {0.2169811f, 0.4344863f, 1, 1},
+      {0.8699552f, 1, 0, 1},
       {0.4528302f, 1, 0.4808332f, 1}}},
 }};
 
@@ -96,8 +98,8 @@ constexpr int kMaxRestoredScore = 1'000'000'000;
 
 int RestoredScore(int saved) {
     if (saved >= 0 && saved <= kMaxRestoredScore) return saved;
-    engine::Log::warning("scene start: the saved score " + std::to_string(saved) + " is out of range; the run goes on from " +
-                         std::to_string(saved < 0 ? 0 : kMaxRestoredScore));
+    engine::Log::warning("scene start: the saved score " + std::to_string(saved) +
+                         " is out of range; the run goes on from " + std::to_string(saved < 0 ? 0 : kMaxRestoredScore));
     return saved < 0 ? 0 : kMaxRestoredScore;
 }
 
@@ -120,13 +122,21 @@ void GameManager::start() {
     ColourShopTiles();
 }
 
+void GameManager::ReplayPlay(float delay) {
+    // Play is the start page's: the replay is a delayed call on its component.
+    if (MenuLink* page = MenuOf(Menu::StartPage))
+        page->invoke("PlayButton_isClicked", delay);
+    else
+        engine::Log::error("scene start: the scene has no start page; the hand-over's Play is not replayed");
+}
+
 void GameManager::HandOver() {
     // The first key that matches decides and only it is cleared; the others wait for a later load.
     if (keys::LoadNextLevel.get() == 1) {
         keys::LoadNextLevel.set(0);
         show(loadNextLevelHolder, true);
         keys::LevelSelect.set(keys::LevelSelectForNextLevel.get());
-        invoke("PlayButton_isClicked", 0.4f);
+        ReplayPlay(0.4f);
         invoke("LevelButton_isClicked", 0.6f);
         invoke("LevelButton_isClickedStuff", 1.0f);
         invoke("LoadNextLevelAnimation", 1.0f);
@@ -144,7 +154,7 @@ void GameManager::HandOver() {
         setNumber(this->*big, localHighscore);
         keys::SaveContinueScore.set(0);
         show(loadNextLevelHolder, true);
-        invoke("PlayButton_isClicked", 0.4f);
+        ReplayPlay(0.4f);
         invoke(play, 0.6f);
         invoke("LoadNextLevelAnimation", 0.6f);
         StartMenuMusic();
@@ -154,7 +164,7 @@ void GameManager::HandOver() {
         if (Settings::GetInt(c.key) != c.value) continue;
         Settings::SetInt(c.key, 0);
         show(loadNextLevelHolder, true);
-        invoke("PlayButton_isClicked", 0.4f);
+        ReplayPlay(0.4f);
         invoke("ChallengeButton_isClicked", 0.6f);
         invoke(c.handler, 1.0f);
         invoke("LoadNextLevelAnimation", 1.0f);

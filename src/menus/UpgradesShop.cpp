@@ -16,6 +16,7 @@ using engine::Settings;
 
 const engine::MethodTable<UpgradesShop>& UpgradesShop::methods() {
     static const engine::MethodTable<UpgradesShop> t{
+        {"UpgradesButton_isClicked", &UpgradesShop::UpgradesButton_isClicked},
         {"BackFromUpgradesButton_isClicked", &UpgradesShop::BackFromUpgradesButton_isClicked},
         {"CheckForUpgradesProcess", &UpgradesShop::CheckForUpgradesProcess},
     };
@@ -37,7 +38,8 @@ std::vector<std::string> UpgradesShop::BindScene(engine::World& world) {
     SceneNames names(world);
     auto control = [&]<class T>(engine::Ref<T>& f, const std::string& name) { names.control(f, name); };
     const engine::Ref<UpgradesShop> self(this);
-    auto bind = [&](engine::Ref<engine::Button>& button, const std::string& name, std::function<void(UpgradesShop&)> run) {
+    auto bind = [&](engine::Ref<engine::Button>& button, const std::string& name,
+                    std::function<void(UpgradesShop&)> run) {
         control(button, name);
         if (engine::Button* b = button.get())
             b->onClick().addListener([self, run = std::move(run)] {
@@ -57,6 +59,11 @@ std::vector<std::string> UpgradesShop::BindScene(engine::World& world) {
         control(w.infoText, n + "InfoText");
     }
     return names.missing();
+}
+
+void UpgradesShop::UpgradesButton_isClicked() {
+    if (GameManager* gm = GameManager::instance.get()) show(gm->moreShopsHolder, false);
+    OpenUpgradesShop();
 }
 
 void UpgradesShop::OpenUpgradesShop() {

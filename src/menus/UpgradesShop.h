@@ -1,13 +1,14 @@
 #pragma once
-// The upgrades shop: one row per ladder of UpgradesShopLadders (its info text, level bar and buy
-// button), the way back to the more-shops screen, and the purchase of a ladder's next level.
+// The upgrades shop: its opening from the more-shops screen, one row per ladder of
+// UpgradesShopLadders (its info text, level bar and buy button), the way back to the more-shops
+// screen, and the purchase of a ladder's next level.
 // Its scene objects and handlers are named after the ladder's `sceneName`: the row
 // "magnet" has `magnetBuyUpgradeButton`, `magnetUpgradeSlider`, `magnetBuyButtonText`,
 // `magnetInfoText` and the handler `MagnetBuyUpgradeButton_isClicked`.
 #include <string>
 #include <vector>
 
-#include "controller/UpgradesShopLink.h"
+#include "controller/MenuLink.h"
 #include "menus/UpgradesShopLadders.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -20,7 +21,7 @@ namespace engine {
 class World;
 }
 
-class UpgradesShop : public engine::Behaviour<UpgradesShop, UpgradesShopLink> {
+class UpgradesShop : public engine::Behaviour<UpgradesShop, MenuLink> {
 public:
     using Ladders = UpgradesShopLadders;
 
@@ -44,7 +45,12 @@ public:
     // handlers; answers the names that found nothing.
     std::vector<std::string> BindScene(engine::World& world);
 
-    void OpenUpgradesShop() override;
+    Menu menu() const override { return Menu::UpgradesShop; }
+
+    // Leaves the more-shops screen for the shop.
+    void UpgradesButton_isClicked();
+    // Shows the shop with every ladder's row written from the stored values.
+    void OpenUpgradesShop();
     void BackFromUpgradesButton_isClicked();
     void CheckForUpgradesProcess();
     // Ladder 0 to count() - 1: its next level, when there is one and the coins suffice.

@@ -2,6 +2,9 @@
 
 #include "controller/GameManager.h"
 #include "controller/GoogleAdmobScript.h"
+#include "menus/CharacterShop.h"
+#include "menus/OptionsMenu.h"
+#include "menus/StartPage.h"
 #include "menus/UpgradesShop.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -29,6 +32,10 @@ void buildGameScene(engine::World& world) {
     // The controller comes first, so it is the first to wake and writes the first-run settings
     // before anything reads them.
     GameManager& controller = world.createObject("GameManager").addComponent<GameManager>();
+    // The menus run their screens' handlers beside it.
+    controller.gameObject().addComponent<StartPage>();
+    controller.gameObject().addComponent<OptionsMenu>();
+    CharacterShop& characterShop = controller.gameObject().addComponent<CharacterShop>();
     UpgradesShop& upgradesShop = controller.gameObject().addComponent<UpgradesShop>();
     buildSoundManager(world);
     world.createObject("AdvertisingService").addComponent<GoogleAdmobScript>();
@@ -65,9 +72,9 @@ void buildGameScene(engine::World& world) {
 
     for (std::string_view missing : controller.bindSceneFields(world))
         engine::Log::error("game scene: no object for the controller's '" + std::string(missing) + "'");
-    for (const std::string& missing : controller.BindShopSceneFields(world))
-        engine::Log::error("game scene: no object for the shops' '" + missing + "'");
-    controller.BindShopButtons();
+    for (const std::string& missing : characterShop.BindShopSceneFields(world))
+        engine::Log::error("game scene: no object for the character shop's '" + missing + "'");
+    characterShop.BindShopButtons();
     for (const std::string& missing : upgradesShop.BindScene(world))
         engine::Log::error("game scene: no object for the upgrades shop's '" + missing + "'");
 }

@@ -8,6 +8,10 @@
 #include <string>
 
 #include "SceneStartFixture.h"
+#include "menus/CharacterShop.h"
+#include "menus/OptionsMenu.h"
+#include "menus/StartPage.h"
+#include "menus/UpgradesShop.h"
 #include "platform/core/Time.h"
 
 using namespace controller_test;
@@ -51,6 +55,34 @@ const MethodPtr* methodNamed(std::string_view name) {
     return nullptr;
 }
 
+// True when the component class has a named method or a generated row of that name.
+template <class T>
+bool namedOn(std::string_view name) {
+    for (const auto& [n, fn] : T::methods())
+        if (n == name) return true;
+    if constexpr (requires { T::generatedMethods(); })
+        for (const auto& row : T::generatedMethods())
+            if (row.name == name) return true;
+    return false;
+}
+
+bool namedOnMenu(Menu menu, std::string_view name) {
+    switch (menu) {
+        case Menu::StartPage: return namedOn<StartPage>(name);
+        case Menu::Options: return namedOn<OptionsMenu>(name);
+        case Menu::CharacterShop: return namedOn<CharacterShop>(name);
+        case Menu::UpgradesShop: return namedOn<UpgradesShop>(name);
+    }
+    return false;
+}
+
+bool namedAnywhere(std::string_view name) {
+    if (methodNamed(name)) return true;
+    for (Menu m : {Menu::StartPage, Menu::Options, Menu::CharacterShop, Menu::UpgradesShop})
+        if (namedOnMenu(m, name)) return true;
+    return false;
+}
+
 TEST(ButtonBindingTable, EachButtonHasTheHandlerOfItsNameOrItsSharedOne) {
     std::set<std::string> fields;
     for (const GameManager::ButtonBinding& row : GameManager::buttonBindings()) {
@@ -59,21 +91,29 @@ TEST(ButtonBindingTable, EachButtonHasTheHandlerOfItsNameOrItsSharedOne) {
         EXPECT_EQ(row.afterTexts, kAfterTexts.count(field) == 1) << field;
         const auto shared = kSharedHandlers.find(field);
         const std::string expected = shared != kSharedHandlers.end() ? shared->second : byTheRule(field);
+        EXPECT_FALSE(row.handler && row.menu) << field << " has two handlers";
         if (row.handler) {
             EXPECT_EQ(row.handlerName, expected) << field;
             // The name is the one delayed calls and replayed taps use for the same method.
             const MethodPtr* named = methodNamed(row.handlerName);
             ASSERT_NE(named, nullptr) << row.handlerName << " is not callable by name";
             EXPECT_TRUE(*named == row.handler) << field;
+        } else if (row.menu) {
+            // A menu's handler is reached by this name on the menu's component.
+            EXPECT_EQ(row.handlerName, expected) << field;
+            EXPECT_TRUE(namedOnMenu(*row.menu, row.handlerName))
+                << row.handlerName << " is not callable by name on its menu";
         } else {
-            EXPECT_EQ(methodNamed(expected), nullptr) << field << ": " << expected << " is built; bind it";
+            EXPECT_FALSE(namedAnywhere(expected)) << field << ": " << expected << " is built; bind it";
         }
     }
 }
 
 class Bindings : public SceneStart {
 protected:
-    void SetUp() override { loadReturning([](engine::Settings& s) { s.setInt("BeginVideo", 1); }); }
+    void SetUp() override {
+        loadReturning([](engine::Settings& s) { s.setInt("BeginVideo", 1); });
+    }
     void TearDown() override { engine::Time::setTimeScale(1.0f); }
 };
 
@@ -109,8 +149,9 @@ TEST_F(Bindings, AButtonWithoutItsHandlerYetDoesNothingAndSaysSoOnce) {
     EXPECT_TRUE(shown("levelButton")) << "the mode menu stays";
     EXPECT_EQ(stored("NewStuffUnlocked") + stored("Coins"), before);
     const auto& log = tw.log();
-    EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const std::string& l) { return l.find("'levelButton' does nothing yet") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(
+                  log.begin(), log.end(),
+                  [](const std::string& l) { return l.find("'levelButton' does nothing yet") != std::string::npos; }),
               1);
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "ControllerTestScene.h"
+#include "menus/CharacterShop.h"
+#include "menus/StartPage.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/UiSystem.h"
@@ -19,6 +21,9 @@ class SceneStart : public ::testing::Test {
 protected:
     testing_support::TestWorld tw;
     GameManager* gm = nullptr;
+    // The menus beside the controller.
+    ::StartPage* startPage = nullptr;
+    ::CharacterShop* characterShop = nullptr;
     StandIns fakes;
 
     // Loads the game scene and runs its start (one frame).
@@ -29,6 +34,10 @@ protected:
         fakes = addStandIns(tw.world());
         gm = GameManager::instance.get();
         ASSERT_NE(gm, nullptr);
+        startPage = tw.world().findComponent<::StartPage>();
+        characterShop = tw.world().findComponent<::CharacterShop>();
+        ASSERT_NE(startPage, nullptr);
+        ASSERT_NE(characterShop, nullptr);
         // Until the scene has a camera of its own, the start tints one of ours.
         if (!gm->MainCamera) {
             engine::GameObject& c = tw.world().createObject("testCamera");

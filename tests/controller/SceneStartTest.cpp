@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -42,8 +43,8 @@ using KeyValues = std::vector<std::pair<const char*, int>>;
 
 struct HandOverCase {
     const char* name;
-    KeyValues stored;     // what the previous load left
-    KeyValues after;      // the store after the start
+    KeyValues stored;  // what the previous load left
+    KeyValues after;   // the store after the start
     std::set<std::string> scheduled;
     int localHighscore;
     bool menuMusic;
@@ -106,15 +107,20 @@ TEST_P(HandOver, ActsOnTheFirstKeyThatMatchesAndClearsOnlyIt) {
         for (const auto& [key, value] : c.stored) s.setInt(key, value);
     });
     for (const auto& [key, value] : c.after) EXPECT_EQ(stored(key), value) << key;
-    for (const char* method : kReplayed)
-        EXPECT_EQ(gm->isInvoking(method), c.scheduled.count(method) == 1) << method;
+    // Play is the start page's; the other replayed taps are the controller's.
+    for (const char* method : kReplayed) {
+        const engine::Component& on = std::string_view(method) == "PlayButton_isClicked"
+                                          ? static_cast<const engine::Component&>(*startPage)
+                                          : *gm;
+        EXPECT_EQ(on.isInvoking(method), c.scheduled.count(method) == 1) << method;
+    }
     EXPECT_EQ(gm->localHighscore, c.localHighscore);
     EXPECT_EQ(shownSelf("loadNextLevelHolder"), !c.scheduled.empty());
 
     SoundManagerScript* sound = SoundManagerScript::instance.get();
     ASSERT_NE(sound, nullptr);
-    const bool menuMusic = sound->currentBGMusic && sound->currentBGMusic == sound->menuMusic &&
-                           sound->currentBGMusic->isPlaying();
+    const bool menuMusic =
+        sound->currentBGMusic && sound->currentBGMusic == sound->menuMusic && sound->currentBGMusic->isPlaying();
     EXPECT_EQ(menuMusic, c.menuMusic);
 }
 
@@ -275,7 +281,9 @@ struct FixedDraws {
     ~FixedDraws() { engine::Random::setSource(nullptr); }
 };
 
-engine::Color near3(engine::Color c) { return {std::round(c.r * 1e4f) / 1e4f, std::round(c.g * 1e4f) / 1e4f, std::round(c.b * 1e4f) / 1e4f, c.a}; }
+engine::Color near3(engine::Color c) {
+    return {std::round(c.r * 1e4f) / 1e4f, std::round(c.g * 1e4f) / 1e4f, std::round(c.b * 1e4f) / 1e4f, c.a};
+}
 
 TEST_F(SceneStart, BackgroundIsOneOfTenColoursByTheDraw) {
     load();
@@ -297,16 +305,16 @@ TEST_F(SceneStart, ShopTilesTakeOneOfFourColourings) {
     load();
     auto tiles = [&] {
         std::vector<engine::Color> c;
-        for (const char* t : {"moreShopsColorImage1", "moreShopsColorImage2", "moreShopsColorImage3",
-                              "moreShopsColorImage4"})
+        for (const char* t :
+             {"moreShopsColorImage1", "moreShopsColorImage2", "moreShopsColorImage3", "moreShopsColorImage4"})
             c.push_back(near3(object(t).getComponent<engine::Image>()->color()));
         return c;
     };
     {
         FixedDraws draws(0);
         load();
-        const std::vector<engine::Color> want = {{1, 0, 0, 1}, {0, 1, 0, 1}, near3({1, 235 / 255.0f, 4 / 255.0f, 1}),
-                                                 {0, 0, 1, 1}};
+        const std::vector<engine::Color> want = {
+            {1, 0, 0, 1}, {0, 1, 0, 1}, near3({1, 235 / 255.0f, 4 / 255.0f, 1}), {0, 0, 1, 1}};
         EXPECT_EQ(tiles(), want);
     }
     {

@@ -122,7 +122,7 @@ TEST_F(StartPage, FirstPlayWithNoCurrentMusicStillChangesTheMusicLater) {
     returning(0);
     SoundManagerScript::instance->currentBGMusic = {};
     const size_t routinesBefore = tw.world().routines().size();
-    gm->PlayButton_isClicked();
+    startPage->PlayButton_isClicked();
     EXPECT_EQ(tw.world().routines().size(), routinesBefore);
     EXPECT_TRUE(gm->isInvoking("ChangeLevelMusic"));
     tw.advance(1.05);
@@ -135,10 +135,12 @@ TEST_F(StartPage, FirstPlayWithoutTheIntroTemplateSaysSoOnce) {
     returning(0);
     ASSERT_TRUE(tw.world().assets().remove("VideoGenerator"));
     tap("playButton");
-    gm->PlayButton_isClicked();
+    startPage->PlayButton_isClicked();
     const auto& log = tw.log();
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const std::string& l) { return l.find("'VideoGenerator' is not registered") != std::string::npos; }),
+                            [](const std::string& l) {
+                                return l.find("'VideoGenerator' is not registered") != std::string::npos;
+                            }),
               1);
     EXPECT_TRUE(shown("beginVideoFade"));
 }

@@ -8,6 +8,7 @@
 
 #include "controller/GameManager.h"
 #include "controller/SoundManagerScript.h"
+#include "menus/StartPage.h"
 #include "menus/VideoBeginVideoScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/AssetRegistry.h"
@@ -37,7 +38,7 @@ protected:
         ASSERT_NE(sm, nullptr);
     }
     void play() {
-        gm->PlayButton_isClicked();
+        tw.world().findComponent<StartPage>()->PlayButton_isClicked();
         playedAt = engine::Time::time();
     }
     double since() const { return engine::Time::time() - playedAt; }
@@ -46,8 +47,8 @@ protected:
 
     // What the run shows over time, sampled once per frame until the scene reloads.
     struct Record {
-        std::map<int, double> shotAt;                  // camera shot -> first time seen
-        std::map<std::string, double> soundAt;         // effect -> first time it played
+        std::map<int, double> shotAt;           // camera shot -> first time seen
+        std::map<std::string, double> soundAt;  // effect -> first time it played
         double reloadAt = -1;
         int loadNextLevel = -99, levelSelectForNext = -99, beginVideo = -99, levelSelect = -99;
         std::string musicAt9;
@@ -124,7 +125,8 @@ TEST_F(IntroCinematic, FirstPlayRunsTheShotsShakesMusicAndHandsOverToTheTutorial
     }
     EXPECT_EQ(r.shotAt.size(), 8u) << "shots 0 to 7 and no other";
 
-    const std::map<std::string, double> sounds = {{"appear", 6}, {"shake", 10.9}, {"scream", 12.8}, {"superShake", 16.3}};
+    const std::map<std::string, double> sounds = {
+        {"appear", 6}, {"shake", 10.9}, {"scream", 12.8}, {"superShake", 16.3}};
     for (const auto& [name, at] : sounds) {
         ASSERT_TRUE(r.soundAt.count(name)) << name;
         EXPECT_NEAR(r.soundAt.at(name), at, kLate) << name;

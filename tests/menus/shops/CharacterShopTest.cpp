@@ -5,29 +5,29 @@
 #include <string>
 #include <vector>
 
-#include "controller/SceneStartFixture.h"
 #include "controller/CharacterShopCatalogue.h"
+#include "controller/SceneStartFixture.h"
 #include "platform/ui/Scrollbar.h"
 
 using namespace controller_test;
 
 namespace {
 
-const std::vector<std::string> kHolders = {
-    "player001BigHolder",    "player002BigHolder",    "player003BigHolder",    "player004001Holder",
-    "player004002BigHolder", "player004003BigHolder", "player004004BigHolder", "player005BigHolder",
-    "player006BigHolder",    "player007BigHolder",    "player008BigHolder",    "player009BigHolder",
-    "player010BigHolder",    "player011001BigHolder", "player011002BigHolder", "player012001BigHolder",
-    "player012002BigHolder", "player013BigHolder"};
+const std::vector<std::string> kHolders = {"player001BigHolder",    "player002BigHolder",    "player003BigHolder",
+                                           "player004001Holder",    "player004002BigHolder", "player004003BigHolder",
+                                           "player004004BigHolder", "player005BigHolder",    "player006BigHolder",
+                                           "player007BigHolder",    "player008BigHolder",    "player009BigHolder",
+                                           "player010BigHolder",    "player011001BigHolder", "player011002BigHolder",
+                                           "player012001BigHolder", "player012002BigHolder", "player013BigHolder"};
 
 class CharacterShop : public SceneStart {
 protected:
     void SetUp() override { loadReturning(); }
     void open() {
-        gm->MoreShopsButton_isClicked();
-        gm->PlayerShopButton_isClicked();
+        startPage->MoreShopsButton_isClicked();
+        characterShop->PlayerShopButton_isClicked();
     }
-    float scroll() { return gm->playerShopScrollbar->value(); }
+    float scroll() { return characterShop->playerShopScrollbar->value(); }
     // The one display holder shown, or "" when none or several are.
     std::string shownHolder() {
         std::string one;
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(CharacterShop, EveryWidgetOfTheShopIsInTheScene) {
-    EXPECT_EQ(gm->BindShopSceneFields(tw.world()), std::vector<std::string>{});
+    EXPECT_EQ(characterShop->BindShopSceneFields(tw.world()), std::vector<std::string>{});
     EXPECT_FALSE(shown("playerShopHolder"));
 }
 
@@ -64,12 +64,12 @@ TEST_F(CharacterShop, AFreshStoreOpensOnCharacterOneSelectedAtTheListStart) {
     EXPECT_EQ(shownHolder(), "player001BigHolder");
     EXPECT_EQ(buttonsOf("001"), "Selected");
     EXPECT_EQ(scroll(), 0.0f);
-    EXPECT_EQ(gm->localSelectedPlayer, 1);
+    EXPECT_EQ(characterShop->localSelectedPlayer, 1);
 }
 
 TEST_F(CharacterShop, AStoredFamilyMemberOpensOnItsHolderModelAndScrollPosition) {
-    for (const char* k : {"Player004001Unlocked", "Player004002Unlocked", "Player004003Unlocked",
-                          "Player004004Unlocked"})
+    for (const char* k :
+         {"Player004001Unlocked", "Player004002Unlocked", "Player004003Unlocked", "Player004004Unlocked"})
         set(k, 1);
     set("PlayerSelect", 4003);
     open();
@@ -86,7 +86,7 @@ TEST_F(CharacterShop, AnEditorSlotChoiceOpensOnCharacterOneUntilAViewButtonIsTap
     EXPECT_EQ(shownHolder(), "player001BigHolder");
     EXPECT_EQ(buttonsOf("001"), "Select");
     EXPECT_EQ(scroll(), 0.0f);
-    EXPECT_EQ(gm->localSelectedPlayer, 104);
+    EXPECT_EQ(characterShop->localSelectedPlayer, 104);
     tap("player002ButtonInScrollView");
     EXPECT_EQ(buttonsOf("001"), "");
     EXPECT_EQ(shownHolder(), "player002BigHolder");
@@ -103,7 +103,7 @@ TEST_F(CharacterShop, ScrollPositionOnOpeningFollowsTheStoredChoice) {
         set("PlayerSelect", c.choice);
         open();
         EXPECT_EQ(scroll(), c.scroll) << c.choice;
-        gm->BackFromPlayerShopButton_isClicked();
+        characterShop->BackFromPlayerShopButton_isClicked();
     }
 }
 
@@ -122,8 +122,8 @@ TEST_F(CharacterShop, ButtonOfAViewedCharacterFollowsOwnershipAndTheStoredChoice
         EXPECT_EQ(shownHolder(), "player008BigHolder");
     }
     // Viewing it again hid its buttons before showing the fitting one.
-    EXPECT_EQ(gm->localSelectedPlayer, 8);
-    EXPECT_EQ(gm->previousLocalSelectedPlayer, 8);
+    EXPECT_EQ(characterShop->localSelectedPlayer, 8);
+    EXPECT_EQ(characterShop->previousLocalSelectedPlayer, 8);
 }
 
 TEST_F(CharacterShop, ViewingTheSecondSnowmanSwitchesModelAndNameTag) {
@@ -164,7 +164,7 @@ TEST_F(CharacterShop, ReopeningShowsTheNewChoiceAndHidesTheButtonsLeftOnScreen) 
     EXPECT_FALSE(shown("playerShopHolder"));
     set("Player002Unlocked", 1);
     set("PlayerSelect", 2);
-    gm->PlayerShopButton_isClicked();
+    characterShop->PlayerShopButton_isClicked();
     EXPECT_FALSE(shownSelf("player009BuyButton"));
     EXPECT_EQ(shownHolder(), "player002BigHolder");
     EXPECT_EQ(buttonsOf("002"), "Selected");
@@ -173,15 +173,15 @@ TEST_F(CharacterShop, ReopeningShowsTheNewChoiceAndHidesTheButtonsLeftOnScreen) 
 
 TEST_F(CharacterShop, ReopeningAddsNoHandlerTwice) {
     open();
-    gm->BackFromPlayerShopButton_isClicked();
+    characterShop->BackFromPlayerShopButton_isClicked();
     open();
-    gm->BackFromPlayerShopButton_isClicked();
+    characterShop->BackFromPlayerShopButton_isClicked();
     open();
     const auto& all = CharacterShopCatalogue::entries();
     int wired = 0;
-    for (const GameManager::PlayerShopWidgets& w : gm->playerShopWidgets) {
-        for (const GameManager::ButtonRef* b : {&w.buttonInScrollView, &w.buttonFromScrollView, &w.selectButton,
-                                                 &w.buyButton}) {
+    for (const ::CharacterShop::PlayerShopWidgets& w : characterShop->playerShopWidgets) {
+        for (const GameManager::ButtonRef* b :
+             {&w.buttonInScrollView, &w.buttonFromScrollView, &w.selectButton, &w.buyButton}) {
             if (!*b) continue;
             EXPECT_EQ((*b)->onClick().listenerCount(), 1u) << (*b)->gameObject().name();
             ++wired;
@@ -239,17 +239,17 @@ TEST_F(CharacterShop, TheRobotFamilyIsPaidOnceFromAnyVariantsView) {
     tap("player004003BuyButton");
     EXPECT_EQ(stored("Coins"), 250);
     EXPECT_EQ(text("coinText"), "250");
-    for (const char* k : {"Player004001Unlocked", "Player004002Unlocked", "Player004003Unlocked",
-                          "Player004004Unlocked"})
+    for (const char* k :
+         {"Player004001Unlocked", "Player004002Unlocked", "Player004003Unlocked", "Player004004Unlocked"})
         EXPECT_EQ(stored(k), 1) << k;
     EXPECT_EQ(stored("PlayerSelect"), 4001);
     // The viewed variant is owned now and not the stored choice.
     EXPECT_EQ(buttonsOf("004003"), "Select");
     EXPECT_EQ(buttonsOf("004001"), "");
     // A second purchase of the family takes nothing.
-    gm->Player004BuyButton_isClicked();
+    characterShop->Player004BuyButton_isClicked();
     tap("player004001ButtonInScrollView");
-    gm->Player004BuyButton_isClicked();
+    characterShop->Player004BuyButton_isClicked();
     EXPECT_EQ(stored("Coins"), 250);
     EXPECT_EQ(buttonsOf("004001"), "Selected");
 }

@@ -12,8 +12,8 @@ using namespace controller_test;
 
 namespace {
 
-const char* const kRows[] = {"paintbrush", "magnet", "patternMultiplier", "snakeMultiplier",
-                             "colorBomb",  "negativBomb", "clock", "scorePointer"};
+const char* const kRows[] = {"paintbrush",  "magnet", "patternMultiplier", "snakeMultiplier", "colorBomb",
+                             "negativBomb", "clock",  "scorePointer"};
 const char* const kKeys[] = {"Paintbrush",     "Magnet",           "PatternMultiplier", "SnakeMultiplier",
                              "ColorBombSpawn", "NegativBombSpawn", "ClockTimeSpawn",    "ScorePointerSpawn"};
 
@@ -22,10 +22,12 @@ protected:
     // A player on the first-run defaults.
     void SetUp() override { loadReturning(); }
     void open() {
-        gm->MoreShopsButton_isClicked();
+        startPage->MoreShopsButton_isClicked();
         tap("upgradesButton");
     }
-    float fill(const std::string& row) { return object(row + "UpgradeSlider").getComponent<engine::Image>()->fillAmount(); }
+    float fill(const std::string& row) {
+        return object(row + "UpgradeSlider").getComponent<engine::Image>()->fillAmount();
+    }
     std::string price(const std::string& row) { return text(row + "BuyButtonText"); }
     std::string info(const std::string& row) { return text(row + "InfoText"); }
     void buy(const std::string& row) { tap(row + "BuyUpgradeButton"); }
@@ -51,8 +53,9 @@ TEST_F(UpgradesShop, ANewPlayerSeesEveryLadderAtLevelOne) {
     EXPECT_EQ(info("magnet"), "Magnet:\nPulls coins towards player. Upgrade increases duration.\n(1 round, next 2)");
     EXPECT_EQ(info("negativBomb"),
               "Negativ Bomb:\nDe - colors cubes around the bomb. Upgrade decreases spawn rate.\n(15 %, next 12 %)");
-    EXPECT_EQ(info("snakeMultiplier"),
-              "Snake Multiplier:\nDoubles new score points in 'Snake'.Upgrade increases duration.\n(4 seconds, next 6)");
+    EXPECT_EQ(
+        info("snakeMultiplier"),
+        "Snake Multiplier:\nDoubles new score points in 'Snake'.Upgrade increases duration.\n(4 seconds, next 6)");
     tap("backFromUpgradesButton");
     EXPECT_TRUE(shown("moreShopsHolder"));
     EXPECT_FALSE(shown("upgradesHolder"));
@@ -106,7 +109,8 @@ TEST_F(UpgradesShop, TheNegativeBombsChanceFallsAsItsBarFills) {
         EXPECT_EQ(stored("Coins"), coins) << step;
         EXPECT_FLOAT_EQ(fill("negativBomb"), (step + 2) / 6.0f) << step;
     }
-    EXPECT_EQ(info("negativBomb"), "Negativ Bomb:\nDe - colors cubes around the bomb. Upgrade decreases spawn rate.\n(5 %)");
+    EXPECT_EQ(info("negativBomb"),
+              "Negativ Bomb:\nDe - colors cubes around the bomb. Upgrade decreases spawn rate.\n(5 %)");
 }
 
 TEST_F(UpgradesShop, TheSnakeMultiplierIsAFloatFoundByExactValue) {
@@ -178,7 +182,7 @@ TEST_F(UpgradesShop, EveryShopButtonHoldsOneHandler) {
                           "clockBuyUpgradeButton", "scorePointerBuyUpgradeButton"}) {
         int handlers = static_cast<int>(object(b).getComponent<engine::Button>()->onClick().listenerCount());
         for (const GameManager::ButtonBinding& row : GameManager::buttonBindings())
-            if (row.field == b && !row.handler) --handlers;  // a placeholder until the table names it
+            if (row.field == b && !row.hasHandler()) --handlers;  // a placeholder until the table names it
         EXPECT_EQ(handlers, 1) << b;
     }
 }

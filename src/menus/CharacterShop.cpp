@@ -1,7 +1,6 @@
-// The character shop (viewing, choosing and buying the 18 shop characters) and the opening of the
-// upgrades shop (menus/UpgradesShop). Both open from the more-shops screen and return to it.
+#include "menus/CharacterShop.h"
+
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -9,9 +8,9 @@
 #include "controller/SceneNames.h"
 #include "controller/SettingKeys.h"
 #include "controller/UiWrite.h"
-#include "controller/CharacterShopCatalogue.h"
-#include "controller/UpgradesShopLink.h"
+#include "menus/MenuController.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/storage/Settings.h"
 #include "platform/tween/Tween.h"
 
@@ -21,7 +20,7 @@ using Catalogue = CharacterShopCatalogue;
 
 namespace {
 
-using Handler = std::function<void(GameManager&)>;
+using Handler = std::function<void(CharacterShop&)>;
 
 // The handlers of one catalogue row; the buy handler is none for characters not sold. A family
 // is sold whole from its first member's buy handler (`Player004BuyButton_isClicked`).
@@ -35,13 +34,13 @@ ShopHandlers handlersOf(const Catalogue::Entry& e) {
     ShopHandlers h;
     h.viewName = "Player" + code + "ButtonInScrollView_isClicked";
     h.selectName = "Player" + code + "SelectButton_isClicked";
-    h.view = [id = e.id](GameManager& gm) { gm.ViewShopCharacter(id); };
-    h.select = [id = e.id](GameManager& gm) { gm.SelectShopCharacter(id); };
+    h.view = [id = e.id](CharacterShop& shop) { shop.ViewShopCharacter(id); };
+    h.select = [id = e.id](CharacterShop& shop) { shop.SelectShopCharacter(id); };
     if (e.price > 0) {
         const bool family = e.family != 0;
         const int buyId = family ? e.family * 1000 + 1 : e.id;
         h.buyName = "Player" + (family ? code.substr(0, 3) : code) + "BuyButton_isClicked";
-        h.buy = [buyId](GameManager& gm) { gm.BuyShopCharacter(buyId); };
+        h.buy = [buyId](CharacterShop& shop) { shop.BuyShopCharacter(buyId); };
     }
     return h;
 }
@@ -56,29 +55,37 @@ const std::vector<ShopHandlers>& shopHandlers() {
 }
 
 // The button control on the field's own object, with `handler` added to its clicks.
-void bindClick(GameManager& gm, GameManager::ButtonRef& field, Handler handler, std::string_view name) {
+void bindClick(CharacterShop& shop, CharacterShop::ButtonRef& field, Handler handler, std::string_view name) {
     engine::Button* b = field.get();
     if (b) b = b->gameObject().getComponent<engine::Button>();
-    field = GameManager::ButtonRef(b);
+    field = CharacterShop::ButtonRef(b);
     if (!b) {
         engine::Log::error("shops: the scene has no button '" + std::string(name) + "'");
         return;
     }
-    const engine::Ref<GameManager> self(&gm);
+    const engine::Ref<CharacterShop> self(&shop);
     b->onClick().addListener([self, handler = std::move(handler)] {
-        if (GameManager* g = self.get()) handler(*g);
+        if (CharacterShop* s = self.get()) handler(*s);
     });
 }
 
-void hide(const GameManager::ButtonRef& b) { show(b, false); }
+void hide(const CharacterShop::ButtonRef& b) { show(b, false); }
 
 }  // namespace
 
 // ---- scene wiring --------------------------------------------------------------------------
 
-const engine::GeneratedMethods<GameManager>& GameManager::generatedMethods() {
-    static const engine::GeneratedMethods<GameManager> t = [] {
-        engine::GeneratedMethods<GameManager> rows;
+const engine::MethodTable<CharacterShop>& CharacterShop::methods() {
+    static const engine::MethodTable<CharacterShop> t{
+        {"PlayerShopButton_isClicked", &CharacterShop::PlayerShopButton_isClicked},
+        {"BackFromPlayerShopButton_isClicked", &CharacterShop::BackFromPlayerShopButton_isClicked},
+    };
+    return t;
+}
+
+const engine::GeneratedMethods<CharacterShop>& CharacterShop::generatedMethods() {
+    static const engine::GeneratedMethods<CharacterShop> t = [] {
+        engine::GeneratedMethods<CharacterShop> rows;
         for (const ShopHandlers& h : shopHandlers()) {
             rows.push_back({h.viewName, h.view});
             rows.push_back({h.selectName, h.select});
@@ -95,7 +102,7 @@ const engine::GeneratedMethods<GameManager>& GameManager::generatedMethods() {
     return t;
 }
 
-std::vector<std::string> GameManager::BindShopSceneFields(engine::World& world) {
+std::vector<std::string> CharacterShop::BindShopSceneFields(engine::World& world) {
     SceneNames names(world);
     auto object = [&](Object& f, const std::string& name) { names.object(f, name); };
     auto control = [&]<class T>(engine::Ref<T>& f, const std::string& name) { names.control(f, name); };
@@ -119,23 +126,15 @@ std::vector<std::string> GameManager::BindShopSceneFields(engine::World& world) 
     return names.missing();
 }
 
-void GameManager::BindShopButtons() {
-    // A button whose row in the controller's binding table has a handler is bound there.
-    auto bindUnlessInTable = [this](ButtonRef& field, void (GameManager::*handler)(), const std::string& name) {
-        for (const ButtonBinding& row : buttonBindings())
-            if (row.field == name && row.handler) return;
-        bindClick(*this, field, [handler](GameManager& gm) { (gm.*handler)(); }, name);
-    };
-    bindUnlessInTable(playerShopButton, &GameManager::PlayerShopButton_isClicked, "playerShopButton");
-    bindUnlessInTable(backFromPlayerShopButton, &GameManager::BackFromPlayerShopButton_isClicked,
-                      "backFromPlayerShopButton");
-    bindUnlessInTable(upgradesButton, &GameManager::UpgradesButton_isClicked, "upgradesButton");
+void CharacterShop::BindShopButtons() {
+    bindClick(*this, backFromPlayerShopButton, &CharacterShop::BackFromPlayerShopButton_isClicked,
+              "backFromPlayerShopButton");
 }
 
 // ---- character shop screen -----------------------------------------------------------------
 
-void GameManager::PlayerShopButton_isClicked() {
-    show(moreShopsHolder, false);
+void CharacterShop::PlayerShopButton_isClicked() {
+    if (GameManager* gm = MenuController("PlayerShopButton_isClicked")) show(gm->moreShopsHolder, false);
     show(playerShopHolder, true);
     // Wired once per scene load: a second opening must not add the handlers again.
     if (!playerShopButtonsConnectedAndAdded) {
@@ -149,33 +148,34 @@ void GameManager::PlayerShopButton_isClicked() {
     CheckScrollbarValuePlayer();
 }
 
-void GameManager::BackFromPlayerShopButton_isClicked() {
-    show(moreShopsHolder, true);
+void CharacterShop::BackFromPlayerShopButton_isClicked() {
+    if (GameManager* gm = MenuController("BackFromPlayerShopButton_isClicked")) show(gm->moreShopsHolder, true);
     show(playerShopHolder, false);
 }
 
-void GameManager::PlayerShopButtonsConnectAndAddListener() {
+void CharacterShop::PlayerShopButtonsConnectAndAddListener() {
     for (int i = 0; i < Catalogue::kCount; ++i) {
         const Catalogue::Entry& e = Catalogue::entries()[static_cast<size_t>(i)];
         PlayerShopWidgets& w = playerShopWidgets[static_cast<size_t>(i)];
         const ShopHandlers& h = shopHandlers()[static_cast<size_t>(i)];
-        if (e.secondViewButton) bindClick(*this, w.buttonFromScrollView, h.view, Catalogue::widgetName(e, "ButtonFromScrollView"));
+        if (e.secondViewButton)
+            bindClick(*this, w.buttonFromScrollView, h.view, Catalogue::widgetName(e, "ButtonFromScrollView"));
         bindClick(*this, w.buttonInScrollView, h.view, Catalogue::widgetName(e, "ButtonInScrollView"));
     }
     for (int i = 0; i < Catalogue::kCount; ++i) {
         const Catalogue::Entry& e = Catalogue::entries()[static_cast<size_t>(i)];
-        bindClick(*this, playerShopWidgets[static_cast<size_t>(i)].selectButton, shopHandlers()[static_cast<size_t>(i)].select,
-             Catalogue::widgetName(e, "SelectButton"));
+        bindClick(*this, playerShopWidgets[static_cast<size_t>(i)].selectButton,
+                  shopHandlers()[static_cast<size_t>(i)].select, Catalogue::widgetName(e, "SelectButton"));
     }
     for (int i = 0; i < Catalogue::kCount; ++i) {
         const Catalogue::Entry& e = Catalogue::entries()[static_cast<size_t>(i)];
         if (e.price > 0)
-            bindClick(*this, playerShopWidgets[static_cast<size_t>(i)].buyButton, shopHandlers()[static_cast<size_t>(i)].buy,
-                 Catalogue::widgetName(e, "BuyButton"));
+            bindClick(*this, playerShopWidgets[static_cast<size_t>(i)].buyButton,
+                      shopHandlers()[static_cast<size_t>(i)].buy, Catalogue::widgetName(e, "BuyButton"));
     }
 }
 
-void GameManager::CheckLocalSelectedPlayer() {
+void CharacterShop::CheckLocalSelectedPlayer() {
     const int shown = Catalogue::shownIndexOf(localSelectedPlayer);
     for (int i = 0; i < Catalogue::kCount; ++i) show(playerShopWidgets[static_cast<size_t>(i)].bigHolder, i == shown);
     const Catalogue::Entry& c = Catalogue::entries()[static_cast<size_t>(shown)];
@@ -194,15 +194,16 @@ void GameManager::CheckLocalSelectedPlayer() {
     }
 }
 
-void GameManager::DeactivatePreviousLocalSelectedPlayer() {
+void CharacterShop::DeactivatePreviousLocalSelectedPlayer() {
     // Character 1 stands for every value outside the shop, as in the display rule.
-    const PlayerShopWidgets& w = playerShopWidgets[static_cast<size_t>(Catalogue::shownIndexOf(previousLocalSelectedPlayer))];
+    const PlayerShopWidgets& w =
+        playerShopWidgets[static_cast<size_t>(Catalogue::shownIndexOf(previousLocalSelectedPlayer))];
     hide(w.buyButton);
     hide(w.selectButton);
     hide(w.selectedButton);
 }
 
-void GameManager::CheckScrollbarValuePlayer() {
+void CharacterShop::CheckScrollbarValuePlayer() {
     const int i = Catalogue::indexOf(localSelectedPlayer);
     const float value = i < 0 ? 0.0f : Catalogue::entries()[static_cast<size_t>(i)].scroll;
     if (engine::Scrollbar* bar = playerShopScrollbar.get()) bar->setValue(value);
@@ -210,14 +211,14 @@ void GameManager::CheckScrollbarValuePlayer() {
 
 // ---- character catalogue, selection and purchases ------------------------------------------
 
-void GameManager::ViewShopCharacter(int characterId) {
+void CharacterShop::ViewShopCharacter(int characterId) {
     previousLocalSelectedPlayer = localSelectedPlayer;
     DeactivatePreviousLocalSelectedPlayer();
     localSelectedPlayer = characterId;
     CheckLocalSelectedPlayer();
 }
 
-void GameManager::SelectShopCharacter(int characterId) {
+void CharacterShop::SelectShopCharacter(int characterId) {
     const int i = Catalogue::indexOf(characterId);
     if (i < 0) return;
     keys::PlayerSelect.set(characterId);
@@ -226,7 +227,7 @@ void GameManager::SelectShopCharacter(int characterId) {
     show(w.selectedButton, true);
 }
 
-void GameManager::BuyShopCharacter(int characterId) {
+void CharacterShop::BuyShopCharacter(int characterId) {
     const int i = Catalogue::indexOf(characterId);
     if (i < 0) return;
     const Catalogue::Entry& c = Catalogue::entries()[static_cast<size_t>(i)];
@@ -247,7 +248,8 @@ void GameManager::BuyShopCharacter(int characterId) {
     }
     const int coins = keys::Coins.get();
     if (coins < c.price) {
-        if (engine::Button* b = w.buyButton.get()) engine::Tween::shakePosition(b->gameObject(), 1, 5, 15, 130, false, false);
+        if (engine::Button* b = w.buyButton.get())
+            engine::Tween::shakePosition(b->gameObject(), 1, 5, 15, 130, false, false);
         return;
     }
     engine::Settings& store = Settings::store();
@@ -257,18 +259,10 @@ void GameManager::BuyShopCharacter(int characterId) {
     store.setInt(keys::Coins.name, coins - c.price);
     store.setInt(keys::PlayerSelect.name, c.id);
     store.endBatch();
-    setNumber(coinText, coins - c.price);
+    if (GameManager* gm = MenuController("BuyShopCharacter")) setNumber(gm->coinText, coins - c.price);
     hide(w.buyButton);
     if (clicked == i)
         show(w.selectedButton, true);
     else
         CheckLocalSelectedPlayer();  // the viewed variant is owned now, the stored choice is 4001
-}
-
-
-// ---- upgrades shop -------------------------------------------------------------------------
-
-void GameManager::UpgradesButton_isClicked() {
-    show(moreShopsHolder, false);
-    if (auto* shop = SceneLink<UpgradesShopLink>("UpgradesButton_isClicked", "UpgradesShop")) shop->OpenUpgradesShop();
 }
