@@ -18,8 +18,15 @@ test: deps
 	cmake --build build/test -j$(JOBS)
 	ctest --preset test
 
+# The window benches need a display as tall as a 1080 x 1920 window: without one, a virtual
+# display of that size is started for the run. BENCH_ARGS passes options (--benchmark_filter=...).
+BENCH_SCREEN ?= 1200x2000x24
 bench: build
-	./build/release/cubiloom_bench
+	@if [ -n "$$DISPLAY" ] || ! command -v xvfb-run >/dev/null; then \
+		./build/release/cubiloom_bench $(BENCH_ARGS); \
+	else \
+		xvfb-run -a -s "-screen 0 $(BENCH_SCREEN)" ./build/release/cubiloom_bench $(BENCH_ARGS); \
+	fi
 
 fuzz:
 	@bash scripts/fuzz

@@ -1,6 +1,6 @@
 // Frame cost of a board of 10,000 instanced cells with 300 screen items on top: headless (the
 // gathering alone) and in a window (gathering, drawing with OpenGL and presenting). The window
-// cases need a display; run the benchmarks under `xvfb-run -a` to include them.
+// cases need a display; `make bench` starts a virtual one when there is none.
 #include <benchmark/benchmark.h>
 
 #include <memory>
