@@ -2,13 +2,16 @@
 // board, then a round on the 9 x 11 board, drawn at 540 x 960 and at 1080 x 1920, for a new player
 // (the terms and name dialogs stand over the round) and for a returning one. A frame is the whole
 // of it: events, game, gathering, drawing and presenting. Needs a display as large as the window
-// (`make bench` starts one); the counters give the mean frame, its 95th percentile and the rate.
+// (`make bench` starts one); the counters give the mean frame, its 95th percentile, the rate, and
+// the processor time of the whole process a frame (the software renderer's threads included),
+// which a busy machine disturbs less than the clock.
 // With CUBILOOM_BENCH_SHOTS naming a folder, the last frame of each case is saved there as a PNG.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +24,12 @@ namespace {
 
 using bench_support::PatternGame;
 using Clock = std::chrono::steady_clock;
+
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 constexpr int kRoundFrames = 180;
 
@@ -62,11 +71,12 @@ void BM_WholeFrameHeaviestScene(benchmark::State& state) {
         game.HandOver(59);  // a 9 x 9 board to start from
 
         std::vector<double> frames;
-        double total = 0;
+        double total = 0, cpu = 0;
         int drawCalls = 0;
         for (auto _ : state) {
             frames.clear();
             const auto begin = Clock::now();
+            const double cpuBegin = processCpuMs();
             auto frame = [&] {
                 const auto t0 = Clock::now();
                 window->pumpEvents(game.world);
@@ -78,6 +88,7 @@ void BM_WholeFrameHeaviestScene(benchmark::State& state) {
             game.StartRound();
             for (int i = 0; i < kRoundFrames; ++i) frame();
             total += std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+            cpu += processCpuMs() - cpuBegin;
             drawCalls = backend->drawCalls();
             state.PauseTiming();
             if (const char* shots = std::getenv("CUBILOOM_BENCH_SHOTS"))
@@ -93,9 +104,11 @@ void BM_WholeFrameHeaviestScene(benchmark::State& state) {
         state.counters["frame_ms"] = mean;
         state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
         state.counters["fps"] = 1000.0 / mean;
+        state.counters["cpu_ms"] = cpu / count;
         state.counters["draws"] = drawCalls;
         const engine::RenderStats& drawn = engine::Renderer::of(game.world).stats();
         state.counters["items2D"] = drawn.quads2D + drawn.texts2D + drawn.images2D;
+        state.counters["instances"] = drawn.instances;
     }
 }
 BENCHMARK(BM_WholeFrameHeaviestScene)

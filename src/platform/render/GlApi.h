@@ -26,6 +26,7 @@ namespace engine {
     X(PFNGLUNIFORM1FPROC, Uniform1f)                                 \
     X(PFNGLUNIFORM2FPROC, Uniform2f)                                 \
     X(PFNGLUNIFORM3FPROC, Uniform3f)                                 \
+    X(PFNGLUNIFORM4FPROC, Uniform4f)                                 \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                     \
     X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                     \
     X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)               \

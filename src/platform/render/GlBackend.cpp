@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlApi.h"
+#include "platform/render/OverlayPlan.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/Window.h"
 
@@ -16,7 +17,10 @@ namespace engine {
 
 namespace {
 
-const char* k3dVertex = R"(#version 330 core
+// Lambert light is worked out per vertex: across a flat face it is the same for every pixel, and
+// the fragments (what the software renderer spends its time on) only pass the colour on. The
+// dimmers above the scene are mixed in here too, which is linear and so the same per vertex.
+const char* k3dVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 iM0;
@@ -25,67 +29,115 @@ layout(location = 4) in vec4 iM2;
 layout(location = 5) in vec4 iM3;
 layout(location = 6) in vec4 iColor;
 uniform mat4 uViewProj;
-out vec3 vNormal;
-out vec4 vColor;
-void main() {
-    mat4 m = mat4(iM0, iM1, iM2, iM3);
-    // For a rotation times a scale, R * S^-1 * n is the normal's true direction.
-    vec3 s2 = vec3(dot(m[0].xyz, m[0].xyz), dot(m[1].xyz, m[1].xyz), dot(m[2].xyz, m[2].xyz));
-    vNormal = mat3(m) * (aNormal / max(s2, vec3(1e-12)));
-    vColor = iColor;
-    gl_Position = uViewProj * (m * vec4(aPos, 1.0));
-}
-)";
-
-const char* k3dFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec4 vColor;
 uniform vec3 uTowardLight;
 uniform vec3 uLightColor;
 uniform float uAmbient;
 uniform int uLit;
-out vec4 fragColor;
+uniform vec4 uMix;
+out vec4 vColor;
+#ifdef TWO_SIDED
+out vec4 vBackColor;
+#endif
+vec4 shade(float d) {
+    vec3 c = iColor.rgb;
+    if (uLit == 1) c *= uAmbient + (1.0 - uAmbient) * max(d, 0.0) * uLightColor;
+    return vec4(mix(c, uMix.rgb, uMix.a), iColor.a);
+}
 void main() {
-    vec3 c = vColor.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        float d = max(dot(n, uTowardLight), 0.0);
-        c *= uAmbient + (1.0 - uAmbient) * d * uLightColor;
-    }
-    fragColor = vec4(c, vColor.a);
+    mat4 m = mat4(iM0, iM1, iM2, iM3);
+    // For a rotation times a scale, R * S^-1 * n is the normal's true direction.
+    vec3 s2 = vec3(dot(m[0].xyz, m[0].xyz), dot(m[1].xyz, m[1].xyz), dot(m[2].xyz, m[2].xyz));
+    vec3 n = mat3(m) * (aNormal / max(s2, vec3(1e-12)));
+    float d = dot(n, uTowardLight) * inversesqrt(max(dot(n, n), 1e-24));
+    vColor = shade(d);
+#ifdef TWO_SIDED
+    vBackColor = shade(-d);
+#endif
+    gl_Position = uViewProj * (m * vec4(aPos, 1.0));
 }
 )";
 
-const char* k2dVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
+const char* k3dFragment = R"(
+in vec4 vColor;
+#ifdef TWO_SIDED
+in vec4 vBackColor;
+#endif
+out vec4 fragColor;
+void main() {
+#ifdef TWO_SIDED
+    fragColor = gl_FrontFacing ? vColor : vBackColor;
+#else
+    fragColor = vColor;
+#endif
+}
+)";
+
+// Plain quads: a colour, no texture.
+const char* k2dPlainVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec4 aColor;
+uniform vec2 uScreen;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = vec4(aPos.xy / uScreen * 2.0 - 1.0, aPos.z * 2.0 - 1.0, 1.0);
+}
+)";
+
+const char* k2dPlainFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+// Glyphs (coverage in the red channel) and images, with the dimmers above them mixed in.
+const char* k2dTexturedVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aMix;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+out vec4 vMix;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    vMix = aMix;
+    gl_Position = vec4(aPos.xy / uScreen * 2.0 - 1.0, aPos.z * 2.0 - 1.0, 1.0);
 }
 )";
 
-const char* k2dFragment = R"(#version 330 core
+const char* k2dTexturedFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
+in vec4 vMix;
 uniform sampler2D uTexture;
 uniform int uCoverage;
 out vec4 fragColor;
 void main() {
     vec4 t = texture(uTexture, vUv);
     if (uCoverage == 1) t = vec4(1.0, 1.0, 1.0, t.r);
-    fragColor = vColor * t;
+    vec4 c = vColor * t;
+    fragColor = vec4(mix(c.rgb, vMix.rgb, vMix.a), c.a);
 }
 )";
 
-struct Vertex2D {
-    float x, y, u, v, r, g, b, a;
+struct PlainVertex {
+    float x, y, z, r, g, b, a;
+};
+
+struct TexturedVertex {
+    float x, y, z, u, v, r, g, b, a, mr, mg, mb, ma;
+};
+
+// Where one 2D item paints, worked out before anything is drawn.
+struct ItemShape {
+    float x0, y0, x1, y1;   // the quad before turning (for texts: the text's rectangle)
+    float u0, v0, u1, v1;   // image coordinates
+    float cosA, sinA, cx, cy;
+    GLuint tex = 0;
+    size_t firstGlyph = 0, glyphCount = 0;
 };
 
 }  // namespace
@@ -98,9 +150,14 @@ struct GlBackend::Impl {
     int frames = 0;
     int drawCalls = 0;
 
-    GLuint prog3d = 0, prog2d = 0;
-    GLint uViewProj = -1, uTowardLight = -1, uLightColor = -1, uAmbient = -1, uLit = -1;
-    GLint uScreen = -1, uTexture = -1, uCoverage = -1;
+    // The scene's program for faces seen from outside only, and for faces seen from both sides.
+    struct SceneProgram {
+        GLuint id = 0;
+        GLint uViewProj = -1, uTowardLight = -1, uLightColor = -1, uAmbient = -1, uLit = -1, uMix = -1;
+    };
+    SceneProgram oneSided, twoSided;
+    GLuint progPlain = 0, progTextured = 0;
+    GLint uPlainScreen = -1, uScreen = -1, uTexture = -1, uCoverage = -1;
 
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
@@ -111,8 +168,8 @@ struct GlBackend::Impl {
     GLuint instanceVbo = 0;
     size_t instanceCapacity = 0;
 
-    GLuint vao2d = 0, vbo2d = 0;
-    size_t capacity2d = 0;
+    GLuint vaoPlain = 0, vboPlain = 0, vaoTextured = 0, vboTextured = 0;
+    size_t capacityPlain = 0, capacityTextured = 0;
     GLuint whiteTex = 0, fontTex = 0;
     uint64_t fontVersion = 0;
     struct ImageTex {
@@ -120,24 +177,30 @@ struct GlBackend::Impl {
         std::weak_ptr<const PixelImage> image;
         uint64_t version = 0;
         int lastUsed = 0;
+        bool opaque = false;  // every pixel's alpha is full
     };
     std::unordered_map<const PixelImage*, ImageTex> images;
 
-    std::vector<Vertex2D> verts;
-    struct Batch2D {
-        GLuint tex;
-        bool coverage;
-        GLint first;
-        GLsizei count;
-    };
-    std::vector<Batch2D> batches2d;
+    // The 2D list of the frame being drawn: shapes, the plan, and the vertices of its draws.
+    std::vector<ItemShape> shapes;
+    std::vector<OverlayPlan::Piece> pieces;
+    std::vector<GLuint> imageKeys;  // texture of each key from OverlayPlan::kFirstImage on
     std::vector<GlyphQuad> glyphs;
+    OverlayPlan plan;
+    std::vector<PlainVertex> plainVerts;
+    std::vector<TexturedVertex> texturedVerts;
+    struct Range {
+        GLint first = 0;
+        GLsizei count = 0;
+    };
+    std::vector<Range> opaqueRanges, translucentRanges;
 
     explicit Impl(Window& w) : window(w) {}
 
-    GLuint compile(GLenum type, const char* src) {
+    GLuint compile(GLenum type, const char* header, const char* src) {
         GLuint s = gl.CreateShader(type);
-        gl.ShaderSource(s, 1, &src, nullptr);
+        const char* parts[2] = {header, src};
+        gl.ShaderSource(s, 2, parts, nullptr);
         gl.CompileShader(s);
         GLint good = 0;
         gl.GetShaderiv(s, GL_COMPILE_STATUS, &good);
@@ -151,9 +214,10 @@ struct GlBackend::Impl {
         return s;
     }
 
-    GLuint program(const char* vs, const char* fs) {
-        GLuint v = compile(GL_VERTEX_SHADER, vs);
-        GLuint f = v ? compile(GL_FRAGMENT_SHADER, fs) : 0;
+    // `header` goes before both sources: the version line and definitions, when they have none.
+    GLuint program(const char* vs, const char* fs, const char* header = "") {
+        GLuint v = compile(GL_VERTEX_SHADER, header, vs);
+        GLuint f = v ? compile(GL_FRAGMENT_SHADER, header, fs) : 0;
         if (!v || !f) return 0;
         GLuint p = gl.CreateProgram();
         gl.AttachShader(p, v);
@@ -186,34 +250,53 @@ struct GlBackend::Impl {
         return t;
     }
 
+    bool sceneProgram(SceneProgram& p, const char* header) {
+        p.id = program(k3dVertex, k3dFragment, header);
+        if (!p.id) return false;
+        p.uViewProj = gl.GetUniformLocation(p.id, "uViewProj");
+        p.uTowardLight = gl.GetUniformLocation(p.id, "uTowardLight");
+        p.uLightColor = gl.GetUniformLocation(p.id, "uLightColor");
+        p.uAmbient = gl.GetUniformLocation(p.id, "uAmbient");
+        p.uLit = gl.GetUniformLocation(p.id, "uLit");
+        p.uMix = gl.GetUniformLocation(p.id, "uMix");
+        return true;
+    }
+
     bool init() {
         const char* missing = nullptr;
         if (!gl.load(&missing)) {
             error = std::string("OpenGL entry point missing: ") + (missing ? missing : "?");
             return false;
         }
-        prog3d = program(k3dVertex, k3dFragment);
-        prog2d = prog3d ? program(k2dVertex, k2dFragment) : 0;
-        if (!prog3d || !prog2d) return false;
-        uViewProj = gl.GetUniformLocation(prog3d, "uViewProj");
-        uTowardLight = gl.GetUniformLocation(prog3d, "uTowardLight");
-        uLightColor = gl.GetUniformLocation(prog3d, "uLightColor");
-        uAmbient = gl.GetUniformLocation(prog3d, "uAmbient");
-        uLit = gl.GetUniformLocation(prog3d, "uLit");
-        uScreen = gl.GetUniformLocation(prog2d, "uScreen");
-        uTexture = gl.GetUniformLocation(prog2d, "uTexture");
-        uCoverage = gl.GetUniformLocation(prog2d, "uCoverage");
+        if (!sceneProgram(oneSided, "#version 330 core\n") ||
+            !sceneProgram(twoSided, "#version 330 core\n#define TWO_SIDED\n"))
+            return false;
+        progPlain = program(k2dPlainVertex, k2dPlainFragment);
+        progTextured = progPlain ? program(k2dTexturedVertex, k2dTexturedFragment) : 0;
+        if (!progPlain || !progTextured) return false;
+        uPlainScreen = gl.GetUniformLocation(progPlain, "uScreen");
+        uScreen = gl.GetUniformLocation(progTextured, "uScreen");
+        uTexture = gl.GetUniformLocation(progTextured, "uTexture");
+        uCoverage = gl.GetUniformLocation(progTextured, "uCoverage");
         gl.GenBuffers(1, &instanceVbo);
-        gl.GenVertexArrays(1, &vao2d);
-        gl.GenBuffers(1, &vbo2d);
-        gl.BindVertexArray(vao2d);
-        gl.BindBuffer(GL_ARRAY_BUFFER, vbo2d);
-        gl.EnableVertexAttribArray(0);
-        gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, x)));
-        gl.EnableVertexAttribArray(1);
-        gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, u)));
-        gl.EnableVertexAttribArray(2);
-        gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, r)));
+        auto attribute = [&](GLuint index, GLint size, GLsizei stride, size_t offset) {
+            gl.EnableVertexAttribArray(index);
+            gl.VertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        };
+        gl.GenVertexArrays(1, &vaoPlain);
+        gl.GenBuffers(1, &vboPlain);
+        gl.BindVertexArray(vaoPlain);
+        gl.BindBuffer(GL_ARRAY_BUFFER, vboPlain);
+        attribute(0, 3, sizeof(PlainVertex), offsetof(PlainVertex, x));
+        attribute(1, 4, sizeof(PlainVertex), offsetof(PlainVertex, r));
+        gl.GenVertexArrays(1, &vaoTextured);
+        gl.GenBuffers(1, &vboTextured);
+        gl.BindVertexArray(vaoTextured);
+        gl.BindBuffer(GL_ARRAY_BUFFER, vboTextured);
+        attribute(0, 3, sizeof(TexturedVertex), offsetof(TexturedVertex, x));
+        attribute(1, 2, sizeof(TexturedVertex), offsetof(TexturedVertex, u));
+        attribute(2, 4, sizeof(TexturedVertex), offsetof(TexturedVertex, r));
+        attribute(3, 4, sizeof(TexturedVertex), offsetof(TexturedVertex, mr));
         gl.BindVertexArray(0);
         const uint8_t white[4] = {255, 255, 255, 255};
         whiteTex = texture(GL_RGBA8, GL_RGBA, 1, 1, white, GL_NEAREST);
@@ -227,10 +310,14 @@ struct GlBackend::Impl {
         glDeleteTextures(1, &whiteTex);
         if (fontTex) glDeleteTextures(1, &fontTex);
         gl.DeleteBuffers(1, &instanceVbo);
-        gl.DeleteBuffers(1, &vbo2d);
-        gl.DeleteVertexArrays(1, &vao2d);
-        gl.DeleteProgram(prog3d);
-        gl.DeleteProgram(prog2d);
+        gl.DeleteBuffers(1, &vboPlain);
+        gl.DeleteVertexArrays(1, &vaoPlain);
+        gl.DeleteBuffers(1, &vboTextured);
+        gl.DeleteVertexArrays(1, &vaoTextured);
+        gl.DeleteProgram(oneSided.id);
+        gl.DeleteProgram(twoSided.id);
+        gl.DeleteProgram(progPlain);
+        gl.DeleteProgram(progTextured);
     }
 
     void release(GpuMesh& m) {
@@ -297,17 +384,29 @@ struct GlBackend::Impl {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
+        // The 2D items own the nearest depths: the scene stays behind them.
+        glDepthRange(OverlayPlan::kDepthSpan, 1.0);
         // Our meshes wind outward faces counter-clockwise in a left-handed view: clockwise on screen.
         glFrontFace(GL_CW);
         glCullFace(GL_BACK);
-        gl.UseProgram(prog3d);
-        Mat4 vp = f.projection * f.view;
-        gl.UniformMatrix4fv(uViewProj, 1, GL_FALSE, vp.m);
-        gl.Uniform3f(uTowardLight, f.towardLight.x, f.towardLight.y, f.towardLight.z);
-        gl.Uniform3f(uLightColor, f.lightColor.r, f.lightColor.g, f.lightColor.b);
-        gl.Uniform1f(uAmbient, f.ambient);
+        const Mat4 vp = f.projection * f.view;
+        const Color mix = plan.sceneMix();
+        for (SceneProgram* p : {&oneSided, &twoSided}) {
+            gl.UseProgram(p->id);
+            gl.UniformMatrix4fv(p->uViewProj, 1, GL_FALSE, vp.m);
+            gl.Uniform3f(p->uTowardLight, f.towardLight.x, f.towardLight.y, f.towardLight.z);
+            gl.Uniform3f(p->uLightColor, f.lightColor.r, f.lightColor.g, f.lightColor.b);
+            gl.Uniform1f(p->uAmbient, f.ambient);
+            gl.Uniform4f(p->uMix, mix.r, mix.g, mix.b, mix.a);
+        }
+        const SceneProgram* in = nullptr;
         for (size_t i = 0; i < f.batchCount(); ++i) {
             const MeshBatch& b = f.batch(i);
+            const SceneProgram* want = b.twoSided ? &twoSided : &oneSided;
+            if (want != in) {
+                gl.UseProgram(want->id);
+                in = want;
+            }
             GpuMesh& g = gpuMesh(b.mesh);
             gl.BindVertexArray(g.vao);
             gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo);
@@ -326,11 +425,12 @@ struct GlBackend::Impl {
                 glDisable(GL_BLEND);
                 glDepthMask(GL_TRUE);
             }
-            gl.Uniform1i(uLit, b.lit ? 1 : 0);
+            gl.Uniform1i(in->uLit, b.lit ? 1 : 0);
             gl.DrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.instances.size()));
             ++drawCalls;
         }
         gl.BindVertexArray(0);
+        glDepthRange(0.0, 1.0);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
@@ -348,7 +448,16 @@ struct GlBackend::Impl {
         t.tex = texture(GL_RGBA8, GL_RGBA, img->width, img->height, img->rgba.data(), GL_LINEAR);
         t.image = img;
         t.version = img->version;
+        t.opaque = true;
+        for (size_t i = 3; i < static_cast<size_t>(img->width) * img->height * 4 && t.opaque; i += 4)
+            t.opaque = img->rgba[i] == 255;
         return t.tex;
+    }
+
+    bool opaqueImage(GLuint tex, const PixelImage* img) const {
+        if (tex == whiteTex) return true;
+        auto it = images.find(img);
+        return it != images.end() && it->second.opaque;
     }
 
     void dropUnusedImages() {
@@ -362,68 +471,177 @@ struct GlBackend::Impl {
         }
     }
 
-    void quad(GLuint tex, bool coverage, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
-              Color c, float cosA, float sinA, float cx, float cy) {
-        if (batches2d.empty() || batches2d.back().tex != tex || batches2d.back().coverage != coverage)
-            batches2d.push_back({tex, coverage, static_cast<GLint>(verts.size()), 0});
-        auto v = [&](float x, float y, float u, float vv) {
-            float dx = x - cx, dy = y - cy;
-            verts.push_back({cx + dx * cosA - dy * sinA, cy + dx * sinA + dy * cosA, u, vv, c.r, c.g, c.b, c.a});
-        };
-        // v0 belongs to the top edge (y1), v1 to the bottom edge (y0).
-        v(x0, y0, u0, v1);
-        v(x1, y0, u1, v1);
-        v(x1, y1, u1, v0);
-        v(x0, y0, u0, v1);
-        v(x1, y1, u1, v0);
-        v(x0, y1, u0, v0);
-        batches2d.back().count += 6;
+    // ---- the 2D list ---------------------------------------------------------------------------
+
+    int keyOfTexture(GLuint tex) {
+        for (size_t k = 0; k < imageKeys.size(); ++k)
+            if (imageKeys[k] == tex) return OverlayPlan::kFirstImage + static_cast<int>(k);
+        imageKeys.push_back(tex);
+        return OverlayPlan::kFirstImage + static_cast<int>(imageKeys.size() - 1);
     }
 
-    void draw2d(const RenderFrame& f) {
-        if (f.overlay.items.empty()) return;
-        verts.clear();
-        batches2d.clear();
-        Font* font = &Font::standard();
-        font->beginFrame();
-        if (font->ok() && !fontTex) {
-            fontTex = texture(GL_R8, GL_RED, font->atlasSize(), font->atlasSize(), font->atlas().data(), GL_LINEAR);
-            fontVersion = font->atlasVersion();
-        }
-        const bool atlas = font->ok();
-        for (const Draw2DItem& it : f.overlay.items) {
+    // Where every item paints and what with; the glyphs of texts are laid out here.
+    void shapeItems(const RenderFrame& f, Font* font) {
+        const auto& items = f.overlay.items;
+        shapes.resize(items.size());
+        pieces.assign(items.size(), OverlayPlan::Piece{});
+        imageKeys.clear();
+        glyphs.clear();
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Draw2DItem& it = items[i];
+            ItemShape& s = shapes[i];
+            OverlayPlan::Piece& p = pieces[i];
+            s = ItemShape{};
             const ScreenRect& r = it.rect;
-            float a = it.rotationDeg * kDeg2Rad;
-            float cosA = std::cos(a), sinA = std::sin(a);
-            float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
-            float fill = clamp01(it.fillAmount);
+            const float fill = clamp01(it.fillAmount);
+            const float a = it.rotationDeg * kDeg2Rad;
+            s.cosA = std::cos(a);
+            s.sinA = std::sin(a);
+            s.cx = r.x + r.width * 0.5f;
+            s.cy = r.y + r.height * 0.5f;
+            // Nothing to paint: an empty rectangle (bounds of zero size leave it out).
+            if (!(it.color.a > 0)) continue;
+            float bx0 = r.x, by0 = r.y, bx1 = r.x + r.width * fill, by1 = r.y + r.height;
             switch (it.kind) {
                 case Draw2DItem::Kind::Quad:
-                    if (fill <= 0) break;
-                    if (atlas) {
-                        const float u = font->solidU(), v = font->solidV();
-                        quad(fontTex, true, r.x, r.y, r.x + r.width * fill, r.y + r.height, u, v, u, v, it.color, cosA, sinA, cx, cy);
-                    } else {
-                        quad(whiteTex, false, r.x, r.y, r.x + r.width * fill, r.y + r.height, 0, 1, 1, 0, it.color, cosA, sinA, cx, cy);
-                    }
+                    if (fill <= 0) continue;
+                    p.key = OverlayPlan::kPlain;
+                    p.opaque = it.color.a >= 1;
                     break;
-                case Draw2DItem::Kind::Image:
-                    // Image rows are bottom-up: v = 0 is the bottom row.
-                    if (fill > 0)
-                        quad(imageTexture(it.image), false, r.x, r.y, r.x + r.width * fill, r.y + r.height, 0, 1, fill, 0,
-                             it.color, cosA, sinA, cx, cy);
+                case Draw2DItem::Kind::Image: {
+                    if (fill <= 0) continue;
+                    s.tex = imageTexture(it.image);
+                    s.u0 = 0;
+                    s.u1 = fill;
+                    s.v0 = 1;  // image rows are bottom-up: v = 0 is the bottom row
+                    s.v1 = 0;
+                    p.key = keyOfTexture(s.tex);
+                    p.opaque = it.color.a >= 1 && opaqueImage(s.tex, it.image.get());
                     break;
+                }
                 case Draw2DItem::Kind::Text: {
-                    if (!atlas) break;
-                    glyphs.clear();
+                    if (!font) continue;
+                    s.firstGlyph = glyphs.size();
                     TextLayout::layout(*font, it, glyphs);
-                    for (const GlyphQuad& g : glyphs)
-                        quad(fontTex, true, g.x0, g.y0, g.x1, g.y1, g.u0, g.v0, g.u1, g.v1, it.color, cosA, sinA, cx, cy);
+                    s.glyphCount = glyphs.size() - s.firstGlyph;
+                    if (s.glyphCount == 0) continue;
+                    bx0 = by0 = 1e30f;
+                    bx1 = by1 = -1e30f;
+                    for (size_t g = s.firstGlyph; g < glyphs.size(); ++g) {
+                        bx0 = std::fmin(bx0, glyphs[g].x0);
+                        by0 = std::fmin(by0, glyphs[g].y0);
+                        bx1 = std::fmax(bx1, glyphs[g].x1);
+                        by1 = std::fmax(by1, glyphs[g].y1);
+                    }
+                    p.key = OverlayPlan::kGlyphs;
                     break;
                 }
             }
+            s.x0 = bx0;
+            s.y0 = by0;
+            s.x1 = bx1;
+            s.y1 = by1;
+            p.color = it.color;
+            p.fills = it.kind != Draw2DItem::Kind::Text && it.rotationDeg == 0.0f;
+            if (it.rotationDeg == 0.0f) {
+                p.bounds = {bx0, by0, bx1 - bx0, by1 - by0};
+            } else {
+                // The turned corners' box.
+                float lx = 1e30f, ly = 1e30f, hx = -1e30f, hy = -1e30f;
+                for (float x : {bx0, bx1})
+                    for (float y : {by0, by1}) {
+                        float dx = x - s.cx, dy = y - s.cy;
+                        float tx = s.cx + dx * s.cosA - dy * s.sinA, ty = s.cy + dx * s.sinA + dy * s.cosA;
+                        lx = std::fmin(lx, tx);
+                        ly = std::fmin(ly, ty);
+                        hx = std::fmax(hx, tx);
+                        hy = std::fmax(hy, ty);
+                    }
+                p.bounds = {lx, ly, hx - lx, hy - ly};
+            }
         }
-        if (atlas && fontVersion != font->atlasVersion()) {
+    }
+
+    template <class V, class Make>
+    static void corners(const ItemShape& s, float x0, float y0, float x1, float y1, std::vector<V>& out, Make make) {
+        auto at = [&](float x, float y, float u, float v) {
+            float dx = x - s.cx, dy = y - s.cy;
+            out.push_back(make(s.cx + dx * s.cosA - dy * s.sinA, s.cy + dx * s.sinA + dy * s.cosA, u, v));
+        };
+        at(x0, y0, 0, 1);
+        at(x1, y0, 1, 1);
+        at(x1, y1, 1, 0);
+        at(x0, y0, 0, 1);
+        at(x1, y1, 1, 0);
+        at(x0, y1, 0, 0);
+    }
+
+    // The vertices of one planned draw; answers where they lie in their buffer.
+    Range emit(const RenderFrame& f, const OverlayPlan::Draw& d) {
+        const auto& items = f.overlay.items;
+        if (d.key == OverlayPlan::kPlain) {
+            Range r{static_cast<GLint>(plainVerts.size()), 0};
+            for (uint32_t i : d.items) {
+                const ItemShape& s = shapes[i];
+                const float z = plan.depth(i);
+                const Color c = OverlayPlan::mixed(items[i].color, plan.mix(i));
+                corners(s, s.x0, s.y0, s.x1, s.y1, plainVerts,
+                        [&](float x, float y, float, float) { return PlainVertex{x, y, z, c.r, c.g, c.b, c.a}; });
+            }
+            r.count = static_cast<GLsizei>(plainVerts.size()) - r.first;
+            return r;
+        }
+        Range r{static_cast<GLint>(texturedVerts.size()), 0};
+        for (uint32_t i : d.items) {
+            const ItemShape& s = shapes[i];
+            const float z = plan.depth(i);
+            const Color c = items[i].color, m = plan.mix(i);
+            auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
+                // v0 belongs to the top edge (y1), v1 to the bottom edge (y0).
+                corners(s, x0, y0, x1, y1, texturedVerts, [&](float x, float y, float u, float v) {
+                    return TexturedVertex{x, y, z, u0 + (u1 - u0) * u, v0 + (v1 - v0) * v, c.r, c.g, c.b, c.a, m.r, m.g, m.b, m.a};
+                });
+            };
+            if (d.key == OverlayPlan::kGlyphs) {
+                for (size_t g = s.firstGlyph; g < s.firstGlyph + s.glyphCount; ++g)
+                    quad(glyphs[g].x0, glyphs[g].y0, glyphs[g].x1, glyphs[g].y1, glyphs[g].u0, glyphs[g].v0, glyphs[g].u1,
+                         glyphs[g].v1);
+            } else {
+                quad(s.x0, s.y0, s.x1, s.y1, s.u0, s.v0, s.u1, s.v1);
+            }
+        }
+        r.count = static_cast<GLsizei>(texturedVerts.size()) - r.first;
+        return r;
+    }
+
+    template <class V>
+    void upload(GLuint vbo, size_t& capacity, const std::vector<V>& verts) {
+        if (verts.empty()) return;
+        gl.BindBuffer(GL_ARRAY_BUFFER, vbo);
+        const size_t bytes = verts.size() * sizeof(V);
+        if (bytes > capacity) capacity = std::max(bytes, capacity * 2);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+        gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), verts.data());
+    }
+
+    // Lays out, plans and uploads the frame's 2D list; nothing is drawn yet.
+    void prepare2d(const RenderFrame& f) {
+        plainVerts.clear();
+        texturedVerts.clear();
+        opaqueRanges.clear();
+        translucentRanges.clear();
+        Font* font = &Font::standard();
+        font->beginFrame();
+        if (!font->ok()) font = nullptr;
+        if (font && !fontTex) {
+            fontTex = texture(GL_R8, GL_RED, font->atlasSize(), font->atlasSize(), font->atlas().data(), GL_LINEAR);
+            fontVersion = font->atlasVersion();
+        }
+        shapeItems(f, font);
+        plan.build(pieces, static_cast<float>(f.width), static_cast<float>(f.height));
+        for (const OverlayPlan::Draw& d : plan.opaqueDraws()) opaqueRanges.push_back(emit(f, d));
+        for (const OverlayPlan::Draw& d : plan.translucentDraws()) translucentRanges.push_back(emit(f, d));
+        if (font && fontVersion != font->atlasVersion()) {
             // Glyphs made while laying out this frame's texts go up before anything is drawn.
             glBindTexture(GL_TEXTURE_2D, fontTex);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -431,39 +649,66 @@ struct GlBackend::Impl {
                             font->atlas().data());
             fontVersion = font->atlasVersion();
         }
-        if (verts.empty()) return;
-        gl.BindVertexArray(vao2d);
-        gl.BindBuffer(GL_ARRAY_BUFFER, vbo2d);
-        const size_t bytes = verts.size() * sizeof(Vertex2D);
-        if (bytes > capacity2d) capacity2d = std::max(bytes, capacity2d * 2);
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity2d), nullptr, GL_STREAM_DRAW);
-        gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), verts.data());
-        glDisable(GL_DEPTH_TEST);
+        upload(vboPlain, capacityPlain, plainVerts);
+        upload(vboTextured, capacityTextured, texturedVerts);
+    }
+
+    void draw2d(const RenderFrame& f, const std::vector<OverlayPlan::Draw>& draws, const std::vector<Range>& ranges,
+                bool opaque) {
+        if (draws.empty()) return;
         glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        gl.UseProgram(prog2d);
-        gl.Uniform2f(uScreen, static_cast<float>(f.width), static_cast<float>(f.height));
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(opaque ? GL_TRUE : GL_FALSE);
+        if (opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        const float w = static_cast<float>(f.width), h = static_cast<float>(f.height);
+        gl.UseProgram(progPlain);
+        gl.Uniform2f(uPlainScreen, w, h);
+        gl.UseProgram(progTextured);
+        gl.Uniform2f(uScreen, w, h);
         gl.Uniform1i(uTexture, 0);
         gl.ActiveTexture(GL_TEXTURE0);
-        for (const Batch2D& b : batches2d) {
-            glBindTexture(GL_TEXTURE_2D, b.tex);
-            gl.Uniform1i(uCoverage, b.coverage ? 1 : 0);
-            glDrawArrays(GL_TRIANGLES, b.first, b.count);
+        int bound = -1;  // 0 plain, 1 textured
+        for (size_t i = 0; i < draws.size(); ++i) {
+            const OverlayPlan::Draw& d = draws[i];
+            if (ranges[i].count == 0) continue;
+            const int want = d.key == OverlayPlan::kPlain ? 0 : 1;
+            if (want != bound) {
+                gl.UseProgram(want == 0 ? progPlain : progTextured);
+                gl.BindVertexArray(want == 0 ? vaoPlain : vaoTextured);
+                bound = want;
+            }
+            if (want == 1) {
+                const bool glyphsDraw = d.key == OverlayPlan::kGlyphs;
+                glBindTexture(GL_TEXTURE_2D, glyphsDraw ? fontTex : imageKeys[static_cast<size_t>(d.key - OverlayPlan::kFirstImage)]);
+                gl.Uniform1i(uCoverage, glyphsDraw ? 1 : 0);
+            }
+            glDrawArrays(GL_TRIANGLES, ranges[i].first, ranges[i].count);
             ++drawCalls;
         }
+        glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
         gl.BindVertexArray(0);
     }
 
     void draw(const RenderFrame& f) {
         drawCalls = 0;
+        prepare2d(f);
         glViewport(0, 0, f.width, f.height);
-        glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1.0f);
+        const Color clear = OverlayPlan::mixed(f.clearColor, plan.sceneMix());
+        glClearColor(clear.r, clear.g, clear.b, 1.0f);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        draw3d(f);
-        draw2d(f);
+        // Opaque items first: the scene then skips the pixels they cover.
+        draw2d(f, plan.opaqueDraws(), opaqueRanges, true);
+        if (!plan.sceneHidden()) draw3d(f);
+        draw2d(f, plan.translucentDraws(), translucentRanges, false);
     }
 };
 

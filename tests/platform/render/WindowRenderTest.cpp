@@ -329,6 +329,80 @@ TEST_F(WindowRender, TransparentCubeBlendsOverWhatIsBehindIt) {
     EXPECT_TRUE(near(at(img, static_cast<int>(side.x), static_cast<int>(side.y)), {1, 0, 0}));
 }
 
+// Blends `top` over `below` the way painting items in order does.
+Color over(Color below, Color top) {
+    return {below.r + (top.r - below.r) * top.a, below.g + (top.g - below.g) * top.a, below.b + (top.b - below.b) * top.a};
+}
+
+// Layers of the screen over a cube: opaque tiles, translucent cards, a dimmer over the whole screen
+// between them and a text and a half-clear image on top. Each probed pixel is what painting every
+// layer in order gives, however the layers are grouped into draws.
+TEST_F(WindowRender, LayeredScreenItemsShowAsPaintedInOrderAndLikeItemsShareADraw) {
+    const Color clear{0.2f, 0.4f, 0.3f};
+    Camera* cam = nullptr;
+    tw->loadScene([&](World& w) {
+        GameObject& c = w.createObject("cam");
+        c.transform().setPosition({0, 0, -10});
+        cam = &c.addComponent<Camera>();
+        cam->setClearColor(clear);
+        auto m = Material::create({1, 0, 0});
+        m->setLit(false);
+        GameObject& cube = w.createObject("cube");
+        cube.transform().setLocalScale({4, 4, 1});
+        cube.addComponent<MeshRenderer>(PrimitiveType::Cube, m);
+    });
+    const Color tile{0.9f, 0.9f, 0.1f}, card{0.1f, 0.2f, 0.8f, 0.6f}, dim{0, 0, 0, 0.5f}, top{1, 1, 1, 0.5f};
+    ListPainter painter;
+    // 40 opaque tiles along the bottom, each with a label: one draw for the tiles.
+    for (int i = 0; i < 40; ++i) {
+        painter.items.push_back(quad({static_cast<float>(i) * 13, 10, 12, 12}, tile));
+        Draw2DItem label;
+        label.kind = Draw2DItem::Kind::Text;
+        label.rect = {static_cast<float>(i) * 13, 10, 12, 12};
+        label.text = "x";
+        label.fontSize = 8;
+        label.color = {0, 0, 0};
+        painter.items.push_back(label);
+    }
+    painter.items.push_back(quad({20, 700, 100, 100}, tile));  // under the card, the dimmer and the top quad
+    painter.items.push_back(quad({60, 740, 200, 100}, card));
+    painter.items.push_back(quad({0, 0, 540, 960}, dim));
+    painter.items.push_back(quad({40, 600, 60, 60}, tile));   // over the dimmer
+    painter.items.push_back(quad({80, 750, 20, 20}, top));
+    auto img = std::make_shared<PixelImage>();
+    img->width = 2;
+    img->height = 1;
+    img->rgba = {0, 255, 0, 255, 0, 255, 0, 0};  // a green pixel and a clear one
+    img->version = 1;
+    Draw2DItem image;
+    image.kind = Draw2DItem::Kind::Image;
+    image.rect = {300, 600, 100, 50};
+    image.image = img;
+    painter.items.push_back(image);
+    Renderer::of(world()).addPainter(painter);
+    tw->step();
+    PixelImage shot;
+    ASSERT_TRUE(Renderer::of(world()).captureFrame(shot));
+
+    const Color red{1, 0, 0};
+    Vec3 mid = cam->worldToScreenPoint({0, 0, 0});
+    EXPECT_TRUE(near(at(shot, 500, 900), over(clear, dim))) << "the clear colour under the dimmer";
+    EXPECT_TRUE(near(at(shot, static_cast<int>(mid.x), static_cast<int>(mid.y)), over(red, dim))) << "the cube under it";
+    EXPECT_TRUE(near(at(shot, 30, 710), over(tile, dim))) << "a tile under it";
+    EXPECT_TRUE(near(at(shot, 110, 750), over(over(tile, card), dim))) << "a tile under the card";
+    EXPECT_TRUE(near(at(shot, 200, 800), over(over(clear, card), dim))) << "the card over the background";
+    EXPECT_TRUE(near(at(shot, 50, 610), tile)) << "a tile over the dimmer";
+    EXPECT_TRUE(near(at(shot, 90, 760), over(over(over(tile, card), dim), top))) << "the top quad";
+    EXPECT_TRUE(near(at(shot, 320, 625), {0, 1, 0})) << "the image's opaque half";
+    EXPECT_TRUE(near(at(shot, 380, 625), over(red, dim))) << "the image's clear half, over the cube";
+    EXPECT_TRUE(near(at(shot, 13 * 5 + 1, 11), over(tile, dim))) << "a tile's corner beside its label";
+
+    // Tiles, labels, the card and the top quad, the image: four kinds, the 3D cube one more.
+    auto* gl = dynamic_cast<GlBackend*>(&Renderer::of(world()).backend());
+    ASSERT_NE(gl, nullptr);
+    EXPECT_LE(gl->drawCalls(), 7);
+}
+
 // Records the first touch each frame.
 struct TouchLog : Behaviour<TouchLog> {
     std::vector<Touch> seen;

@@ -1,0 +1,127 @@
+#include "platform/render/OverlayPlan.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Covers tried per item, and items looked at before a translucent item gives up joining an
+// earlier draw: both keep a list of thousands of items linear.
+constexpr size_t kMaxCovers = 64;
+constexpr size_t kMaxLookBack = 256;
+constexpr size_t kMaxDrawsBack = 32;
+
+bool overlaps(const ScreenRect& a, const ScreenRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool inside(const ScreenRect& inner, const ScreenRect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+ScreenRect united(const ScreenRect& a, const ScreenRect& b) {
+    float x0 = std::fmin(a.x, b.x), y0 = std::fmin(a.y, b.y);
+    float x1 = std::fmax(a.x + a.width, b.x + b.width), y1 = std::fmax(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+Color OverlayPlan::mixed(Color c, Color over) {
+    if (over.a <= 0) return c;
+    return {c.r + (over.r - c.r) * over.a, c.g + (over.g - c.g) * over.a, c.b + (over.b - c.b) * over.a, c.a};
+}
+
+Color OverlayPlan::combined(Color below, Color above) {
+    // mix(mix(c, b, ab), a, aa) = c (1 - ab)(1 - aa) + b ab (1 - aa) + a aa
+    const float amount = 1 - (1 - below.a) * (1 - above.a);
+    if (amount <= 0) return Color::clear();
+    const float wb = below.a * (1 - above.a), wa = above.a;
+    return {(below.r * wb + above.r * wa) / amount, (below.g * wb + above.g * wa) / amount,
+            (below.b * wb + above.b * wa) / amount, amount};
+}
+
+void OverlayPlan::build(const std::vector<Piece>& pieces, float screenWidth, float screenHeight) {
+    const size_t n = pieces.size();
+    items_.assign(n, Item{});
+    opaque_.clear();
+    translucent_.clear();
+    drawBounds_.clear();
+    covers_.clear();
+    sceneMix_ = Color::clear();
+    sceneHidden_ = false;
+    leftOut_ = 0;
+    const ScreenRect screen{0, 0, screenWidth, screenHeight};
+    const float minCover = screenWidth * screenHeight * kCoverMinShare;
+
+    // Back to front: what lies on top is known when an item is reached.
+    Color over = Color::clear();  // the dimmers above, as one mix
+    for (size_t i = n; i-- > 0;) {
+        const Piece& p = pieces[i];
+        bool hidden = sceneHidden_ || !(p.bounds.width > 0) || !(p.bounds.height > 0) || !overlaps(p.bounds, screen);
+        for (size_t c = 0; c < covers_.size() && !hidden; ++c) hidden = inside(p.bounds, covers_[c].rect);
+        if (hidden) {
+            ++leftOut_;
+            continue;
+        }
+        if (p.key == kPlain && !p.opaque && p.fills && inside(screen, p.bounds)) {
+            over = combined({p.color.r, p.color.g, p.color.b, clamp01(p.color.a)}, over);
+            ++leftOut_;
+            continue;
+        }
+        Item& it = items_[i];
+        it.drawn = true;
+        it.mix = over;
+        it.depth = static_cast<float>(kDepthSpan * (1.0 - static_cast<double>(i + 1) / static_cast<double>(n + 1)));
+        if (p.opaque && p.fills) {
+            if (inside(screen, p.bounds))
+                sceneHidden_ = true;
+            else if (p.bounds.width * p.bounds.height >= minCover && covers_.size() < kMaxCovers)
+                covers_.push_back({i, p.bounds});
+        }
+        if (p.opaque) {
+            // Nearest first, so the depth test spares what lies below.
+            Draw* d = nullptr;
+            for (Draw& o : opaque_)
+                if (o.key == p.key) d = &o;
+            if (!d) {
+                opaque_.push_back({p.key, true, {}});
+                d = &opaque_.back();
+            }
+            d->items.push_back(static_cast<uint32_t>(i));
+        }
+    }
+    sceneMix_ = sceneHidden_ ? Color::clear() : over;
+
+    for (size_t i = 0; i < n; ++i) {
+        const Piece& p = pieces[i];
+        if (!items_[i].drawn || p.opaque) continue;
+        size_t last = translucent_.size();
+        for (size_t d = translucent_.size(); d-- > 0 && translucent_.size() - d <= kMaxDrawsBack;)
+            if (translucent_[d].key == p.key) {
+                last = d;
+                break;
+            }
+        bool join = last < translucent_.size();
+        size_t looked = 0;
+        for (size_t d = last + 1; join && d < translucent_.size(); ++d) {
+            if (!overlaps(drawBounds_[d], p.bounds)) continue;
+            for (uint32_t j : translucent_[d].items)
+                if (++looked > kMaxLookBack || overlaps(pieces[j].bounds, p.bounds)) {
+                    join = false;
+                    break;
+                }
+        }
+        if (join) {
+            translucent_[last].items.push_back(static_cast<uint32_t>(i));
+            drawBounds_[last] = united(drawBounds_[last], p.bounds);
+        } else {
+            translucent_.push_back({p.key, false, {static_cast<uint32_t>(i)}});
+            drawBounds_.push_back(p.bounds);
+        }
+    }
+}
+
+}  // namespace engine

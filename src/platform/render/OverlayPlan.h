@@ -1,0 +1,86 @@
+#pragma once
+// How a frame's 2D list gets drawn with as little fill and as few draws as the same pixels allow.
+// A back end describes each item (where it paints, what it draws with, whether it is opaque) and
+// the plan decides:
+//  - Items that paint nothing on screen, and items that an opaque item later in the list covers
+//    completely, are left out.
+//  - A translucent plain quad over the whole screen (a dimmer) is not drawn: its colour is mixed
+//    into everything painted before it, the 3D scene and the clear colour included. Mixing
+//    c' = c (1 - a) + d a into what lies below is exactly what blending it on top would give.
+//  - Every drawn item gets a depth, later items nearer, so that the painting order holds whatever
+//    order the draws come in: opaque items are drawn first (before the 3D scene, which then skips
+//    what they cover), without blending, one draw per kind, nearest first.
+//  - Translucent items are drawn after the 3D scene in list order, blended; an item joins the last
+//    draw of its kind when nothing drawn after that draw overlaps it, so like items share a draw.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Draw2D.h"
+
+namespace engine {
+
+class OverlayPlan {
+public:
+    // Depths of 2D items lie in [0, kDepthSpan); the 3D scene is drawn into [kDepthSpan, 1].
+    static constexpr float kDepthSpan = 0.125f;
+    // Only opaque items at least this share of the screen are tried as covers of others.
+    static constexpr float kCoverMinShare = 1.0f / 400;
+
+    enum Key : int { kPlain = 0, kGlyphs = 1, kFirstImage = 2 };
+
+    struct Piece {
+        ScreenRect bounds;      // everything the item paints lies inside
+        int key = kPlain;       // items with one key can share a draw
+        bool opaque = false;    // every pixel it paints is opaque
+        bool fills = false;     // paints every pixel of `bounds` (an upright quad)
+        Color color;            // its colour, for a dimmer
+    };
+
+    struct Draw {
+        int key = kPlain;
+        bool opaque = false;
+        std::vector<uint32_t> items;  // indices into the pieces
+    };
+
+    void build(const std::vector<Piece>& pieces, float screenWidth, float screenHeight);
+
+    bool drawn(size_t i) const { return items_[i].drawn; }
+    float depth(size_t i) const { return items_[i].depth; }
+    // The colour mixed over an item (rgb, with the amount in a): none when a is 0.
+    Color mix(size_t i) const { return items_[i].mix; }
+    // Mixed over the 3D scene and the clear colour.
+    Color sceneMix() const { return sceneMix_; }
+    // An opaque item covers the whole screen: the 3D scene need not be drawn.
+    bool sceneHidden() const { return sceneHidden_; }
+
+    const std::vector<Draw>& opaqueDraws() const { return opaque_; }
+    const std::vector<Draw>& translucentDraws() const { return translucent_; }
+    size_t itemsLeftOut() const { return leftOut_; }
+
+    // c mixed with `over` (rgb, amount in a); alpha stays.
+    static Color mixed(Color c, Color over);
+    // The single mix equal to `below` and then `above`.
+    static Color combined(Color below, Color above);
+
+private:
+    struct Item {
+        bool drawn = false;
+        float depth = 0;
+        Color mix = Color::clear();
+    };
+    std::vector<Item> items_;
+    std::vector<Draw> opaque_, translucent_;
+    Color sceneMix_ = Color::clear();
+    bool sceneHidden_ = false;
+    size_t leftOut_ = 0;
+
+    struct Cover {
+        size_t index;
+        ScreenRect rect;
+    };
+    std::vector<Cover> covers_;
+    std::vector<ScreenRect> drawBounds_;
+};
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+// How the 2D list of a frame is planned: what is left out, what the dimmers become and which
+// items share a draw, checked against painting every item in order.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/render/OverlayPlan.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kW = 1080, kH = 1920;
+
+OverlayPlan::Piece plain(ScreenRect r, Color c) {
+    OverlayPlan::Piece p;
+    p.bounds = r;
+    p.key = OverlayPlan::kPlain;
+    p.color = c;
+    p.opaque = c.a >= 1;
+    p.fills = true;
+    return p;
+}
+
+OverlayPlan::Piece glyphs(ScreenRect r) {
+    OverlayPlan::Piece p;
+    p.bounds = r;
+    p.key = OverlayPlan::kGlyphs;
+    p.color = Color::white();
+    return p;
+}
+
+Color over(Color below, Color top) {
+    return {below.r + (top.r - below.r) * top.a, below.g + (top.g - below.g) * top.a, below.b + (top.b - below.b) * top.a, 1};
+}
+
+void expectNear(Color a, Color b) {
+    EXPECT_NEAR(a.r, b.r, 1e-5f);
+    EXPECT_NEAR(a.g, b.g, 1e-5f);
+    EXPECT_NEAR(a.b, b.b, 1e-5f);
+}
+
+TEST(OverlayPlan, LeavesOutWhatPaintsNothingOnScreenOrLiesUnderALaterOpaqueItem) {
+    std::vector<OverlayPlan::Piece> pieces = {
+        plain({10, 10, 0, 50}, {1, 0, 0, 1}),           // 0 no width
+        plain({-300, 10, 200, 50}, {1, 0, 0, 1}),       // 1 left of the screen
+        plain({100, 2000, 50, 50}, {1, 0, 0, 1}),       // 2 above it
+        plain({200, 200, 100, 100}, {0, 1, 0, 0.5f}),   // 3 under the panel
+        glyphs({220, 220, 60, 20}),                     // 4 under the panel
+        plain({150, 150, 300, 50}, {0, 0, 1, 1}),       // 5 sticks out of the panel
+        plain({190, 190, 400, 400}, {0.2f, 0.2f, 0.2f, 1}),  // 6 the panel
+        plain({250, 250, 50, 50}, {1, 1, 1, 0.3f}),     // 7 on the panel
+        plain({100, 100, 900, 900}, {1, 1, 1, 0.9f}),   // 8 translucent: hides nothing
+    };
+    OverlayPlan plan;
+    plan.build(pieces, kW, kH);
+    const bool drawn[] = {false, false, false, false, false, true, true, true, true};
+    for (size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(plan.drawn(i), drawn[i]) << "item " << i;
+    EXPECT_EQ(plan.itemsLeftOut(), 5u);
+    EXPECT_FALSE(plan.sceneHidden());
+}
+
+TEST(OverlayPlan, AnOpaqueItemOverTheWholeScreenHidesTheSceneAndEverythingBeforeIt) {
+    std::vector<OverlayPlan::Piece> pieces = {plain({0, 0, 50, 50}, {1, 0, 0, 1}), glyphs({0, 0, 5000, 5000}),
+                                              plain({0, 0, kW, kH}, {0, 0, 0, 1}), glyphs({10, 10, 100, 40})};
+    OverlayPlan plan;
+    plan.build(pieces, kW, kH);
+    EXPECT_TRUE(plan.sceneHidden());
+    EXPECT_FALSE(plan.drawn(0));
+    EXPECT_FALSE(plan.drawn(1));
+    EXPECT_TRUE(plan.drawn(2));
+    EXPECT_TRUE(plan.drawn(3));
+}
+
+// Dimmers over the whole screen are mixed into what lies below them; the pixels must come out as
+// painting every layer in order would make them.
+TEST(OverlayPlan, DimmersMixedIntoWhatLiesBelowGiveThePixelsOfPaintingThemInOrder) {
+    const Color scene{0.3f, 0.6f, 0.9f};
+    const Color button{0.9f, 0.2f, 0.1f, 1}, card{0.1f, 0.1f, 0.3f, 0.96f}, label{1, 1, 1, 0.8f};
+    const Color dimA{0, 0, 0, 0.55f}, dimB{0.1f, 0, 0.2f, 0.65f};
+    std::vector<OverlayPlan::Piece> pieces = {
+        plain({100, 100, 200, 100}, button),  // 0 under both dimmers
+        plain({0, 0, kW, kH}, dimA),          // 1
+        plain({50, 50, 500, 500}, card),      // 2 between the dimmers
+        plain({0, 0, kW, kH}, dimB),          // 3
+        plain({60, 60, 100, 40}, label),      // 4 above both
+    };
+    OverlayPlan plan;
+    plan.build(pieces, kW, kH);
+    EXPECT_FALSE(plan.drawn(1));
+    EXPECT_FALSE(plan.drawn(3));
+    // A pixel of the scene, of the button under the card, and of the label over the card.
+    const Color inOrderScene = over(over(scene, dimA), dimB);
+    const Color inOrderButton = over(over(over(over(scene, button), dimA), card), dimB);
+    const Color inOrderLabel = over(over(over(over(scene, dimA), card), dimB), label);
+    auto paint = [&](Color below, size_t i) {
+        Color c = OverlayPlan::mixed(pieces[i].color, plan.mix(i));
+        return over(below, c);
+    };
+    const Color planScene = OverlayPlan::mixed(scene, plan.sceneMix());
+    expectNear(planScene, inOrderScene);
+    expectNear(paint(paint(planScene, 0), 2), inOrderButton);
+    expectNear(paint(paint(planScene, 2), 4), inOrderLabel);
+    EXPECT_EQ(plan.mix(4).a, 0.0f) << "nothing dims what lies above the dimmers";
+}
+
+TEST(OverlayPlan, OpaqueItemsOfOneKindShareOneDrawNearestFirstWhateverLiesBetween) {
+    std::vector<OverlayPlan::Piece> pieces;
+    for (int i = 0; i < 1000; ++i) {
+        const float x = static_cast<float>(i % 50) * 20, y = static_cast<float>(i / 50) * 20;
+        pieces.push_back(plain({x, y, 18, 18}, {0.5f, 0.5f, 0.5f, 1}));
+        pieces.push_back(glyphs({x + 2, y + 2, 10, 10}));
+    }
+    OverlayPlan plan;
+    plan.build(pieces, kW, kH);
+    ASSERT_EQ(plan.opaqueDraws().size(), 1u);
+    const auto& items = plan.opaqueDraws()[0].items;
+    ASSERT_EQ(items.size(), 1000u);
+    for (size_t k = 1; k < items.size(); ++k) {
+        ASSERT_GT(items[k - 1], items[k]) << "nearest first";
+        ASSERT_LT(plan.depth(items[k - 1]), plan.depth(items[k])) << "a later item lies nearer";
+    }
+    // The labels lie over their own tiles only: none overlaps another, so all share one draw.
+    ASSERT_EQ(plan.translucentDraws().size(), 1u);
+    EXPECT_EQ(plan.translucentDraws()[0].items.size(), 1000u);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_GE(plan.depth(i), 0.0f);
+        EXPECT_LT(plan.depth(i), OverlayPlan::kDepthSpan);
+    }
+}
+
+TEST(OverlayPlan, TranslucentItemsKeepTheirOrderWhereTheyOverlap) {
+    const Color glass{1, 1, 1, 0.5f};
+    std::vector<OverlayPlan::Piece> pieces = {
+        plain({0, 0, 100, 100}, glass),     // 0
+        glyphs({50, 50, 100, 100}),         // 1 over 0
+        plain({120, 120, 100, 100}, glass), // 2 over 1: may not join 0's draw
+        plain({500, 500, 50, 50}, glass),   // 3 touches nothing drawn after 2: joins it
+        glyphs({700, 700, 10, 10}),         // 4 joins 1
+    };
+    OverlayPlan plan;
+    plan.build(pieces, kW, kH);
+    const auto& draws = plan.translucentDraws();
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[0].items, (std::vector<uint32_t>{0}));
+    EXPECT_EQ(draws[1].items, (std::vector<uint32_t>{1, 4}));
+    EXPECT_EQ(draws[2].items, (std::vector<uint32_t>{2, 3}));
+    EXPECT_TRUE(plan.opaqueDraws().empty());
+}
+
+}  // namespace
