@@ -13,6 +13,8 @@ namespace engine {
 
 class AudioSource : public Behaviour<AudioSource> {
 public:
+    using ComponentKind = AudioSource;  // found on objects by its kind bit
+
     AudioSource() = default;
     // A copy takes the settings, not the play state.
     AudioSource(const AudioSource& o);

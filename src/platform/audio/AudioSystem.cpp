@@ -65,7 +65,7 @@ void AudioSystem::render() {
 }
 
 void AudioSystem::componentDestroyed(Component& c) {
-    auto* s = dynamic_cast<AudioSource*>(&c);
+    auto* s = c.as<AudioSource>();
     if (!s) return;
     mixer_.stop(idOf(*s));
     std::erase_if(sources_, [&](const Ref<AudioSource>& r) { return r.get() == s; });

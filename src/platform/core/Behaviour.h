@@ -53,6 +53,13 @@ public:
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
 
+    KindBits kinds() const override {
+        if constexpr (LookedUpByKind<T>)
+            return Base::kinds() | kindBit<T>();
+        else
+            return Base::kinds();
+    }
+
     bool callMethod(std::string_view name) override {
         if constexpr (requires { T::methods(); }) {
             for (const auto& [n, fn] : T::methods()) {

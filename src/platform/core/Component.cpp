@@ -11,13 +11,25 @@
 
 namespace engine {
 
+KindBits newKindBit() {
+    static int next = 0;
+    if (next >= 64) {
+        Log::error("more than 64 component kinds");
+        std::abort();
+    }
+    return KindBits{1} << next++;
+}
+
 Component::~Component() = default;
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+World* Component::placedWorld() const { return owner_ ? owner_->world() : nullptr; }
+
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    GameObject::structureChanged();
     if (owner_ && owner_->world()) owner_->world()->setEnabledState(*this);
 }
 

@@ -4,12 +4,28 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Entity.h"
 #include "platform/core/Ref.h"
 
 namespace engine {
+
+// Engine classes that are looked for on objects every frame (colliders, bodies, graphics,
+// controls, drawables) carry a kind bit of their own, given out at first use: an object keeps the
+// bits of its components, so finding one is a bit test rather than a cast. A class takes part by
+// naming itself as `ComponentKind`; its subclasses inherit the bit and are found through it.
+using KindBits = uint64_t;
+KindBits newKindBit();
+template <class T> KindBits kindBit() {
+    static const KindBits bit = newKindBit();
+    return bit;
+}
+template <class T>
+concept LookedUpByKind = requires { typename T::ComponentKind; } && std::is_same_v<typename T::ComponentKind, T>;
+template <class T>
+concept HasKind = requires { typename T::ComponentKind; };
 
 class GameObject;
 class Transform;
@@ -30,6 +46,8 @@ public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     bool hasOwner() const { return owner_ != nullptr; }
+    bool placedInWorlds() const override { return true; }
+    World* placedWorld() const override;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -76,6 +94,18 @@ public:
 
     virtual std::unique_ptr<Component> clone() const = 0;
     virtual std::string typeName() const;
+    // The kind bits of this class and its bases (see kindBit); fixed for the component's life.
+    virtual KindBits kinds() const { return 0; }
+    bool hasKinds(KindBits bits) const { return (kinds_ & bits) != 0; }
+    // This component as T when it is one, found by its kind bit where T has one.
+    template <class T> T* as() {
+        if constexpr (LookedUpByKind<T>)
+            return (kinds_ & kindBit<T>()) ? static_cast<T*>(this) : nullptr;
+        else if constexpr (HasKind<T>)
+            return (kinds_ & kindBit<typename T::ComponentKind>()) ? dynamic_cast<T*>(this) : nullptr;
+        else
+            return dynamic_cast<T*>(this);
+    }
 
     template <class T> T* getComponent() const;
 
@@ -88,6 +118,7 @@ private:
     bool started_ = false;
     bool wasLive_ = false;       // last activation state reported through onEnable/onDisable
     int32_t registryIndex_ = -1; // slot in the world's update list
+    KindBits kinds_ = 0;         // kinds(), kept when the component joins an object
 };
 
 }  // namespace engine

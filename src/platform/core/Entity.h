@@ -6,12 +6,19 @@
 
 namespace engine {
 
+class World;
+
 class Entity {
 public:
     Entity();
     Entity(const Entity&);             // a copy is a new entity with its own slot
     Entity& operator=(const Entity&) { return *this; }
     virtual ~Entity();
+
+    // Objects and components live in a world (or in no world, as templates); other entities are
+    // not placed at all.
+    virtual bool placedInWorlds() const { return false; }
+    virtual World* placedWorld() const { return nullptr; }
 
     uint32_t handleIndex() const { return index_; }
     uint32_t handleGeneration() const { return generation_; }

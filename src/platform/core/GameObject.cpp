@@ -21,14 +21,26 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+uint64_t GameObject::structureVersion_ = 1;
+
+void GameObject::refreshKinds() {
+    kinds_ = 0;
+    for (auto& c : components_) kinds_ |= c->kinds_;
+    ++structureVersion_;
+}
+
 void GameObject::setActive(bool on) {
     if (active_ == on) return;
     active_ = on;
+    ++structureVersion_;
     if (world_) world_->refreshActivation(*this);
 }
 
 void GameObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
+    c->kinds_ = c->kinds();
+    kinds_ |= c->kinds_;
+    ++structureVersion_;
     Component& ref = *c;
     components_.push_back(std::move(c));
     if (world_) world_->componentAttached(ref);
@@ -41,6 +53,7 @@ void GameObject::removeComponent(Component& c) {
     }
     auto it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == &c; });
     if (it != components_.end()) components_.erase(it);
+    refreshKinds();
 }
 
 int GameObject::siblingIndex() const {
@@ -77,6 +90,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     Vec3 pos = transform_.position();
     Quat rot = transform_.rotation();
     Vec3 lossy = transform_.lossyScale();
+    ++structureVersion_;
 
     auto& from = parent_ ? parent_->children_ : world_->roots_;
     auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == this; });

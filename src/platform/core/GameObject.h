@@ -39,6 +39,8 @@ public:
 
     // Scene objects belong to a world; templates do not (they never wake or update).
     World* world() const { return world_; }
+    bool placedInWorlds() const override { return true; }
+    World* placedWorld() const override { return world_; }
     bool inScene() const { return world_ != nullptr; }
     bool destroyRequested() const { return destroyRequested_; }
 
@@ -52,16 +54,30 @@ public:
     void removeComponent(Component& c);  // destroys it now
 
     template <class T> T* getComponent() const {
+        if constexpr (HasKind<T>)
+            if (!(kinds_ & kindBit<typename T::ComponentKind>())) return nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = c->template as<T>()) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        forEachComponent<T>([&](T& t) { out.push_back(&t); });
         return out;
     }
+    // Calls f(T&) for every component that is a T, in order, without making a list.
+    template <class T, class F> void forEachComponent(F&& f) const {
+        if constexpr (HasKind<T>)
+            if (!(kinds_ & kindBit<typename T::ComponentKind>())) return;
+        for (auto& c : components_)
+            if (T* t = c->template as<T>()) f(*t);
+    }
+    // The kind bits of every component on the object.
+    KindBits componentKinds() const { return kinds_; }
+    // Grows whenever any object anywhere changes parent, shows or hides, or gains, loses, enables
+    // or disables a component: what was worked out from the tree before may be stale.
+    static uint64_t structureVersion() { return structureVersion_; }
+    static void structureChanged() { ++structureVersion_; }
     // Self first, then children depth first; hidden objects only when asked.
     template <class T> T* getComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy() && inScene()) return nullptr;
@@ -104,10 +120,10 @@ private:
     void attach(std::unique_ptr<Component> c);
     template <class T> void collect(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !active_) return;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        forEachComponent<T>([&](T& t) { out.push_back(&t); });
         for (auto& ch : children_) ch->collect<T>(out, includeInactive);
     }
+    void refreshKinds();
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -119,6 +135,8 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    KindBits kinds_ = 0;
+    static uint64_t structureVersion_;
 };
 
 template <class T> T* Component::getComponent() const { return owner_ ? owner_->getComponent<T>() : nullptr; }

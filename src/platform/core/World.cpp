@@ -36,12 +36,19 @@ double routineRealTime() { return World::current().clock().realTime; }
 uint64_t routineFrame() { return World::current().clock().frame; }
 }  // namespace detail
 
+size_t World::newSubsystemType() {
+    static size_t next = 0;
+    return next++;
+}
+
 World::World() {
     previous_ = gCurrent;
     gCurrent = this;
 }
 
 World::~World() {
+    closing_ = true;
+    subsystemByType_.clear();
     routines_.clear();
     delayed_.clear();
     registry_.clear();
@@ -89,8 +96,10 @@ std::unique_ptr<GameObject> World::cloneTree(const GameObject& src, CloneMap& ma
         std::unique_ptr<Component> cc = c->clone();
         map.add(*c, *cc);
         cc->owner_ = copy.get();
+        cc->kinds_ = c->kinds_;
         copy->components_.push_back(std::move(cc));
     }
+    copy->kinds_ = src.kinds_;
     for (auto& ch : src.children_) {
         auto child = cloneTree(*ch, map);
         child->parent_ = copy.get();
@@ -238,6 +247,7 @@ void World::destroyComponentNow(Component& comp) {
     auto& list = owner.components_;
     auto found = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
     if (found != list.end()) list.erase(found);
+    owner.refreshKinds();
 }
 
 void World::detachTree(GameObject& g) {

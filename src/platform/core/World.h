@@ -73,9 +73,18 @@ public:
     DelayedCalls& delayedCalls() { return delayed_; }
     RoutineRunner& routines() { return routines_; }
 
+    // Subsystems are asked for many times a frame: the first answer for each type is kept (a
+    // subsystem, once added, stays for the world's life).
     template <class T> T* subsystem() const {
+        static const size_t type = newSubsystemType();
+        if (type < subsystemByType_.size() && subsystemByType_[type]) return static_cast<T*>(subsystemByType_[type]);
         for (auto& s : subsystems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                if (closing_) return t;
+                if (subsystemByType_.size() <= type) subsystemByType_.resize(type + 1, nullptr);
+                subsystemByType_[type] = t;
+                return t;
+            }
         return nullptr;
     }
     template <class T, class... Args> T& addSubsystem(Args&&... args) {
@@ -123,6 +132,9 @@ private:
     DelayedCalls delayed_;
     RoutineRunner routines_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    mutable std::vector<void*> subsystemByType_;
+    bool closing_ = false;
+    static size_t newSubsystemType();
     Clock clock_;
     Input input_;
     struct Scene {

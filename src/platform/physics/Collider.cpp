@@ -26,10 +26,16 @@ void Collider::changed() {
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (!hasOwner()) return nullptr;
-    for (const GameObject* g = &gameObject(); g; g = g->parent())
-        for (auto& c : g->components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->isActiveAndEnabled()) return rb;
-    return nullptr;
+    const uint64_t now = GameObject::structureVersion();
+    if (bodyCache_.version == now) return bodyCache_.body.get();
+    Rigidbody* found = nullptr;
+    for (const GameObject* g = &gameObject(); g && !found; g = g->parent())
+        g->forEachComponent<Rigidbody>([&](Rigidbody& rb) {
+            if (!found && rb.isActiveAndEnabled()) found = &rb;
+        });
+    bodyCache_.version = now;
+    bodyCache_.body = found;
+    return found;
 }
 
 void Collider::onEnable() {

@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 class btCollisionShape;
 
@@ -19,6 +20,9 @@ class Rigidbody;
 
 class Collider : public Component {
 public:
+    using ComponentKind = Collider;  // found on objects by its kind bit
+    KindBits kinds() const override { return Component::kinds() | kindBit<Collider>(); }
+
     Collider() = default;
     Collider(const Collider&) = default;
     ~Collider() override;
@@ -27,6 +31,7 @@ public:
     bool isTrigger() const { return isTrigger_; }
     void setIsTrigger(bool on);
 
+    // Worked out again only after the tree changed (see GameObject::structureVersion).
     Rigidbody* attachedRigidbody() const;
 
     // Grows with every change of the shape or of the trigger flag.
@@ -48,6 +53,18 @@ protected:
 private:
     bool isTrigger_ = false;
     uint32_t revision_ = 0;
+    // The attached body and the tree it was found in; a copy finds its own.
+    struct BodyCache {
+        BodyCache() = default;
+        BodyCache(const BodyCache&) {}
+        BodyCache& operator=(const BodyCache&) {
+            version = 0;
+            return *this;
+        }
+        uint64_t version = 0;
+        Ref<Rigidbody> body;
+    };
+    mutable BodyCache bodyCache_;
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@ class Rigidbody;
 
 class FixedJointFollower : public Behaviour<FixedJointFollower> {
 public:
+    using ComponentKind = FixedJointFollower;  // found on objects by its kind bit
+
     FixedJointFollower() = default;
     // A copy re-takes its offset against the copied target.
     FixedJointFollower(const FixedJointFollower& o) : Behaviour<FixedJointFollower>(o), connectedBody_(o.connectedBody_) {}

@@ -870,9 +870,9 @@ void PhysicsWorld::physicsStep(float dt) {
 }
 
 void PhysicsWorld::componentDestroyed(Component& c) {
-    if (auto* col = dynamic_cast<Collider*>(&c)) impl_->removeCollider(*col);
-    if (auto* rb = dynamic_cast<Rigidbody*>(&c)) impl_->removeBody(*rb);
-    if (auto* f = dynamic_cast<FixedJointFollower*>(&c)) removeFollower(*f);
+    if (auto* col = c.as<Collider>()) impl_->removeCollider(*col);
+    if (auto* rb = c.as<Rigidbody>()) impl_->removeBody(*rb);
+    if (auto* f = c.as<FixedJointFollower>()) removeFollower(*f);
 }
 
 void PhysicsWorld::sceneUnloaded() { impl_->clear(); }

@@ -22,6 +22,8 @@ enum class ForceMode {
 
 class Rigidbody : public Behaviour<Rigidbody> {
 public:
+    using ComponentKind = Rigidbody;  // found on objects by its kind bit
+
     // Frozen axes, in world space. Frozen position axes keep their value; frozen rotation axes
     // do not turn.
     enum Constraint : uint32_t {

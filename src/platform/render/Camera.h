@@ -11,6 +11,8 @@ class World;
 
 class Camera : public Behaviour<Camera> {
 public:
+    using ComponentKind = Camera;  // found on objects by its kind bit
+
     // The first live camera tagged "MainCamera", else the first live camera; null when none.
     static Camera* main();
     static Camera* main(World& world);

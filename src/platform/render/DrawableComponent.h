@@ -12,6 +12,9 @@ struct RenderStats;
 
 class DrawableComponent : public Component {
 public:
+    using ComponentKind = DrawableComponent;  // found on objects by its kind bit
+    KindBits kinds() const override { return Component::kinds() | kindBit<DrawableComponent>(); }
+
     DrawableComponent() = default;
     DrawableComponent(const DrawableComponent& o) : Component(o) {}
 

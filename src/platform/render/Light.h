@@ -8,6 +8,8 @@ namespace engine {
 
 class Light : public Behaviour<Light> {
 public:
+    using ComponentKind = Light;  // found on objects by its kind bit
+
     Color color() const { return color_; }
     void setColor(Color c) { color_ = c; }
     float intensity() const { return intensity_; }

@@ -160,9 +160,9 @@ void Renderer::attachLight(Light& l) { addOnce(lights_, l); }
 void Renderer::detachLight(Light& l) { removeFrom(lights_, &l); }
 
 void Renderer::componentDestroyed(Component& c) {
-    if (auto* d = dynamic_cast<DrawableComponent*>(&c)) detach(*d);
-    if (auto* cam = dynamic_cast<Camera*>(&c)) detachCamera(*cam);
-    if (auto* l = dynamic_cast<Light*>(&c)) detachLight(*l);
+    if (auto* d = c.as<DrawableComponent>()) detach(*d);
+    if (auto* cam = c.as<Camera>()) detachCamera(*cam);
+    if (auto* l = c.as<Light>()) detachLight(*l);
 }
 
 void Renderer::sceneUnloaded() {

@@ -24,8 +24,7 @@ constexpr uintptr_t kLocalScaleChannel = 3;
 uintptr_t gNextLoneChannel = 5;
 
 World* worldOf(const Entity& e) {
-    if (auto* g = dynamic_cast<const GameObject*>(&e)) return g->world();
-    if (auto* c = dynamic_cast<const Component*>(&e)) return c->hasOwner() ? c->gameObject().world() : nullptr;
+    if (e.placedInWorlds()) return e.placedWorld();
     return World::hasCurrent() ? &World::current() : nullptr;
 }
 

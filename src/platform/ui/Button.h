@@ -8,6 +8,8 @@ namespace engine {
 
 class Button : public Behaviour<Button, Selectable> {
 public:
+    using ComponentKind = Button;  // found on objects by its kind bit
+
     UiEvent<>& onClick() { return onClick_; }
     // Runs the listeners as a tap would; nothing when the button takes no taps.
     bool press();

@@ -10,6 +10,8 @@ namespace engine {
 
 class Canvas : public Behaviour<Canvas> {
 public:
+    using ComponentKind = Canvas;  // found on objects by its kind bit
+
     Vec2 referenceResolution() const { return reference_; }
     void setReferenceResolution(Vec2 r);
     // 0 scales by the width ratio, 1 by the height ratio, between them a geometric blend.

@@ -10,6 +10,9 @@ namespace engine {
 
 class Graphic : public Component {
 public:
+    using ComponentKind = Graphic;  // found on objects by its kind bit
+    KindBits kinds() const override { return Component::kinds() | kindBit<Graphic>(); }
+
     Color color() const { return color_; }
     void setColor(Color c) { color_ = c; }
     // Taps land only on graphics that are ray-cast targets (images by default, texts not).

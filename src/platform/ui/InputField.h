@@ -19,6 +19,8 @@ namespace engine {
 
 class InputField : public Behaviour<InputField, Selectable> {
 public:
+    using ComponentKind = InputField;  // found on objects by its kind bit
+
     enum class ContentType { Standard, IntegerNumber };
 
     const std::string& text() const { return text_; }

@@ -6,6 +6,9 @@
 
 namespace engine {
 
-class RectMask : public Behaviour<RectMask> {};
+class RectMask : public Behaviour<RectMask> {
+public:
+    using ComponentKind = RectMask;  // found on objects by its kind bit
+};
 
 }  // namespace engine

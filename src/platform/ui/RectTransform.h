@@ -14,6 +14,8 @@ class Canvas;
 
 class RectTransform : public Behaviour<RectTransform> {
 public:
+    using ComponentKind = RectTransform;  // found on objects by its kind bit
+
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
     Vec2 pivot() const { return pivot_; }

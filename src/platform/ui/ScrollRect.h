@@ -13,6 +13,8 @@ namespace engine {
 
 class ScrollRect : public Behaviour<ScrollRect> {
 public:
+    using ComponentKind = ScrollRect;  // found on objects by its kind bit
+
     RectTransform* content() const { return content_.get(); }
     void setContent(RectTransform* c) { content_ = c; }
     RectTransform* viewport() const { return viewport_.get(); }

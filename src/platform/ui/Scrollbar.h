@@ -13,6 +13,8 @@ namespace engine {
 
 class Scrollbar : public Behaviour<Scrollbar, Selectable> {
 public:
+    using ComponentKind = Scrollbar;  // found on objects by its kind bit
+
     float value() const { return value_; }
     void setValue(float v);  // kept within 0..1 (and on a step when steps are set)
     void setValueWithoutNotify(float v);

@@ -12,6 +12,9 @@ namespace engine {
 
 class Selectable : public Component {
 public:
+    using ComponentKind = Selectable;  // found on objects by its kind bit
+    KindBits kinds() const override { return Component::kinds() | kindBit<Selectable>(); }
+
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }
     // Interactable, switched on and shown: what a tap needs.

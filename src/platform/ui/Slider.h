@@ -12,6 +12,8 @@ namespace engine {
 
 class Slider : public Behaviour<Slider, Selectable> {
 public:
+    using ComponentKind = Slider;  // found on objects by its kind bit
+
     float value() const { return value_; }
     void setValue(float v);                 // kept in range (and whole when asked); notifies on change
     void setValueWithoutNotify(float v);

@@ -23,6 +23,8 @@ enum class TextAlign {
 
 class Text : public Behaviour<Text, Graphic> {
 public:
+    using ComponentKind = Text;  // found on objects by its kind bit
+
     Text() { raycastTarget_ = false; }
 
     const std::string& text() const { return text_; }

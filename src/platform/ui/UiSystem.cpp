@@ -123,18 +123,18 @@ std::vector<UiSystem::Node> UiSystem::collect() const {
 void UiSystem::paint(DrawList2D& out) {
     std::vector<Node> nodes = collect();
     // Tints first: a control may tint a graphic that is painted before it.
+    for (const Node& n : nodes) n.object->forEachComponent<Graphic>([](Graphic& g) { g.setTint(Color::white()); });
     for (const Node& n : nodes)
-        for (Graphic* g : n.object->getComponents<Graphic>()) g->setTint(Color::white());
-    for (const Node& n : nodes)
-        for (Selectable* s : n.object->getComponents<Selectable>())
-            if (Graphic* g = s->targetGraphic()) g->setTint(s->currentTint());
+        n.object->forEachComponent<Selectable>([](Selectable& s) {
+            if (Graphic* g = s.targetGraphic()) g->setTint(s.currentTint());
+        });
     for (const Node& n : nodes) {
-        for (Graphic* g : n.object->getComponents<Graphic>()) {
-            if (!g->isActiveAndEnabled()) continue;
+        n.object->forEachComponent<Graphic>([&](Graphic& g) {
+            if (!g.isActiveAndEnabled()) return;
             size_t first = out.items.size();
-            g->paint(out, n.place);
+            g.paint(out, n.place);
             if (n.clipped) clipItems(out, first, n.clip);
-        }
+        });
     }
 }
 
@@ -146,8 +146,7 @@ GameObject* UiSystem::raycastTargetAt(Vec2 px) const {
         const Node& n = nodes[i];
         if (n.clipped && !n.clip.contains(px)) continue;
         bool target = false;
-        for (Graphic* g : n.object->getComponents<Graphic>())
-            if (g->raycastTarget() && g->isActiveAndEnabled()) target = true;
+        n.object->forEachComponent<Graphic>([&](Graphic& g) { target = target || (g.raycastTarget() && g.isActiveAndEnabled()); });
         if (target && n.place.contains(px)) return n.object;
     }
     return nullptr;

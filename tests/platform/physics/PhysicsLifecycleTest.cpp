@@ -76,4 +76,36 @@ TEST(PhysicsLifecycle, RemovingTheBodyLeavesItsCollidersStatic) {
     EXPECT_EQ(log->events, std::vector<std::string>{"hit+ crate"});
 }
 
+// The body a collider belongs to is kept between lookups: every change of the tree that moves it
+// to another body, or to none, must show at the next lookup.
+TEST(PhysicsLifecycle, TheAttachedBodyFollowsEveryChangeOfTheTree) {
+    TestWorld tw;
+    GameObject *cart = nullptr, *other = nullptr, *wheel = nullptr;
+    tw.loadScene([&](World& w) {
+        cart = &w.createObject("cart");
+        other = &w.createObject("other");
+        wheel = &boxObject(w, "wheel", {0, 3, 0}, {1, 1, 1}, cart);
+    });
+    Collider& c = *wheel->getComponent<Collider>();
+    EXPECT_EQ(c.attachedRigidbody(), nullptr);
+    Rigidbody& cartBody = addBody(*cart);
+    EXPECT_EQ(c.attachedRigidbody(), &cartBody) << "a body added above";
+    cartBody.setEnabled(false);
+    EXPECT_EQ(c.attachedRigidbody(), nullptr) << "switched off";
+    cartBody.setEnabled(true);
+    Rigidbody& own = addBody(*wheel);
+    EXPECT_EQ(c.attachedRigidbody(), &own) << "the nearest wins";
+    tw.world().destroyImmediate(own);
+    EXPECT_EQ(c.attachedRigidbody(), &cartBody) << "the nearer one gone";
+    cart->setActive(false);
+    cart->setActive(true);
+    EXPECT_EQ(c.attachedRigidbody(), &cartBody);
+    wheel->setParent(other);
+    EXPECT_EQ(c.attachedRigidbody(), nullptr) << "moved out from under it";
+    Rigidbody& otherBody = addBody(*other);
+    EXPECT_EQ(c.attachedRigidbody(), &otherBody);
+    tw.world().destroyImmediate(*other);
+    EXPECT_EQ(physicsOf(tw.world()).bodyCount(), 1u);
+}
+
 }  // namespace
