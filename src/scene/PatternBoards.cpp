@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/ColliderGroup.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/TextAssets.h"
@@ -60,6 +61,8 @@ void BuildBoard(engine::AssetRegistry& assets, const std::string& name, int grid
     root.transform().setPosition(kRootRest);
     PatternGridScript& grid = AddPatternGrid(root, gridRow);
     root.addComponent<PatternDoMoveScript>();
+    // The cells and walking surfaces move with the board: one compound in the physics world.
+    root.addComponent<engine::ColliderGroup>();
 
     for (int t = 1; t <= 10; ++t) grid.TextOfDraw(t) = patternLevelText(name, t);
     for (const GameColourRow& row : kGameColourTable)

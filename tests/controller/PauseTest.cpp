@@ -64,12 +64,12 @@ TEST_F(Pause, BackToTheMenuRestoresTheTimeScaleAndReloadsWithoutStoringTheScore)
     gm->endlessGame = gm->isGameStarted = true;
     gm->localHighscore = 9;
     gm->PauseButton_isClicked();
-    GameManager* paused = gm;
+    const engine::Ref<GameManager> paused(gm);  // a new controller may take the old one's address
     gm->BackToMenuFromPauseButton_isClicked();
     EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "set back before the reload";
     tw.step();
     ASSERT_NE(GameManager::instance.get(), nullptr);
-    EXPECT_NE(GameManager::instance.get(), paused) << "the scene was reloaded";
+    EXPECT_FALSE(paused) << "the scene was reloaded";
     EXPECT_FALSE(shown("pauseAllGamesHolder"));
     EXPECT_EQ(tw.settings().getInt("PatternHighscore"), 3);
     EXPECT_EQ(tw.settings().getInt("ContinuePattern"), 0) << "no hand-over: a plain start";

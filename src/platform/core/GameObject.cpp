@@ -97,9 +97,11 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     if (it == from.end()) return;
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
+    transform_.countInParents(-1);
     auto& to = newParent ? newParent->children_ : world_->roots_;
     to.push_back(std::move(self));
     parent_ = newParent;
+    transform_.countInParents(+1);
 
     if (worldPositionStays) {
         transform_.setPosition(pos);
@@ -110,6 +112,8 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         transform_.setLocalPosition(transform_.localPosition());  // parent changed: stamp it
     }
+    // What the watched transforms below belong to may have changed with the parent.
+    transform_.reportAllBelow();
     if (world_) world_->refreshActivation(*this);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 
 namespace engine {
 
@@ -11,7 +12,50 @@ namespace {
 uint64_t gStampCounter = 0;
 }
 
-void Transform::touch() { stamp_ = ++gStampCounter; }
+void Transform::touch() {
+    stamp_ = ++gStampCounter;
+    if (watchedBelow_ == 0) return;
+    if (World* w = owner_->world())
+        if (TransformWatcher* watcher = w->transformWatcher()) report(*watcher, false, false);
+}
+
+void Transform::reportAllBelow() {
+    if (watchedBelow_ == 0) return;
+    if (World* w = owner_->world())
+        if (TransformWatcher* watcher = w->transformWatcher()) report(*watcher, false, true);
+}
+
+void Transform::report(TransformWatcher& w, bool belowGroup, bool all) {
+    if (watchSlot_ >= 0 && (all || !belowGroup || !watchInGroup_)) w.transformMoved(watchSlot_);
+    const bool group = belowGroup || watchIsGroup_;
+    for (int i = 0; i < owner_->childCount(); ++i) {
+        Transform& t = owner_->child(i).transform();
+        if (all || !group ? t.watchedBelow_ : t.ungroupedBelow_) t.report(w, group, all);
+    }
+}
+
+void Transform::setWatch(int32_t slot, bool inGroup, bool isGroup) {
+    const int watchedBefore = watchSlot_ >= 0, ungroupedBefore = watchSlot_ >= 0 && !watchInGroup_;
+    watchSlot_ = slot < 0 ? -1 : slot;
+    watchInGroup_ = slot >= 0 && inGroup;
+    watchIsGroup_ = slot >= 0 && isGroup;
+    const int watched = watchSlot_ >= 0, ungrouped = watchSlot_ >= 0 && !watchInGroup_;
+    const int dw = watched - watchedBefore, du = ungrouped - ungroupedBefore;
+    if (dw == 0 && du == 0) return;
+    for (Transform* t = this; t; t = t->parent()) {
+        t->watchedBelow_ = static_cast<uint32_t>(static_cast<int>(t->watchedBelow_) + dw);
+        t->ungroupedBelow_ = static_cast<uint32_t>(static_cast<int>(t->ungroupedBelow_) + du);
+    }
+}
+
+void Transform::countInParents(int sign) const {
+    if (watchedBelow_ == 0) return;
+    const int dw = sign * static_cast<int>(watchedBelow_), du = sign * static_cast<int>(ungroupedBelow_);
+    for (Transform* t = parent(); t; t = t->parent()) {
+        t->watchedBelow_ = static_cast<uint32_t>(static_cast<int>(t->watchedBelow_) + dw);
+        t->ungroupedBelow_ = static_cast<uint32_t>(static_cast<int>(t->ungroupedBelow_) + du);
+    }
+}
 
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
@@ -95,9 +139,17 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 }
 
 Mat4 Transform::localToWorld() const {
+    const uint64_t at = worldStamp();
+    if (!world_) {
+        world_ = std::make_unique<WorldMatrix>();
+    } else if (world_->at == at) {
+        return world_->matrix;
+    }
     Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
     const Transform* p = parent();
-    return p ? p->localToWorld() * local : local;
+    world_->matrix = p ? p->localToWorld() * local : local;
+    world_->at = at;
+    return world_->matrix;
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {

@@ -2,12 +2,23 @@
 // Position, rotation and scale of a GameObject, local to its parent. The hierarchy itself lives on
 // GameObject; Transform offers the parent/child view of it and the world-space maths.
 #include <cstdint>
+#include <memory>
 
 #include "platform/core/Math.h"
 
 namespace engine {
 
 class GameObject;
+
+// Hears of the moves of the transforms it watches (the physics world, one per world): a write to a
+// watched transform, or to any of its parents, reports the transform's slot. Some slots are kept
+// relative to a group transform above them: a move of the group or of anything above it leaves
+// their place in the group as it was, so it is not reported to them.
+class TransformWatcher {
+public:
+    virtual ~TransformWatcher() = default;
+    virtual void transformMoved(int32_t slot) = 0;
+};
 
 class Transform {
 public:
@@ -66,13 +77,36 @@ public:
 
     void copyPoseFrom(const Transform& o);
 
+    // Watching, for the world's TransformWatcher: the slot it is told (-1: not watched), whether the
+    // slot keeps to the group above it, and whether this transform is a group.
+    void setWatch(int32_t slot, bool inGroup, bool isGroup);
+    int32_t watchSlot() const { return watchSlot_; }
+    // Reports every watched slot here and below, groups or not (the tree above them changed).
+    void reportAllBelow();
+
 private:
+    friend class GameObject;
     void touch();
+    void report(TransformWatcher& w, bool belowGroup, bool all);
+    // Adds the watch counts of this subtree to every parent, or takes them away.
+    void countInParents(int sign) const;
     GameObject* owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     uint64_t stamp_ = 0;
+    // localToWorld as last worked out, at the world stamp it was worked out for; made for the
+    // transforms that are drawn and their parents only.
+    struct WorldMatrix {
+        Mat4 matrix;
+        uint64_t at = 0;
+    };
+    mutable std::unique_ptr<WorldMatrix> world_;
+    int32_t watchSlot_ = -1;
+    bool watchInGroup_ = false;
+    bool watchIsGroup_ = false;
+    uint32_t watchedBelow_ = 0;    // watched slots here and below
+    uint32_t ungroupedBelow_ = 0;  // of those, the ones that do not keep to a group
 };
 
 }  // namespace engine

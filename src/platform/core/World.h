@@ -99,6 +99,10 @@ public:
     int screenHeight() const { return screenHeight_; }
     void setScreenSize(int w, int h) { screenWidth_ = w; screenHeight_ = h; }
 
+    // Told of moves of watched transforms (see TransformWatcher); one at a time, or none.
+    TransformWatcher* transformWatcher() const { return transformWatcher_; }
+    void setTransformWatcher(TransformWatcher* w) { transformWatcher_ = w; }
+
     // Internal hooks used by GameObject and Component.
     void componentAttached(Component& c);
     void refreshActivation(GameObject& root);
@@ -134,6 +138,7 @@ private:
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     mutable std::vector<void*> subsystemByType_;
     bool closing_ = false;
+    TransformWatcher* transformWatcher_ = nullptr;
     static size_t newSubsystemType();
     Clock clock_;
     Input input_;

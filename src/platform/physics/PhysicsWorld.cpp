@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ColliderGroup.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/FixedJointFollower.h"
 #include "platform/physics/Physics.h"
@@ -28,6 +29,8 @@ constexpr int kGroupKinematic = btBroadphaseProxy::KinematicFilter;
 constexpr int kMaskAll = btBroadphaseProxy::AllFilter;
 constexpr int kTagCollider = 1;
 constexpr int kTagBody = 2;
+constexpr int kTagGroupSolid = 3;
+constexpr int kTagGroupTrigger = 4;
 constexpr float kFriction = 0.6f;
 // Surfaces closer than this count as touching: enough to keep a resting body in contact.
 constexpr float kTouchDistance = 0.01f;
@@ -55,13 +58,15 @@ bool samePose(const btTransform& a, const btTransform& b) {
 
 }  // namespace
 
-struct PhysicsWorld::Impl {
+struct PhysicsWorld::Impl : TransformWatcher {
     struct BodyEntry;
+    struct GroupEntry;
 
     struct ColliderEntry {
         Collider* c = nullptr;
         Ref<Collider> ref;
-        size_t index = 0;               // in `colliders` and `hot`
+        size_t index = 0;               // in `colliders`
+        int32_t slot = -1;              // its transform's watch slot
         uint64_t key = 0;
         bool built = false;
         uint32_t revision = 0;
@@ -69,19 +74,26 @@ struct PhysicsWorld::Impl {
         std::unique_ptr<btCollisionShape> shape;
         bool trigger = false;
         BodyEntry* attached = nullptr;  // the collider's body, if it has one
+        GroupEntry* grouped = nullptr;  // the group it belongs to, when it has no body
         BodyEntry* host = nullptr;      // the body whose compound holds the shape (solid colliders)
+        GroupEntry* groupHost = nullptr;  // the group whose compound holds the shape
         int child = -1;
         btTransform local = btTransform::getIdentity();  // pose in the host's frame
         std::unique_ptr<btCollisionObject> object;       // own object otherwise
         bool inWorld = false;
         uint64_t owner = 0;             // contacts between colliders of one owner never happen
-        bool resolve = true;            // work out the attached body again
+        bool resolve = true;            // work out the attached body and group again
+        uint64_t resolvedAt = 0;        // the tree's version when they were worked out
         bool readd = false;             // refilter its broadphase pairs
+        bool queued = false;            // waits in `queue` for the next step
+        bool moved = false;             // its transform was written since it was last brought over
+        bool gone = false;              // removed while queued: skipped, then freed
     };
 
     struct BodyEntry {
         Rigidbody* rb = nullptr;
         Ref<Rigidbody> ref;
+        int32_t slot = -1;
         uint64_t owner = 0;
         std::unique_ptr<btCompoundShape> compound;
         std::unique_ptr<btRigidBody> body;
@@ -96,10 +108,37 @@ struct PhysicsWorld::Impl {
         bool gravity = false;
         uint32_t constraints = 0;
         float drag = -1, angularDrag = -1;
-        uint64_t stamp = 0;
-        bool placed = false;
+        bool moved = true;  // written by code, a tween or a parent since it was last placed
         btTransform written = btTransform::getIdentity();  // pose last written back
         Vec3 velocityBefore{};
+    };
+
+    // The colliders of a group, in a compound of the solid ones and one of the triggers, each one
+    // static collision object at the group's pose.
+    struct GroupPart {
+        std::unique_ptr<btCompoundShape> shape = std::make_unique<btCompoundShape>(true);
+        std::unique_ptr<btCollisionObject> object = std::make_unique<btCollisionObject>();
+        std::vector<ColliderEntry*> parts;  // in compound child order
+        bool inWorld = false;
+        bool boundsDirty = false;
+    };
+    struct GroupEntry {
+        ColliderGroup* g = nullptr;
+        Ref<ColliderGroup> ref;
+        int32_t slot = -1;
+        uint64_t owner = 0;
+        GroupPart solid, trigger;
+        bool moved = true;
+        btTransform pose = btTransform::getIdentity();
+        Vec3 scale{1, 1, 1};
+    };
+
+    // One watched transform: what it carries.
+    struct Slot {
+        Transform* transform = nullptr;
+        std::vector<ColliderEntry*> colliders;
+        BodyEntry* body = nullptr;
+        GroupEntry* group = nullptr;
     };
 
     struct Pair {
@@ -132,9 +171,13 @@ struct PhysicsWorld::Impl {
 
     static uint64_t ownerOf(const btCollisionObject* o) {
         if (!o) return 0;
-        if (o->getUserIndex() == kTagCollider) return static_cast<ColliderEntry*>(o->getUserPointer())->owner;
-        if (o->getUserIndex() == kTagBody) return static_cast<BodyEntry*>(o->getUserPointer())->owner;
-        return 0;
+        switch (o->getUserIndex()) {
+            case kTagCollider: return static_cast<ColliderEntry*>(o->getUserPointer())->owner;
+            case kTagBody: return static_cast<BodyEntry*>(o->getUserPointer())->owner;
+            case kTagGroupSolid:
+            case kTagGroupTrigger: return static_cast<GroupEntry*>(o->getUserPointer())->owner;
+            default: return 0;
+        }
     }
 
     PairFilter filter;
@@ -143,18 +186,21 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    World* scene = nullptr;  // whose transforms are watched
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders;
-    // What every step reads of every collider, side by side: most colliders never change.
-    struct Hot {
-        const Transform* transform = nullptr;
-        uint64_t stamp = 0;
-        bool dirty = true;
-    };
-    std::vector<Hot> hot;
     std::unordered_map<const Collider*, size_t> colliderIndex;
+    // Colliders to bring over at the next step: new, changed or moved ones. A step costs what
+    // changed, not what there is.
+    std::vector<ColliderEntry*> queue;
+    std::vector<std::unique_ptr<ColliderEntry>> removedWhileQueued;
+    bool draining = false;  // prepare() is going through the queue
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     std::unordered_map<const Rigidbody*, size_t> bodyIndex;
+    std::vector<std::unique_ptr<GroupEntry>> groups;
+    std::unordered_map<const ColliderGroup*, GroupEntry*> groupIndex;
+    std::vector<Slot> slots;
+    std::vector<int32_t> freeSlots;
     std::vector<Ref<FixedJointFollower>> followers;
     bool followersChanged = false;
     std::unordered_set<PairKey, PairKeyHash> ignored;
@@ -170,18 +216,30 @@ struct PhysicsWorld::Impl {
         world.setForceUpdateAllAabbs(false);
     }
 
-    ~Impl() { clear(); }
+    ~Impl() {
+        clear();
+        if (scene && scene->transformWatcher() == this) scene->setTransformWatcher(nullptr);
+    }
 
+    // Drops everything without looking at the scene: its objects are gone.
     void clear() {
         for (auto& e : colliders)
             if (e->inWorld) world.removeCollisionObject(e->object.get());
         for (auto& b : bodies)
             if (b->inWorld) world.removeRigidBody(b->body.get());
+        for (auto& g : groups)
+            for (GroupPart* part : {&g->solid, &g->trigger})
+                if (part->inWorld) world.removeCollisionObject(part->object.get());
         bodies.clear();
         bodyIndex.clear();
+        groups.clear();
+        groupIndex.clear();
         colliders.clear();
-        hot.clear();
         colliderIndex.clear();
+        queue.clear();
+        removedWhileQueued.clear();
+        slots.clear();
+        freeSlots.clear();
         followers.clear();
         ignored.clear();
         retired.clear();
@@ -201,11 +259,65 @@ struct PhysicsWorld::Impl {
 
     static ColliderEntry* entryOf(const btCollisionObject* o, int childIndex) {
         if (!o) return nullptr;
-        if (o->getUserIndex() == kTagCollider) return static_cast<ColliderEntry*>(o->getUserPointer());
-        if (o->getUserIndex() != kTagBody) return nullptr;
-        auto* b = static_cast<BodyEntry*>(o->getUserPointer());
-        if (childIndex >= 0 && childIndex < static_cast<int>(b->parts.size())) return b->parts[childIndex];
-        return b->parts.size() == 1 ? b->parts[0] : nullptr;
+        const std::vector<ColliderEntry*>* parts = nullptr;
+        switch (o->getUserIndex()) {
+            case kTagCollider: return static_cast<ColliderEntry*>(o->getUserPointer());
+            case kTagBody: parts = &static_cast<BodyEntry*>(o->getUserPointer())->parts; break;
+            case kTagGroupSolid: parts = &static_cast<GroupEntry*>(o->getUserPointer())->solid.parts; break;
+            case kTagGroupTrigger: parts = &static_cast<GroupEntry*>(o->getUserPointer())->trigger.parts; break;
+            default: return nullptr;
+        }
+        if (childIndex >= 0 && childIndex < static_cast<int>(parts->size())) return (*parts)[childIndex];
+        return parts->size() == 1 ? (*parts)[0] : nullptr;
+    }
+
+    // ---- watched transforms ------------------------------------------------------------------
+
+    void transformMoved(int32_t slot) override {
+        if (slot < 0 || static_cast<size_t>(slot) >= slots.size()) return;
+        Slot& s = slots[static_cast<size_t>(slot)];
+        for (ColliderEntry* e : s.colliders) enqueue(*e, true);
+        if (s.body) s.body->moved = true;
+        if (s.group) s.group->moved = true;
+    }
+
+    void enqueue(ColliderEntry& e, bool moved) {
+        e.moved = e.moved || moved;
+        if (e.queued) return;
+        e.queued = true;
+        queue.push_back(&e);
+    }
+
+    int32_t slotOf(Transform& t) {
+        if (t.watchSlot() >= 0 && static_cast<size_t>(t.watchSlot()) < slots.size() &&
+            slots[static_cast<size_t>(t.watchSlot())].transform == &t)
+            return t.watchSlot();
+        int32_t i;
+        if (!freeSlots.empty()) {
+            i = freeSlots.back();
+            freeSlots.pop_back();
+        } else {
+            i = static_cast<int32_t>(slots.size());
+            slots.emplace_back();
+        }
+        slots[static_cast<size_t>(i)] = Slot{&t, {}, nullptr, nullptr};
+        t.setWatch(i, false, false);
+        return i;
+    }
+
+    // Tells the transform what its slot keeps to; lets the slot go once it carries nothing.
+    void refreshSlot(int32_t i) {
+        if (i < 0) return;
+        Slot& s = slots[static_cast<size_t>(i)];
+        if (s.colliders.empty() && !s.body && !s.group) {
+            s.transform->setWatch(-1, false, false);
+            s = Slot{};
+            freeSlots.push_back(i);
+            return;
+        }
+        bool inGroup = !s.body && !s.group;
+        for (ColliderEntry* e : s.colliders) inGroup = inGroup && e->groupHost;
+        s.transform->setWatch(i, inGroup, s.group != nullptr);
     }
 
     // ---- registration ------------------------------------------------------------------------
@@ -217,13 +329,15 @@ struct PhysicsWorld::Impl {
         e->ref = &c;
         e->key = keyOf(c);
         e->index = colliders.size();
+        e->slot = slotOf(c.transform());
+        slots[static_cast<size_t>(e->slot)].colliders.push_back(e.get());
         colliderIndex[&c] = colliders.size();
+        enqueue(*e, true);
         colliders.push_back(std::move(e));
-        hot.push_back({&c.transform(), 0, true});
     }
 
     void colliderChanged(const Collider& c) {
-        if (ColliderEntry* e = findCollider(&c)) hot[e->index].dirty = true;
+        if (ColliderEntry* e = findCollider(&c)) enqueue(*e, false);
     }
 
     void removeCollider(const Collider& c) {
@@ -237,14 +351,27 @@ struct PhysicsWorld::Impl {
         dropPairs(e.key);
         if (e.shape) retired.push_back(std::move(e.shape));
         colliderIndex.erase(e.c);
+        if (e.slot >= 0) {
+            std::erase(slots[static_cast<size_t>(e.slot)].colliders, &e);
+            if (e.ref) refreshSlot(e.slot);  // one gone unannounced leaves its transform unknown
+            e.slot = -1;
+        }
+        if (e.queued) {
+            e.gone = true;
+            removedWhileQueued.push_back(std::move(colliders[i]));
+            // Many made and removed between two steps (a board built and dropped while the game
+            // stands still): the queue lets them go now rather than at the next step.
+            if (!draining && removedWhileQueued.size() >= 256) {
+                std::erase_if(queue, [](const ColliderEntry* q) { return q->gone; });
+                removedWhileQueued.clear();
+            }
+        }
         if (i + 1 != colliders.size()) {
             colliders[i] = std::move(colliders.back());
-            hot[i] = hot.back();
             colliders[i]->index = i;
             colliderIndex[colliders[i]->c] = i;
         }
         colliders.pop_back();
-        hot.pop_back();
     }
 
     void addBody(Rigidbody& rb) {
@@ -253,13 +380,20 @@ struct PhysicsWorld::Impl {
         b->rb = &rb;
         b->ref = &rb;
         b->owner = keyOf(rb.gameObject());
+        b->slot = slotOf(rb.transform());
+        slots[static_cast<size_t>(b->slot)].body = b.get();
+        refreshSlot(b->slot);
         bodyIndex[&rb] = bodies.size();
         bodies.push_back(std::move(b));
         // Colliders below it may belong to it now.
-        for (Collider* c : rb.gameObject().getComponentsInChildren<Collider>())
+        reattachBelow(rb.gameObject());
+    }
+
+    void reattachBelow(GameObject& top) {
+        for (Collider* c : top.getComponentsInChildren<Collider>())
             if (ColliderEntry* e = findCollider(c)) {
                 e->resolve = true;
-                hot[e->index].dirty = true;
+                enqueue(*e, false);
             }
     }
 
@@ -281,8 +415,12 @@ struct PhysicsWorld::Impl {
                 e->attached = nullptr;
                 e->resolve = true;
                 e->readd = true;  // static now, or another body's
-                hot[e->index].dirty = true;
+                enqueue(*e, false);
             }
+        }
+        if (b.slot >= 0) {
+            slots[static_cast<size_t>(b.slot)].body = nullptr;
+            if (b.ref) refreshSlot(b.slot);  // a body gone unannounced leaves its transform unknown
         }
         bodyIndex.erase(b.rb);
         if (i + 1 != bodies.size()) {
@@ -292,6 +430,64 @@ struct PhysicsWorld::Impl {
         bodies.pop_back();
     }
 
+    void addGroup(ColliderGroup& g) {
+        if (groupIndex.count(&g)) return;
+        auto ge = std::make_unique<GroupEntry>();
+        ge->g = &g;
+        ge->ref = &g;
+        ge->owner = keyOf(g.gameObject());
+        for (auto [part, tag] : {std::pair{&ge->solid, kTagGroupSolid}, std::pair{&ge->trigger, kTagGroupTrigger}}) {
+            btCollisionObject& o = *part->object;
+            o.setCollisionShape(part->shape.get());
+            o.setUserPointer(ge.get());
+            o.setUserIndex(tag);
+            o.setFriction(kFriction);
+            int flags = btCollisionObject::CF_STATIC_OBJECT;
+            if (tag == kTagGroupTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+            o.setCollisionFlags(flags);
+            o.forceActivationState(ISLAND_SLEEPING);
+        }
+        ge->slot = slotOf(g.transform());
+        slots[static_cast<size_t>(ge->slot)].group = ge.get();
+        refreshSlot(ge->slot);
+        groupIndex[&g] = ge.get();
+        groups.push_back(std::move(ge));
+        reattachBelow(g.gameObject());
+    }
+
+    void removeGroup(const ColliderGroup& g) {
+        auto it = groupIndex.find(&g);
+        if (it == groupIndex.end()) return;
+        GroupEntry& ge = *it->second;
+        // Its colliders become what they are without it; mostly they are going as well.
+        for (GroupPart* part : {&ge.solid, &ge.trigger}) {
+            if (part->inWorld) world.removeCollisionObject(part->object.get());
+            part->inWorld = false;
+            for (ColliderEntry* e : part->parts) {
+                e->groupHost = nullptr;
+                e->child = -1;
+                e->resolve = true;
+                e->readd = true;  // on its own now, or in another group
+                enqueue(*e, false);
+                if (e->slot >= 0) refreshSlot(e->slot);
+            }
+            part->parts.clear();
+        }
+        for (auto& e : colliders)
+            if (e->grouped == &ge) {
+                e->grouped = nullptr;
+                e->resolve = true;
+                e->readd = true;
+                enqueue(*e, false);
+            }
+        if (ge.slot >= 0) {
+            slots[static_cast<size_t>(ge.slot)].group = nullptr;
+            refreshSlot(ge.slot);
+        }
+        groupIndex.erase(it);
+        std::erase_if(groups, [&](const std::unique_ptr<GroupEntry>& p) { return p.get() == &ge; });
+    }
+
     // Takes a collider out of Bullet: out of its host's compound or its own object out of the world.
     void takeOut(ColliderEntry& e) {
         if (e.host) {
@@ -299,6 +495,18 @@ struct PhysicsWorld::Impl {
             std::replace(parts.begin(), parts.end(), &e, static_cast<ColliderEntry*>(nullptr));
             e.host->partsDirty = true;
             e.host = nullptr;
+            e.child = -1;
+        }
+        if (e.groupHost) {
+            GroupPart& part = e.trigger ? e.groupHost->trigger : e.groupHost->solid;
+            const int i = e.child;
+            part.shape->removeChildShapeByIndex(i);
+            // The compound moved its last child into the gap; so do we.
+            part.parts[static_cast<size_t>(i)] = part.parts.back();
+            part.parts[static_cast<size_t>(i)]->child = i;
+            part.parts.pop_back();
+            part.boundsDirty = true;
+            e.groupHost = nullptr;
             e.child = -1;
         }
         if (e.inWorld) {
@@ -330,6 +538,15 @@ struct PhysicsWorld::Impl {
     static btTransform bodyPose(const Rigidbody& rb) {
         const Transform& t = rb.transform();
         return toBt(t.position(), t.rotation());
+    }
+
+    static bool groupPose(const GroupEntry& g, btTransform& out) {
+        const Transform& t = g.g->transform();
+        Vec3 p = t.position();
+        Quat q = t.rotation();
+        if (!finite(p) || !finite(q)) return false;
+        out = toBt(p, q);
+        return true;
     }
 
     void warnBadPose(const Component& c) {
@@ -368,7 +585,7 @@ struct PhysicsWorld::Impl {
         for (auto& e : colliders)
             if (touched.count(e->owner)) {
                 e->readd = true;
-                hot[e->index].dirty = true;
+                enqueue(*e, false);
             }
         for (auto& b : bodies)
             if (touched.count(b->owner)) b->readd = true;
@@ -384,48 +601,69 @@ struct PhysicsWorld::Impl {
             }
             ++i;
         }
-        for (size_t i = 0; i < colliders.size();) {
-            Hot& h = hot[i];
-            uint64_t stamp = h.transform->worldStamp();
-            if (stamp == h.stamp && !h.dirty) {
-                ++i;
+        for (auto& g : groups) placeGroup(*g);
+        // Index loop: bringing one collider over may queue others.
+        draining = true;
+        for (size_t i = 0; i < queue.size(); ++i) {
+            ColliderEntry* e = queue[i];
+            e->queued = false;
+            if (e->gone) continue;
+            if (!e->ref) {
+                removeColliderAt(e->index);
                 continue;
             }
-            ColliderEntry& e = *colliders[i];
-            if (!e.ref) {
-                removeColliderAt(i);
-                continue;
-            }
-            bool moved = stamp != h.stamp || !e.built;
-            h.stamp = stamp;
-            h.dirty = false;
-            syncCollider(e, moved);
-            ++i;
+            bool moved = e->moved || !e->built;
+            e->moved = false;
+            syncCollider(*e, moved);
         }
+        draining = false;
+        queue.clear();
+        removedWhileQueued.clear();
+        for (auto& g : groups) refreshGroupBounds(*g);
         for (auto& b : bodies) syncBody(*b);
         retired.clear();
+    }
+
+    // The nearest live group above a collider that has no body.
+    GroupEntry* groupOf(const Collider& c) {
+        if (groups.empty()) return nullptr;
+        for (const GameObject* g = &c.gameObject(); g; g = g->parent()) {
+            GroupEntry* found = nullptr;
+            g->forEachComponent<ColliderGroup>([&](ColliderGroup& cg) {
+                if (!found && cg.isActiveAndEnabled()) {
+                    auto it = groupIndex.find(&cg);
+                    if (it != groupIndex.end()) found = it->second;
+                }
+            });
+            if (found) return found;
+        }
+        return nullptr;
     }
 
     void syncCollider(ColliderEntry& e, bool moved) {
         Collider& c = *e.c;
         const Transform& t = c.transform();
         BodyEntry* attached = e.attached;
-        if (moved || e.resolve) {
+        GroupEntry* grouped = e.grouped;
+        const uint64_t tree = GameObject::structureVersion();
+        if (e.resolve || (moved && e.resolvedAt != tree)) {
             Rigidbody* rb = c.attachedRigidbody();
             attached = rb ? findBody(rb) : nullptr;
+            grouped = rb ? nullptr : groupOf(c);
             e.resolve = false;
+            e.resolvedAt = tree;
         }
         Vec3 scaleNow = moved ? absolute(t.lossyScale()) : e.scale;
         bool reshape = !e.built || c.revision() != e.revision || !approx(scaleNow, e.scale, 1e-6f);
         bool trigger = c.isTrigger();
-        if (reshape || attached != e.attached || trigger != e.trigger || e.readd) {
-            rebuild(e, attached, reshape, scaleNow);
+        if (reshape || attached != e.attached || grouped != e.grouped || trigger != e.trigger || e.readd) {
+            rebuild(e, attached, grouped, reshape, scaleNow);
             return;
         }
         if (moved) place(e);
     }
 
-    void rebuild(ColliderEntry& e, BodyEntry* attached, bool reshape, Vec3 scaleNow) {
+    void rebuild(ColliderEntry& e, BodyEntry* attached, GroupEntry* grouped, bool reshape, Vec3 scaleNow) {
         Collider& c = *e.c;
         bool trigger = c.isTrigger();
         // A collider turned into or out of a trigger starts its contacts afresh.
@@ -441,17 +679,35 @@ struct PhysicsWorld::Impl {
         e.readd = false;
         e.trigger = trigger;
         e.attached = attached;
+        e.grouped = grouped;
         e.owner = attached ? attached->owner : keyOf(c.gameObject());
+        rebuildIn(e);
+        refreshSlot(e.slot);
+    }
+
+    void rebuildIn(ColliderEntry& e) {
+        Collider& c = *e.c;
         if (!e.shape) {
             e.object.reset();
             return;
         }
-        if (attached && !trigger) {
+        if (e.attached && !e.trigger) {
             e.object.reset();
-            e.host = attached;
-            attached->parts.push_back(&e);
-            attached->partsDirty = true;
-            e.local = localPose(e, *attached);
+            e.host = e.attached;
+            e.attached->parts.push_back(&e);
+            e.attached->partsDirty = true;
+            e.local = localPose(e, *e.attached);
+            return;
+        }
+        if (e.grouped) {
+            e.object.reset();
+            GroupPart& part = e.trigger ? e.grouped->trigger : e.grouped->solid;
+            e.local = groupLocalPose(e, *e.grouped);
+            e.groupHost = e.grouped;
+            e.child = static_cast<int>(part.parts.size());
+            part.parts.push_back(&e);
+            part.shape->addChildShape(e.local, e.shape.get());
+            part.boundsDirty = true;
             return;
         }
         if (!e.object) e.object = std::make_unique<btCollisionObject>();
@@ -462,9 +718,9 @@ struct PhysicsWorld::Impl {
         o.setFriction(kFriction);
         int flags = o.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
                                               btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         int group, mask;
-        if (attached) {
+        if (e.attached) {
             // A trigger riding on a body: moved by that body, tested against everything.
             o.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
             o.forceActivationState(DISABLE_DEACTIVATION);
@@ -496,6 +752,15 @@ struct PhysicsWorld::Impl {
         return bodyPose(*b.rb).inverseTimes(pose);
     }
 
+    btTransform groupLocalPose(const ColliderEntry& e, const GroupEntry& g) {
+        btTransform pose, at;
+        if (!colliderPose(*e.c, pose) || !groupPose(g, at)) {
+            warnBadPose(*e.c);
+            return e.local;
+        }
+        return at.inverseTimes(pose);
+    }
+
     // The collider moved without other change: carry the move over.
     void place(ColliderEntry& e) {
         if (e.host) {
@@ -511,6 +776,15 @@ struct PhysicsWorld::Impl {
             if (b.inWorld) world.updateSingleAabb(b.body.get());
             return;
         }
+        if (e.groupHost) {
+            btTransform local = groupLocalPose(e, *e.groupHost);
+            if (samePose(local, e.local)) return;
+            e.local = local;
+            GroupPart& part = e.trigger ? e.groupHost->trigger : e.groupHost->solid;
+            part.shape->updateChildTransform(e.child, local, false);
+            part.boundsDirty = true;
+            return;
+        }
         if (!e.inWorld) return;
         btTransform pose;
         if (!colliderPose(*e.c, pose)) {
@@ -520,6 +794,49 @@ struct PhysicsWorld::Impl {
         e.object->setWorldTransform(pose);
         e.object->setInterpolationWorldTransform(pose);
         world.updateSingleAabb(e.object.get());
+    }
+
+    // The group moved: its compounds go along. A new scale changes every collider's shape.
+    void placeGroup(GroupEntry& g) {
+        if (!g.moved) return;
+        g.moved = false;
+        const Vec3 s = absolute(g.g->transform().lossyScale());
+        if (!approx(s, g.scale, 1e-6f)) {
+            g.scale = s;
+            for (GroupPart* part : {&g.solid, &g.trigger})
+                for (ColliderEntry* e : part->parts) enqueue(*e, true);
+        }
+        btTransform pose;
+        if (!groupPose(g, pose)) {
+            warnBadPose(*g.g);
+            return;
+        }
+        if (samePose(pose, g.pose)) return;
+        g.pose = pose;
+        for (GroupPart* part : {&g.solid, &g.trigger}) {
+            part->object->setWorldTransform(pose);
+            part->object->setInterpolationWorldTransform(pose);
+            part->boundsDirty = true;
+        }
+    }
+
+    void refreshGroupBounds(GroupEntry& g) {
+        for (GroupPart* part : {&g.solid, &g.trigger}) {
+            if (!part->boundsDirty) continue;
+            part->boundsDirty = false;
+            if (part->parts.empty()) {
+                if (part->inWorld) world.removeCollisionObject(part->object.get());
+                part->inWorld = false;
+                continue;
+            }
+            part->shape->recalculateLocalAabb();
+            if (!part->inWorld) {
+                world.addCollisionObject(part->object.get(), kGroupStatic, kMaskAll ^ kGroupStatic);
+                part->inWorld = true;
+            } else {
+                world.updateSingleAabb(part->object.get());
+            }
+        }
     }
 
     void rebuildCompound(BodyEntry& b) {
@@ -609,8 +926,7 @@ struct PhysicsWorld::Impl {
         }
         b.readd = false;
         if (reconfigure) configure(b);
-        uint64_t stamp = rb.transform().worldStamp();
-        if (!b.placed || stamp != b.stamp) {
+        if (b.moved) {
             // Moved by code, a tween or a parent: a teleport; the velocity stays.
             btTransform pose = bodyPose(rb);
             if (finite(fromBt(pose.getOrigin())) && finite(fromBt(pose.getRotation()))) {
@@ -621,8 +937,7 @@ struct PhysicsWorld::Impl {
             } else {
                 warnBadPose(rb);
             }
-            b.placed = true;
-            b.stamp = stamp;
+            b.moved = false;
         }
         if (!b.inWorld) {
             bool empty = b.compound->getNumChildShapes() == 0;
@@ -669,7 +984,7 @@ struct PhysicsWorld::Impl {
                 rb.transform().setPositionAndRotation(fromBt(pose.getOrigin()), fromBt(pose.getRotation()));
                 b.written = pose;
             }
-            b.stamp = rb.transform().worldStamp();
+            b.moved = false;  // its own pose: not a teleport
             rb.velocity_ = fromBt(b.body->getLinearVelocity());
             rb.angularVelocity_ = fromBt(b.body->getAngularVelocity());
         }
@@ -851,12 +1166,15 @@ struct PhysicsWorld::Impl {
 
 // ---- PhysicsWorld ------------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld(World& scene) : impl_(std::make_unique<Impl>()) {
+    impl_->scene = &scene;
+    scene.setTransformWatcher(impl_.get());
+}
 PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld& PhysicsWorld::of(World& world) {
     if (auto* p = world.subsystem<PhysicsWorld>()) return *p;
-    return world.addSubsystem<PhysicsWorld>();
+    return world.addSubsystem<PhysicsWorld>(world);
 }
 
 void PhysicsWorld::physicsStep(float dt) {
@@ -873,6 +1191,7 @@ void PhysicsWorld::componentDestroyed(Component& c) {
     if (auto* col = c.as<Collider>()) impl_->removeCollider(*col);
     if (auto* rb = c.as<Rigidbody>()) impl_->removeBody(*rb);
     if (auto* f = c.as<FixedJointFollower>()) removeFollower(*f);
+    if (auto* g = c.as<ColliderGroup>()) impl_->removeGroup(*g);
 }
 
 void PhysicsWorld::sceneUnloaded() { impl_->clear(); }
@@ -885,6 +1204,8 @@ void PhysicsWorld::addCollider(Collider& c) { impl_->addCollider(c); }
 void PhysicsWorld::removeCollider(Collider& c) { impl_->removeCollider(c); }
 void PhysicsWorld::colliderChanged(Collider& c) { impl_->colliderChanged(c); }
 void PhysicsWorld::addBody(Rigidbody& rb) { impl_->addBody(rb); }
+void PhysicsWorld::addGroup(ColliderGroup& g) { impl_->addGroup(g); }
+void PhysicsWorld::removeGroup(ColliderGroup& g) { impl_->removeGroup(g); }
 void PhysicsWorld::removeBody(Rigidbody& rb) { impl_->removeBody(rb); }
 
 void PhysicsWorld::addFollower(FixedJointFollower& f) {
@@ -906,6 +1227,8 @@ void PhysicsWorld::followerChanged(FixedJointFollower&) { impl_->followersChange
 
 size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
 size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
+size_t PhysicsWorld::groupCount() const { return impl_->groups.size(); }
+size_t PhysicsWorld::queuedCount() const { return impl_->queue.size(); }
 size_t PhysicsWorld::bulletObjectCount() const { return static_cast<size_t>(impl_->world.getNumCollisionObjects()); }
 size_t PhysicsWorld::touchingPairCount() const { return impl_->touching.size(); }
 

@@ -76,9 +76,10 @@ protected:
         // Where the set places it; the first jump is already under way.
         r.bucketStart = tw.world().assets().get("BeginVideoGO").findChild("playerBucket")->transform().position();
         bool nineDone = false, eightDone = false, bucketDone = false;
+        const engine::Ref<GameManager> before(gm);  // a new controller may take the old one's address
         while (since() < 30) {
             tw.step();
-            if (GameManager::instance.get() != gm) {
+            if (!before) {
                 r.reloadAt = since();
                 r.loadNextLevel = tw.settings().getInt("LoadNextLevel");
                 r.levelSelectForNext = tw.settings().getInt("LevelSelectForNextLevel");

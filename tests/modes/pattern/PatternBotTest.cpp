@@ -95,11 +95,12 @@ TEST_F(PatternRun, ABotPlaysPastTwoCyclesFromThePlayButtonLosesToAWrongColourAnd
 
     // Continuing reloads the scene and starts again from the start board with the score kept.
     const int score = gm->localHighscore;
+    const engine::Ref<GameManager> before(gm);  // a new controller may take the old one's address
     ASSERT_TRUE(bot.Press("continuePatternCoinsButton")) << bot.error;
     bot.Seconds(2.0);
     GameManager* next = GameManager::instance.get();
     LevelEndlessGeneratorScript* again = LevelEndlessGeneratorScript::instance.get();
-    ASSERT_TRUE(next && again && next != gm);
+    ASSERT_TRUE(next && again && !before);
     EXPECT_TRUE(next->endlessGame);
     EXPECT_EQ(next->localHighscore, score);
     EXPECT_EQ(again->patternNumber, 1);
