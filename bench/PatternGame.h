@@ -4,6 +4,7 @@
 // them. A new player's run starts under the terms and name dialogs, which wait for an answer; a
 // returning player has seen the intro and chosen a name, and starts the run with Play and Pattern.
 // A window's back end, when given, draws every frame.
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,7 +40,7 @@ public:
 
     PatternGame() : PatternGame(Options{}) {}
     explicit PatternGame(Options o) {
-        engine::Log::setEcho(false);
+        engine::Log::setEcho(std::getenv("CUBILOOM_BENCH_LOG") != nullptr);
         dir_ = testing_support::uniqueTempDir("cubiloom-bench");
         engine::DataFolder::setPath(dir_);
         settings_ = o.settingsOnDisk ? std::make_unique<engine::Settings>(dir_ + "/settings.db")

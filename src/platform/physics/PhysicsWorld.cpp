@@ -1229,6 +1229,7 @@ size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
 size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
 size_t PhysicsWorld::groupCount() const { return impl_->groups.size(); }
 size_t PhysicsWorld::queuedCount() const { return impl_->queue.size(); }
+size_t PhysicsWorld::watchedCount() const { return impl_->slots.size() - impl_->freeSlots.size(); }
 size_t PhysicsWorld::bulletObjectCount() const { return static_cast<size_t>(impl_->world.getNumCollisionObjects()); }
 size_t PhysicsWorld::touchingPairCount() const { return impl_->touching.size(); }
 

@@ -62,6 +62,7 @@ public:
     size_t bodyCount() const;
     size_t groupCount() const;
     size_t queuedCount() const;        // colliders waiting to be brought over at the next step
+    size_t watchedCount() const;       // transforms watched for moves
     size_t bulletObjectCount() const;  // collision objects inside Bullet
     size_t touchingPairCount() const;  // reported pairs in contact after the last step
 

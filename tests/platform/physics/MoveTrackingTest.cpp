@@ -143,4 +143,29 @@ TEST(MoveTracking, CollidersLeavingAGroupLeaveTheOthersWhereTheyAre) {
     EXPECT_EQ(hitBelow(2.2f, 22.2f), "top8");
 }
 
+// Boards come and go all through a run: what the physics world keeps for them must go with them,
+// whether steps run in between or not (a paused game builds and drops boards too).
+TEST(MoveTracking, BoardsThatComeAndGoLeaveNothingBehind) {
+    TestWorld tw;
+    tw.loadScene([](World& w) { floorObject(w); });
+    tw.advance(0.1);
+    PhysicsWorld& pw = physicsOf(tw.world());
+    const size_t colliders = pw.colliderCount(), objects = pw.bulletObjectCount(), watched = pw.watchedCount();
+    for (int round = 0; round < 60; ++round) {
+        Board b;
+        b.build(tw.world(), round % 2 == 0);
+        if (round >= 40 && round % 3 == 0) tw.advance(0.05);  // the first 40 without a step
+        tw.world().destroyImmediate(*b.root);
+        tw.world().destroyImmediate(*b.ball);
+        EXPECT_LE(pw.queuedCount(), 300u) << "round " << round;
+    }
+    tw.advance(0.1);
+    EXPECT_EQ(pw.colliderCount(), colliders);
+    EXPECT_EQ(pw.bulletObjectCount(), objects);
+    EXPECT_EQ(pw.watchedCount(), watched);
+    EXPECT_EQ(pw.groupCount(), 0u);
+    EXPECT_EQ(pw.bodyCount(), 0u);
+    EXPECT_EQ(pw.queuedCount(), 0u);
+}
+
 }  // namespace
