@@ -93,8 +93,8 @@ void BM_WholeFrameHeaviestScene(benchmark::State& state) {
             state.PauseTiming();
             if (const char* shots = std::getenv("CUBILOOM_BENCH_SHOTS"))
                 engine::Renderer::of(game.world)
-                    .saveScreenshot(std::string(shots) + "/heaviest-" + std::to_string(width) + "x" + std::to_string(height) +
-                                    (returning ? "-returning" : "-fresh") + ".png");
+                    .saveScreenshot(std::string(shots) + "/heaviest-" + std::to_string(width) + "x" +
+                                    std::to_string(height) + (returning ? "-returning" : "-fresh") + ".png");
             game.HandOver(59);
             state.ResumeTiming();
         }

@@ -13,10 +13,10 @@
 
 #include "PatternGame.h"
 #include "modes/pattern/PatternBot.h"
+#include "modes/pattern/grids/PatternGrids.h"
 #include "platform/core/Entity.h"
 #include "platform/render/GlBackend.h"
 #include "platform/render/Window.h"
-#include "modes/pattern/grids/PatternGrids.h"
 
 namespace {
 
@@ -108,13 +108,14 @@ void BM_PatternLongRunMemory(benchmark::State& state) {
         int played = 0;
         for (; played < boards; ++played) {
             const int step = game.sequence->patternNumber;
-            if (played > 0 && !bot.WaitForLanding(LevelEndlessGeneratorScript::StepOfSize((step - 1) % 20 + 1).jump.data()))
+            if (played > 0 &&
+                !bot.WaitForLanding(LevelEndlessGeneratorScript::StepOfSize((step - 1) % 20 + 1).jump.data()))
                 break;
             if (!bot.ClearBoard()) break;
             if (std::getenv("CUBILOOM_BENCH_TRACE") && ((played + 1) % 50 == 0 || played < 5)) {
                 malloc_trim(0);
-                std::fprintf(stderr, "board %d heap %zu rss %zu entities %u\n", played + 1, heapInUse(), residentBytes(),
-                             engine::Entity::liveCount());
+                std::fprintf(stderr, "board %d heap %zu rss %zu entities %u\n", played + 1, heapInUse(),
+                             residentBytes(), engine::Entity::liveCount());
             }
             if (played + 1 == settle) {
                 malloc_trim(0);
@@ -123,15 +124,19 @@ void BM_PatternLongRunMemory(benchmark::State& state) {
                 entitiesAt = engine::Entity::liveCount();
             }
         }
-        if (played < boards) state.SkipWithError(("the bot stopped at board " + std::to_string(played) + ": " + bot.error).c_str());
+        if (played < boards)
+            state.SkipWithError(("the bot stopped at board " + std::to_string(played) + ": " + bot.error).c_str());
         malloc_trim(0);
         const double per = static_cast<double>(played - settle);
         state.counters["boards"] = played;
         state.counters["heap_MB"] = static_cast<double>(heapInUse()) / 1e6;
-        state.counters["heap_growth_B_per_board"] = (static_cast<double>(heapInUse()) - static_cast<double>(heapAt)) / per;
+        state.counters["heap_growth_B_per_board"] =
+            (static_cast<double>(heapInUse()) - static_cast<double>(heapAt)) / per;
         state.counters["rss_MB"] = static_cast<double>(residentBytes()) / 1e6;
-        state.counters["rss_growth_B_per_board"] = (static_cast<double>(residentBytes()) - static_cast<double>(rssAt)) / per;
-        state.counters["entities_growth"] = static_cast<double>(engine::Entity::liveCount()) - static_cast<double>(entitiesAt);
+        state.counters["rss_growth_B_per_board"] =
+            (static_cast<double>(residentBytes()) - static_cast<double>(rssAt)) / per;
+        state.counters["entities_growth"] =
+            static_cast<double>(engine::Entity::liveCount()) - static_cast<double>(entitiesAt);
     }
 }
 BENCHMARK(BM_PatternLongRunMemory)

@@ -42,8 +42,9 @@ struct UiPainter : Painter2D {
 };
 
 void buildBoard(World& w, int cells) {
-    static const Color kColors[8] = {{1, 0, 0},        {0, 1, 0}, {0, 0, 1},             {1, 0.5f, 0},
-                                     {1, 0.45f, 0.75f}, {1, 1, 0}, {0.25f, 0.88f, 0.82f}, {0.55f, 0.2f, 0.9f}};
+    static const Color kColors[8] = {
+        {1, 0, 0},          {0, 1, 0}, {0, 0, 1}, {1, 0.5f, 0}, {1, 0.45f, 0.75f}, {1, 1, 0}, {0.25f, 0.88f, 0.82f},
+        {0.55f, 0.2f, 0.9f}};
     w.registerScene(1, "bench", [cells](World& world) {
         GameObject& cam = world.createObject("cam");
         cam.setTag("MainCamera");
@@ -121,11 +122,17 @@ void BM_WindowFrame(benchmark::State& state) {
             window->pumpEvents(w);
             w.runFrame(1.0f / 60.0f);
         }
-        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["fps"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         state.counters["instances"] = r.stats().instances;
         r.removePainter(ui);
     }
 }
-BENCHMARK(BM_WindowFrame)->Args({10000, 300})->Args({10000, 0})->Args({0, 300})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowFrame)
+    ->Args({10000, 300})
+    ->Args({10000, 0})
+    ->Args({0, 300})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

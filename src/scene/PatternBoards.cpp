@@ -37,7 +37,8 @@ constexpr float kBaseThickness = 0.2f;
 constexpr float kSurfaceDepth = 1.0f;  // thickness of the walking surface's collider
 
 const std::shared_ptr<engine::Material>& BaseMaterial() {
-    static const std::shared_ptr<engine::Material> m = engine::Material::create({0.86f, 0.87f, 0.9f, 1.0f}, "PatternBoardBase");
+    static const std::shared_ptr<engine::Material> m =
+        engine::Material::create({0.86f, 0.87f, 0.9f, 1.0f}, "PatternBoardBase");
     return m;
 }
 
@@ -72,9 +73,8 @@ void BuildBoard(engine::AssetRegistry& assets, const std::string& name, int grid
     for (int r = 0; r < size.rows; ++r) {
         engine::GameObject& line = root.createChild("spawnLine" + std::to_string(r + 1));
         auto& motion = line.addComponent<PatternSpawnMotionLineScript>();
-        motion.delay = kPatternFirstRowDelay +
-                       (kPatternLastRowDelay - kPatternFirstRowDelay) * static_cast<float>(r) /
-                           static_cast<float>(size.rows - 1);
+        motion.delay = kPatternFirstRowDelay + (kPatternLastRowDelay - kPatternFirstRowDelay) * static_cast<float>(r) /
+                                                   static_cast<float>(size.rows - 1);
         *grid.SpawnLine(r + 1) = PatternGridScript::Object(&line);
         // The row's cells, relative to its line while the line stands at the root's origin.
         if (!startBoard)

@@ -43,9 +43,8 @@ void AudioSystem::track(AudioSource& source) {
 }
 
 size_t AudioSystem::playingCount() const {
-    return static_cast<size_t>(std::count_if(sources_.begin(), sources_.end(), [](const Ref<AudioSource>& r) {
-        return r && r->playing_;
-    }));
+    return static_cast<size_t>(
+        std::count_if(sources_.begin(), sources_.end(), [](const Ref<AudioSource>& r) { return r && r->playing_; }));
 }
 
 void AudioSystem::render() {

@@ -49,9 +49,7 @@ class Behaviour : public Base {
 public:
     using Base::Base;
 
-    std::unique_ptr<Component> clone() const override {
-        return std::make_unique<T>(static_cast<const T&>(*this));
-    }
+    std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
 
     KindBits kinds() const override {
         if constexpr (LookedUpByKind<T>)

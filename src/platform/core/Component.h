@@ -18,14 +18,20 @@ namespace engine {
 // naming itself as `ComponentKind`; its subclasses inherit the bit and are found through it.
 using KindBits = uint64_t;
 KindBits newKindBit();
-template <class T> KindBits kindBit() {
+template <class T>
+KindBits kindBit() {
     static const KindBits bit = newKindBit();
     return bit;
 }
 template <class T>
-concept LookedUpByKind = requires { typename T::ComponentKind; } && std::is_same_v<typename T::ComponentKind, T>;
+concept LookedUpByKind = requires {
+    typename T::ComponentKind;
+}
+&&std::is_same_v<typename T::ComponentKind, T>;
 template <class T>
-concept HasKind = requires { typename T::ComponentKind; };
+concept HasKind = requires {
+    typename T::ComponentKind;
+};
 
 class GameObject;
 class Transform;
@@ -98,7 +104,8 @@ public:
     virtual KindBits kinds() const { return 0; }
     bool hasKinds(KindBits bits) const { return (kinds_ & bits) != 0; }
     // This component as T when it is one, found by its kind bit where T has one.
-    template <class T> T* as() {
+    template <class T>
+    T* as() {
         if constexpr (LookedUpByKind<T>)
             return (kinds_ & kindBit<T>()) ? static_cast<T*>(this) : nullptr;
         else if constexpr (HasKind<T>)
@@ -107,7 +114,8 @@ public:
             return dynamic_cast<T*>(this);
     }
 
-    template <class T> T* getComponent() const;
+    template <class T>
+    T* getComponent() const;
 
 private:
     friend class GameObject;
@@ -116,9 +124,9 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool wasLive_ = false;       // last activation state reported through onEnable/onDisable
-    int32_t registryIndex_ = -1; // slot in the world's update list
-    KindBits kinds_ = 0;         // kinds(), kept when the component joins an object
+    bool wasLive_ = false;        // last activation state reported through onEnable/onDisable
+    int32_t registryIndex_ = -1;  // slot in the world's update list
+    KindBits kinds_ = 0;          // kinds(), kept when the component joins an object
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class World;
 class Entity {
 public:
     Entity();
-    Entity(const Entity&);             // a copy is a new entity with its own slot
+    Entity(const Entity&);  // a copy is a new entity with its own slot
     Entity& operator=(const Entity&) { return *this; }
     virtual ~Entity();
 

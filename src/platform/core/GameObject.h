@@ -53,20 +53,23 @@ public:
     }
     void removeComponent(Component& c);  // destroys it now
 
-    template <class T> T* getComponent() const {
+    template <class T>
+    T* getComponent() const {
         if constexpr (HasKind<T>)
             if (!(kinds_ & kindBit<typename T::ComponentKind>())) return nullptr;
         for (auto& c : components_)
             if (T* t = c->template as<T>()) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> getComponents() const {
+    template <class T>
+    std::vector<T*> getComponents() const {
         std::vector<T*> out;
         forEachComponent<T>([&](T& t) { out.push_back(&t); });
         return out;
     }
     // Calls f(T&) for every component that is a T, in order, without making a list.
-    template <class T, class F> void forEachComponent(F&& f) const {
+    template <class T, class F>
+    void forEachComponent(F&& f) const {
         if constexpr (HasKind<T>)
             if (!(kinds_ & kindBit<typename T::ComponentKind>())) return;
         for (auto& c : components_)
@@ -79,7 +82,8 @@ public:
     static uint64_t structureVersion() { return structureVersion_; }
     static void structureChanged() { ++structureVersion_; }
     // Self first, then children depth first; hidden objects only when asked.
-    template <class T> T* getComponentInChildren(bool includeInactive = false) const {
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy() && inScene()) return nullptr;
         if (T* t = getComponent<T>()) return t;
         for (auto& ch : children_) {
@@ -88,12 +92,14 @@ public:
         }
         return nullptr;
     }
-    template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         collect<T>(out, includeInactive);
         return out;
     }
-    template <class T> T* getComponentInParent() const {
+    template <class T>
+    T* getComponentInParent() const {
         for (const GameObject* g = this; g; g = g->parent_)
             if (T* t = g->getComponent<T>()) return t;
         return nullptr;
@@ -118,7 +124,8 @@ private:
     friend class AssetRegistry;
     explicit GameObject(std::string name);
     void attach(std::unique_ptr<Component> c);
-    template <class T> void collect(std::vector<T*>& out, bool includeInactive) const {
+    template <class T>
+    void collect(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !active_) return;
         forEachComponent<T>([&](T& t) { out.push_back(&t); });
         for (auto& ch : children_) ch->collect<T>(out, includeInactive);
@@ -139,6 +146,9 @@ private:
     static uint64_t structureVersion_;
 };
 
-template <class T> T* Component::getComponent() const { return owner_ ? owner_->getComponent<T>() : nullptr; }
+template <class T>
+T* Component::getComponent() const {
+    return owner_ ? owner_->getComponent<T>() : nullptr;
+}
 
 }  // namespace engine

@@ -130,9 +130,7 @@ void Transform::rotateAround(Vec3 point, Vec3 axis, float deg) {
     setRotation(q * rotation());
 }
 
-Vec3 Transform::transformPoint(Vec3 local) const {
-    return position() + rotation() * scale(lossyScale(), local);
-}
+Vec3 Transform::transformPoint(Vec3 local) const { return position() + rotation() * scale(lossyScale(), local); }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     return safeDivide(rotation().inverse() * (world - position()), lossyScale());

@@ -47,7 +47,8 @@ public:
     GameObject* find(std::string_view nameOrPath) const;  // active objects only
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
-    template <class T> T* findComponent(bool includeInactive = false) const {
+    template <class T>
+    T* findComponent(bool includeInactive = false) const {
         for (auto& r : roots_)
             if (T* t = r->getComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
@@ -75,7 +76,8 @@ public:
 
     // Subsystems are asked for many times a frame: the first answer for each type is kept (a
     // subsystem, once added, stays for the world's life).
-    template <class T> T* subsystem() const {
+    template <class T>
+    T* subsystem() const {
         static const size_t type = newSubsystemType();
         if (type < subsystemByType_.size() && subsystemByType_[type]) return static_cast<T*>(subsystemByType_[type]);
         for (auto& s : subsystems_)
@@ -87,7 +89,8 @@ public:
             }
         return nullptr;
     }
-    template <class T, class... Args> T& addSubsystem(Args&&... args) {
+    template <class T, class... Args>
+    T& addSubsystem(Args&&... args) {
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *s;
         subsystems_.push_back(std::move(s));
@@ -97,7 +100,10 @@ public:
     // Set by the screen back end; the headless default is the portrait reference size.
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
-    void setScreenSize(int w, int h) { screenWidth_ = w; screenHeight_ = h; }
+    void setScreenSize(int w, int h) {
+        screenWidth_ = w;
+        screenHeight_ = h;
+    }
 
     // Told of moves of watched transforms (see TransformWatcher); one at a time, or none.
     TransformWatcher* transformWatcher() const { return transformWatcher_; }

@@ -17,7 +17,8 @@ public:
 
     FixedJointFollower() = default;
     // A copy re-takes its offset against the copied target.
-    FixedJointFollower(const FixedJointFollower& o) : Behaviour<FixedJointFollower>(o), connectedBody_(o.connectedBody_) {}
+    FixedJointFollower(const FixedJointFollower& o)
+        : Behaviour<FixedJointFollower>(o), connectedBody_(o.connectedBody_) {}
 
     void connect(Rigidbody* body);
     Rigidbody* connectedBody() const { return connectedBody_.get(); }

@@ -65,29 +65,29 @@ struct PhysicsWorld::Impl : TransformWatcher {
     struct ColliderEntry {
         Collider* c = nullptr;
         Ref<Collider> ref;
-        size_t index = 0;               // in `colliders`
-        int32_t slot = -1;              // its transform's watch slot
+        size_t index = 0;   // in `colliders`
+        int32_t slot = -1;  // its transform's watch slot
         uint64_t key = 0;
         bool built = false;
         uint32_t revision = 0;
-        Vec3 scale{};                 // positive world scale the shape was made for
+        Vec3 scale{};  // positive world scale the shape was made for
         std::unique_ptr<btCollisionShape> shape;
         bool trigger = false;
-        BodyEntry* attached = nullptr;  // the collider's body, if it has one
-        GroupEntry* grouped = nullptr;  // the group it belongs to, when it has no body
-        BodyEntry* host = nullptr;      // the body whose compound holds the shape (solid colliders)
+        BodyEntry* attached = nullptr;    // the collider's body, if it has one
+        GroupEntry* grouped = nullptr;    // the group it belongs to, when it has no body
+        BodyEntry* host = nullptr;        // the body whose compound holds the shape (solid colliders)
         GroupEntry* groupHost = nullptr;  // the group whose compound holds the shape
         int child = -1;
         btTransform local = btTransform::getIdentity();  // pose in the host's frame
         std::unique_ptr<btCollisionObject> object;       // own object otherwise
         bool inWorld = false;
-        uint64_t owner = 0;             // contacts between colliders of one owner never happen
-        bool resolve = true;            // work out the attached body and group again
-        uint64_t resolvedAt = 0;        // the tree's version when they were worked out
-        bool readd = false;             // refilter its broadphase pairs
-        bool queued = false;            // waits in `queue` for the next step
-        bool moved = false;             // its transform was written since it was last brought over
-        bool gone = false;              // removed while queued: skipped, then freed
+        uint64_t owner = 0;       // contacts between colliders of one owner never happen
+        bool resolve = true;      // work out the attached body and group again
+        uint64_t resolvedAt = 0;  // the tree's version when they were worked out
+        bool readd = false;       // refilter its broadphase pairs
+        bool queued = false;      // waits in `queue` for the next step
+        bool moved = false;       // its transform was written since it was last brought over
+        bool gone = false;        // removed while queued: skipped, then freed
     };
 
     struct BodyEntry {
@@ -143,7 +143,7 @@ struct PhysicsWorld::Impl : TransformWatcher {
 
     struct Pair {
         PairKey key;
-        Ref<Collider> first, second;    // first has the lower key
+        Ref<Collider> first, second;  // first has the lower key
         bool trigger = false;
         std::vector<ContactPoint> contacts;  // normals toward `first`
         Vec3 firstVelocity{}, secondVelocity{};
@@ -551,7 +551,8 @@ struct PhysicsWorld::Impl : TransformWatcher {
 
     void warnBadPose(const Component& c) {
         Log::once("physics-pose-" + c.gameObject().name(),
-                  "physics: '" + c.gameObject().name() + "' has a pose that is not a number; its collider stays where it was");
+                  "physics: '" + c.gameObject().name() +
+                      "' has a pose that is not a number; its collider stays where it was");
     }
 
     void followAll() {
@@ -716,8 +717,9 @@ struct PhysicsWorld::Impl : TransformWatcher {
         o.setUserPointer(&e);
         o.setUserIndex(kTagCollider);
         o.setFriction(kFriction);
-        int flags = o.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                                              btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        int flags =
+            o.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
         if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         int group, mask;
         if (e.attached) {
@@ -858,15 +860,17 @@ struct PhysicsWorld::Impl : TransformWatcher {
 
     bool settingsChanged(const BodyEntry& b) const {
         const Rigidbody& rb = *b.rb;
-        return !b.configured || rb.isKinematic() != b.kinematic || rb.mass() != b.mass || rb.useGravity() != b.gravity ||
-               rb.constraints() != b.constraints || rb.drag() != b.drag || rb.angularDrag() != b.angularDrag;
+        return !b.configured || rb.isKinematic() != b.kinematic || rb.mass() != b.mass ||
+               rb.useGravity() != b.gravity || rb.constraints() != b.constraints || rb.drag() != b.drag ||
+               rb.angularDrag() != b.angularDrag;
     }
 
     void configure(BodyEntry& b) {
         Rigidbody& rb = *b.rb;
         btRigidBody& body = *b.body;
         bool kinematic = rb.isKinematic();
-        int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+        int flags =
+            body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
         if (kinematic) {
             body.setMassProps(0, btVector3(0, 0, 0));
             body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -1116,7 +1120,8 @@ struct PhysicsWorld::Impl : TransformWatcher {
             if (!e || !e->ref || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
             if (layerMask != -1) {
                 int layer = e->c->gameObject().layer();
-                if (layer < 0 || layer > 31 || !(static_cast<uint32_t>(layerMask) & (1u << layer))) return m_closestHitFraction;
+                if (layer < 0 || layer > 31 || !(static_cast<uint32_t>(layerMask) & (1u << layer)))
+                    return m_closestHitFraction;
             }
             m_closestHitFraction = r.m_hitFraction;
             m_collisionObject = r.m_collisionObject;
@@ -1146,7 +1151,8 @@ struct PhysicsWorld::Impl : TransformWatcher {
 
     std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, int layerMask) {
         Vec3 dir = ray.direction.normalized();
-        if (!(maxDistance > 0) || !finite(ray.origin) || !finite(ray.direction) || dir.sqrMagnitude() == 0) return std::nullopt;
+        if (!(maxDistance > 0) || !finite(ray.origin) || !finite(ray.direction) || dir.sqrMagnitude() == 0)
+            return std::nullopt;
         float length = std::min(maxDistance, kMaxRayLength);
         prepare();
         btVector3 from = toBt(ray.origin), to = toBt(ray.origin + dir * length);

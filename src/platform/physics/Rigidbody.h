@@ -85,11 +85,11 @@ private:
     Vec3 velocity_{};
     Vec3 angularVelocity_{};
     // Waiting for the next physics step.
-    Vec3 force_{};              // newtons
+    Vec3 force_{};  // newtons
     Vec3 acceleration_{};
-    Vec3 torque_{};             // newton metres, over the step
+    Vec3 torque_{};  // newton metres, over the step
     Vec3 angularAcceleration_{};
-    Vec3 angularImpulse_{};     // needs the inertia, so it waits for the step too
+    Vec3 angularImpulse_{};  // needs the inertia, so it waits for the step too
 };
 
 }  // namespace engine

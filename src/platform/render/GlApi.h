@@ -6,40 +6,40 @@
 
 namespace engine {
 
-#define CUBILOOM_GL_FUNCTIONS(X)                                     \
-    X(PFNGLCREATESHADERPROC, CreateShader)                           \
-    X(PFNGLSHADERSOURCEPROC, ShaderSource)                           \
-    X(PFNGLCOMPILESHADERPROC, CompileShader)                         \
-    X(PFNGLGETSHADERIVPROC, GetShaderiv)                             \
-    X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                   \
-    X(PFNGLDELETESHADERPROC, DeleteShader)                           \
-    X(PFNGLCREATEPROGRAMPROC, CreateProgram)                         \
-    X(PFNGLATTACHSHADERPROC, AttachShader)                           \
-    X(PFNGLLINKPROGRAMPROC, LinkProgram)                             \
-    X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                           \
-    X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                 \
-    X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                         \
-    X(PFNGLUSEPROGRAMPROC, UseProgram)                               \
-    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)               \
-    X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                   \
-    X(PFNGLUNIFORM1IPROC, Uniform1i)                                 \
-    X(PFNGLUNIFORM1FPROC, Uniform1f)                                 \
-    X(PFNGLUNIFORM2FPROC, Uniform2f)                                 \
-    X(PFNGLUNIFORM3FPROC, Uniform3f)                                 \
-    X(PFNGLUNIFORM4FPROC, Uniform4f)                                 \
-    X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                     \
-    X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                     \
-    X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)               \
-    X(PFNGLGENBUFFERSPROC, GenBuffers)                               \
-    X(PFNGLBINDBUFFERPROC, BindBuffer)                               \
-    X(PFNGLBUFFERDATAPROC, BufferData)                               \
-    X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                         \
-    X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                         \
-    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)     \
-    X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)             \
-    X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)             \
-    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)         \
-    X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                         \
+#define CUBILOOM_GL_FUNCTIONS(X)                                 \
+    X(PFNGLCREATESHADERPROC, CreateShader)                       \
+    X(PFNGLSHADERSOURCEPROC, ShaderSource)                       \
+    X(PFNGLCOMPILESHADERPROC, CompileShader)                     \
+    X(PFNGLGETSHADERIVPROC, GetShaderiv)                         \
+    X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)               \
+    X(PFNGLDELETESHADERPROC, DeleteShader)                       \
+    X(PFNGLCREATEPROGRAMPROC, CreateProgram)                     \
+    X(PFNGLATTACHSHADERPROC, AttachShader)                       \
+    X(PFNGLLINKPROGRAMPROC, LinkProgram)                         \
+    X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                       \
+    X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)             \
+    X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                     \
+    X(PFNGLUSEPROGRAMPROC, UseProgram)                           \
+    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)           \
+    X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)               \
+    X(PFNGLUNIFORM1IPROC, Uniform1i)                             \
+    X(PFNGLUNIFORM1FPROC, Uniform1f)                             \
+    X(PFNGLUNIFORM2FPROC, Uniform2f)                             \
+    X(PFNGLUNIFORM3FPROC, Uniform3f)                             \
+    X(PFNGLUNIFORM4FPROC, Uniform4f)                             \
+    X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                 \
+    X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                 \
+    X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)           \
+    X(PFNGLGENBUFFERSPROC, GenBuffers)                           \
+    X(PFNGLBINDBUFFERPROC, BindBuffer)                           \
+    X(PFNGLBUFFERDATAPROC, BufferData)                           \
+    X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                     \
+    X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                     \
+    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray) \
+    X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)         \
+    X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)         \
+    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)     \
+    X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                     \
     X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)
 
 struct GlApi {

@@ -133,8 +133,8 @@ struct TexturedVertex {
 
 // Where one 2D item paints, worked out before anything is drawn.
 struct ItemShape {
-    float x0, y0, x1, y1;   // the quad before turning (for texts: the text's rectangle)
-    float u0, v0, u1, v1;   // image coordinates
+    float x0, y0, x1, y1;  // the quad before turning (for texts: the text's rectangle)
+    float u0, v0, u1, v1;  // image coordinates
     float cosA, sinA, cx, cy;
     GLuint tex = 0;
     size_t firstGlyph = 0, glyphCount = 0;
@@ -340,9 +340,11 @@ struct GlBackend::Impl {
         gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices().size() * sizeof(MeshVertex)),
                       mesh->vertices().data(), GL_STATIC_DRAW);
         gl.EnableVertexAttribArray(0);
-        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                               reinterpret_cast<void*>(offsetof(MeshVertex, position)));
         gl.EnableVertexAttribArray(1);
-        gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                               reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
         gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices().size() * sizeof(uint32_t)),
                       mesh->indices().data(), GL_STATIC_DRAW);
@@ -377,8 +379,8 @@ struct GlBackend::Impl {
         for (size_t i = 0; i < f.batchCount(); ++i) {
             const auto& inst = f.batch(i).instances;
             offsets[i] = at;
-            gl.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(inst.size() * sizeof(InstanceData)),
-                             inst.data());
+            gl.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at),
+                             static_cast<GLsizeiptr>(inst.size() * sizeof(InstanceData)), inst.data());
             at += inst.size() * sizeof(InstanceData);
         }
         glEnable(GL_DEPTH_TEST);
@@ -415,8 +417,10 @@ struct GlBackend::Impl {
                                        reinterpret_cast<void*>(offsets[i] + c * 4 * sizeof(float)));
             gl.VertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                                    reinterpret_cast<void*>(offsets[i] + offsetof(InstanceData, color)));
-            if (b.twoSided) glDisable(GL_CULL_FACE);
-            else glEnable(GL_CULL_FACE);
+            if (b.twoSided)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
             if (b.transparent) {
                 glEnable(GL_BLEND);
                 gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -426,7 +430,8 @@ struct GlBackend::Impl {
                 glDepthMask(GL_TRUE);
             }
             gl.Uniform1i(in->uLit, b.lit ? 1 : 0);
-            gl.DrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.instances.size()));
+            gl.DrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr,
+                                     static_cast<GLsizei>(b.instances.size()));
             ++drawCalls;
         }
         gl.BindVertexArray(0);
@@ -599,13 +604,14 @@ struct GlBackend::Impl {
             auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
                 // v0 belongs to the top edge (y1), v1 to the bottom edge (y0).
                 corners(s, x0, y0, x1, y1, texturedVerts, [&](float x, float y, float u, float v) {
-                    return TexturedVertex{x, y, z, u0 + (u1 - u0) * u, v0 + (v1 - v0) * v, c.r, c.g, c.b, c.a, m.r, m.g, m.b, m.a};
+                    return TexturedVertex{x,   y,   z,  u0 + (u1 - u0) * u, v0 + (v1 - v0) * v, c.r, c.g, c.b, c.a, m.r,
+                                          m.g, m.b, m.a};
                 });
             };
             if (d.key == OverlayPlan::kGlyphs) {
                 for (size_t g = s.firstGlyph; g < s.firstGlyph + s.glyphCount; ++g)
-                    quad(glyphs[g].x0, glyphs[g].y0, glyphs[g].x1, glyphs[g].y1, glyphs[g].u0, glyphs[g].v0, glyphs[g].u1,
-                         glyphs[g].v1);
+                    quad(glyphs[g].x0, glyphs[g].y0, glyphs[g].x1, glyphs[g].y1, glyphs[g].u0, glyphs[g].v0,
+                         glyphs[g].u1, glyphs[g].v1);
             } else {
                 quad(s.x0, s.y0, s.x1, s.y1, s.u0, s.v0, s.u1, s.v1);
             }
@@ -685,7 +691,8 @@ struct GlBackend::Impl {
             }
             if (want == 1) {
                 const bool glyphsDraw = d.key == OverlayPlan::kGlyphs;
-                glBindTexture(GL_TEXTURE_2D, glyphsDraw ? fontTex : imageKeys[static_cast<size_t>(d.key - OverlayPlan::kFirstImage)]);
+                glBindTexture(GL_TEXTURE_2D,
+                              glyphsDraw ? fontTex : imageKeys[static_cast<size_t>(d.key - OverlayPlan::kFirstImage)]);
                 gl.Uniform1i(uCoverage, glyphsDraw ? 1 : 0);
             }
             glDrawArrays(GL_TRIANGLES, ranges[i].first, ranges[i].count);

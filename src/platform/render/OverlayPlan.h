@@ -30,11 +30,11 @@ public:
     enum Key : int { kPlain = 0, kGlyphs = 1, kFirstImage = 2 };
 
     struct Piece {
-        ScreenRect bounds;      // everything the item paints lies inside
-        int key = kPlain;       // items with one key can share a draw
-        bool opaque = false;    // every pixel it paints is opaque
-        bool fills = false;     // paints every pixel of `bounds` (an upright quad)
-        Color color;            // its colour, for a dimmer
+        ScreenRect bounds;    // everything the item paints lies inside
+        int key = kPlain;     // items with one key can share a draw
+        bool opaque = false;  // every pixel it paints is opaque
+        bool fills = false;   // paints every pixel of `bounds` (an upright quad)
+        Color color;          // its colour, for a dimmer
     };
 
     struct Draw {

@@ -58,8 +58,8 @@ TweenHandle position(GameObject& g, bool local, Vec3 to, float duration) {
     Ref<GameObject> r(&g);
     if (local)
         return valueOf<Vec3>(
-            g, [r] { return r->transform().localPosition(); }, [r](Vec3 v) { r->transform().setLocalPosition(v); },
-            to, duration);
+            g, [r] { return r->transform().localPosition(); }, [r](Vec3 v) { r->transform().setLocalPosition(v); }, to,
+            duration);
     return valueOf<Vec3>(
         g, [r] { return r->transform().position(); }, [r](Vec3 v) { r->transform().setPosition(v); }, to, duration);
 }
@@ -115,8 +115,7 @@ TweenHandle shakeLocalPosition(GameObject& g, float duration, Vec3 strength, int
         fadeOut);
 }
 
-TweenHandle shakeLocalScale(GameObject& g, float duration, Vec3 strength, int vibrato, float randomness,
-                            bool fadeOut) {
+TweenHandle shakeLocalScale(GameObject& g, float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
     Ref<GameObject> r(&g);
     return shake(
         g, kLocalScaleChannel, [r] { return r->transform().localScale(); },
@@ -146,8 +145,8 @@ TweenHandle Tween::rotate(GameObject& g, Vec3 toEuler, float d, bool local) {
     Quat to = Quat::euler(toEuler);
     if (local)
         return valueOf<Quat>(
-            g, [r] { return r->transform().localRotation(); }, [r](Quat q) { r->transform().setLocalRotation(q); },
-            to, d);
+            g, [r] { return r->transform().localRotation(); }, [r](Quat q) { r->transform().setLocalRotation(q); }, to,
+            d);
     return valueOf<Quat>(
         g, [r] { return r->transform().rotation(); }, [r](Quat q) { r->transform().setRotation(q); }, to, d);
 }
@@ -194,8 +193,7 @@ TweenHandle Tween::shakeScale(GameObject& g, float d, Vec3 strength, int vibrato
     return shakeLocalScale(g, d, strength, vibrato, randomness, fadeOut);
 }
 
-TweenHandle Tween::value(Entity& owner, std::function<float()> get, std::function<void(float)> set, float to,
-                         float d) {
+TweenHandle Tween::value(Entity& owner, std::function<float()> get, std::function<void(float)> set, float to, float d) {
     return valueOf<float>(owner, std::move(get), std::move(set), to, d);
 }
 TweenHandle Tween::value(Entity& owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float d) {
@@ -204,8 +202,7 @@ TweenHandle Tween::value(Entity& owner, std::function<Vec2()> get, std::function
 TweenHandle Tween::value(Entity& owner, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float d) {
     return valueOf<Vec3>(owner, std::move(get), std::move(set), to, d);
 }
-TweenHandle Tween::value(Entity& owner, std::function<Color()> get, std::function<void(Color)> set, Color to,
-                         float d) {
+TweenHandle Tween::value(Entity& owner, std::function<Color()> get, std::function<void(Color)> set, Color to, float d) {
     return valueOf<Color>(owner, std::move(get), std::move(set), to, d);
 }
 
@@ -214,8 +211,15 @@ TweenHandle Tween::shakeValue(Entity& owner, std::function<Vec2()> get, std::fun
                               const void* property) {
     if (!get || !set) return shake(owner, 0, nullptr, nullptr, d, {}, vibrato, randomness, snapping, fadeOut);
     return shake(
-        owner, channelFor(property), [get] { Vec2 v = get(); return Vec3{v.x, v.y, 0}; },
-        [set](Vec3 v) { set({v.x, v.y}); }, d, {strength.x, strength.y, 0}, vibrato, randomness, snapping, fadeOut);
+        owner, channelFor(property),
+        [get] {
+            Vec2 v = get();
+            return Vec3{v.x, v.y, 0};
+        },
+        [set](Vec3 v) {
+            set({v.x, v.y});
+        },
+        d, {strength.x, strength.y, 0}, vibrato, randomness, snapping, fadeOut);
 }
 
 TweenHandle Tween::shakeValue(Entity& owner, std::function<Vec3()> get, std::function<void(Vec3)> set, float d,

@@ -22,7 +22,10 @@ public:
     Vec2 sizeDelta() const { return sizeDelta_; }
     void setAnchorMin(Vec2 v) { anchorMin_ = v; }
     void setAnchorMax(Vec2 v) { anchorMax_ = v; }
-    void setAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
+    void setAnchors(Vec2 min, Vec2 max) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+    }
     void setPivot(Vec2 v) { pivot_ = v; }
     void setSizeDelta(Vec2 v) { sizeDelta_ = v; }
 

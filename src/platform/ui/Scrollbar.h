@@ -19,7 +19,7 @@ public:
     void setValue(float v);  // kept within 0..1 (and on a step when steps are set)
     void setValueWithoutNotify(float v);
     float size() const { return size_; }
-    void setSize(float s);   // the handle's share of the track, 0..1
+    void setSize(float s);  // the handle's share of the track, 0..1
     int numberOfSteps() const { return steps_; }
     void setNumberOfSteps(int n);  // 0 or 1: continuous
     UiDirection direction() const { return direction_; }

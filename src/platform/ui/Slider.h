@@ -15,7 +15,7 @@ public:
     using ComponentKind = Slider;  // found on objects by its kind bit
 
     float value() const { return value_; }
-    void setValue(float v);                 // kept in range (and whole when asked); notifies on change
+    void setValue(float v);  // kept in range (and whole when asked); notifies on change
     void setValueWithoutNotify(float v);
     float minValue() const { return min_; }
     float maxValue() const { return max_; }

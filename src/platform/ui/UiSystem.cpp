@@ -146,7 +146,8 @@ GameObject* UiSystem::raycastTargetAt(Vec2 px) const {
         const Node& n = nodes[i];
         if (n.clipped && !n.clip.contains(px)) continue;
         bool target = false;
-        n.object->forEachComponent<Graphic>([&](Graphic& g) { target = target || (g.raycastTarget() && g.isActiveAndEnabled()); });
+        n.object->forEachComponent<Graphic>(
+            [&](Graphic& g) { target = target || (g.raycastTarget() && g.isActiveAndEnabled()); });
         if (target && n.place.contains(px)) return n.object;
     }
     return nullptr;

@@ -34,8 +34,8 @@ TEST(MoveTracking, AStepBringsOverWhatMovedAndAMovedParentItsWholeSubtree) {
     tw.loadScene([&](World& w) {
         board = &w.createObject("board");
         for (int i = 0; i < 200; ++i)
-            cells.push_back(&boxObject(w, "cell" + std::to_string(i), {static_cast<float>(i % 20), 0, static_cast<float>(i / 20)},
-                                       {1, 1, 1}, board));
+            cells.push_back(&boxObject(w, "cell" + std::to_string(i),
+                                       {static_cast<float>(i % 20), 0, static_cast<float>(i / 20)}, {1, 1, 1}, board));
         crate = &boxObject(w, "crate", {-5, 3, 0});
         addBody(*crate);
     });
@@ -66,8 +66,9 @@ struct Board {
         root = &w.createObject("board");
         if (grouped) root->addComponent<ColliderGroup>();
         for (int i = 0; i < 9; ++i) {
-            GameObject& cell = boxObject(w, "cell" + std::to_string(i), {static_cast<float>(i % 3) * 1.1f, -0.5f, static_cast<float>(i / 3) * 1.1f},
-                                         {1, 1, 1}, root);
+            GameObject& cell =
+                boxObject(w, "cell" + std::to_string(i),
+                          {static_cast<float>(i % 3) * 1.1f, -0.5f, static_cast<float>(i / 3) * 1.1f}, {1, 1, 1}, root);
             GameObject& top = boxObject(w, "top" + std::to_string(i), cell.transform().position() + Vec3{0, 0.55f, 0},
                                         {0.8f, 0.1f, 0.8f}, &cell);
             top.getComponent<Collider>()->setIsTrigger(true);
@@ -108,9 +109,9 @@ TEST(MoveTracking, AGroupsCollidersMeetABodyAsTheyDoOnTheirOwnAndMoveAsOne) {
         objects[grouped] = physicsOf(tw.world()).bulletObjectCount();
     }
     EXPECT_EQ(events[1], events[0]);
-    EXPECT_EQ(events[0], (std::vector<std::string>{"trigger+ top4", "hit+ cell4", "trigger- top4", "hit- cell4",
-                                                    "trigger+ top4", "hit+ cell4", "trigger- top4", "hit- cell4",
-                                                    "trigger+ top4", "hit+ cell4"}));
+    EXPECT_EQ(events[0],
+              (std::vector<std::string>{"trigger+ top4", "hit+ cell4", "trigger- top4", "hit- cell4", "trigger+ top4",
+                                        "hit+ cell4", "trigger- top4", "hit- cell4", "trigger+ top4", "hit+ cell4"}));
     EXPECT_EQ(objects[0], 19u);
     EXPECT_EQ(objects[1], 3u) << "the ball, and the group's solids and triggers";
 }
@@ -125,7 +126,8 @@ TEST(MoveTracking, CollidersLeavingAGroupLeaveTheOthersWhereTheyAre) {
     tw.world().destroyImmediate(*b.cells[2]);
     tw.world().destroyImmediate(*b.cells[5]);
     for (int i : {0, 1, 3, 4, 6, 7, 8})
-        EXPECT_EQ(hitBelow(static_cast<float>(i % 3) * 1.1f, static_cast<float>(i / 3) * 1.1f), "top" + std::to_string(i));
+        EXPECT_EQ(hitBelow(static_cast<float>(i % 3) * 1.1f, static_cast<float>(i / 3) * 1.1f),
+                  "top" + std::to_string(i));
     EXPECT_EQ(hitBelow(2.2f, 0), "");
     // A cell taken off the board leaves the group, and stays with what it was put on.
     GameObject& tray = tw.world().createObject("tray");

@@ -32,7 +32,8 @@ OverlayPlan::Piece glyphs(ScreenRect r) {
 }
 
 Color over(Color below, Color top) {
-    return {below.r + (top.r - below.r) * top.a, below.g + (top.g - below.g) * top.a, below.b + (top.b - below.b) * top.a, 1};
+    return {below.r + (top.r - below.r) * top.a, below.g + (top.g - below.g) * top.a,
+            below.b + (top.b - below.b) * top.a, 1};
 }
 
 void expectNear(Color a, Color b) {
@@ -43,15 +44,15 @@ void expectNear(Color a, Color b) {
 
 TEST(OverlayPlan, LeavesOutWhatPaintsNothingOnScreenOrLiesUnderALaterOpaqueItem) {
     std::vector<OverlayPlan::Piece> pieces = {
-        plain({10, 10, 0, 50}, {1, 0, 0, 1}),           // 0 no width
-        plain({-300, 10, 200, 50}, {1, 0, 0, 1}),       // 1 left of the screen
-        plain({100, 2000, 50, 50}, {1, 0, 0, 1}),       // 2 above it
-        plain({200, 200, 100, 100}, {0, 1, 0, 0.5f}),   // 3 under the panel
-        glyphs({220, 220, 60, 20}),                     // 4 under the panel
-        plain({150, 150, 300, 50}, {0, 0, 1, 1}),       // 5 sticks out of the panel
+        plain({10, 10, 0, 50}, {1, 0, 0, 1}),                // 0 no width
+        plain({-300, 10, 200, 50}, {1, 0, 0, 1}),            // 1 left of the screen
+        plain({100, 2000, 50, 50}, {1, 0, 0, 1}),            // 2 above it
+        plain({200, 200, 100, 100}, {0, 1, 0, 0.5f}),        // 3 under the panel
+        glyphs({220, 220, 60, 20}),                          // 4 under the panel
+        plain({150, 150, 300, 50}, {0, 0, 1, 1}),            // 5 sticks out of the panel
         plain({190, 190, 400, 400}, {0.2f, 0.2f, 0.2f, 1}),  // 6 the panel
-        plain({250, 250, 50, 50}, {1, 1, 1, 0.3f}),     // 7 on the panel
-        plain({100, 100, 900, 900}, {1, 1, 1, 0.9f}),   // 8 translucent: hides nothing
+        plain({250, 250, 50, 50}, {1, 1, 1, 0.3f}),          // 7 on the panel
+        plain({100, 100, 900, 900}, {1, 1, 1, 0.9f}),        // 8 translucent: hides nothing
     };
     OverlayPlan plan;
     plan.build(pieces, kW, kH);
@@ -133,11 +134,11 @@ TEST(OverlayPlan, OpaqueItemsOfOneKindShareOneDrawNearestFirstWhateverLiesBetwee
 TEST(OverlayPlan, TranslucentItemsKeepTheirOrderWhereTheyOverlap) {
     const Color glass{1, 1, 1, 0.5f};
     std::vector<OverlayPlan::Piece> pieces = {
-        plain({0, 0, 100, 100}, glass),     // 0
-        glyphs({50, 50, 100, 100}),         // 1 over 0
-        plain({120, 120, 100, 100}, glass), // 2 over 1: may not join 0's draw
-        plain({500, 500, 50, 50}, glass),   // 3 touches nothing drawn after 2: joins it
-        glyphs({700, 700, 10, 10}),         // 4 joins 1
+        plain({0, 0, 100, 100}, glass),      // 0
+        glyphs({50, 50, 100, 100}),          // 1 over 0
+        plain({120, 120, 100, 100}, glass),  // 2 over 1: may not join 0's draw
+        plain({500, 500, 50, 50}, glass),    // 3 touches nothing drawn after 2: joins it
+        glyphs({700, 700, 10, 10}),          // 4 joins 1
     };
     OverlayPlan plan;
     plan.build(pieces, kW, kH);

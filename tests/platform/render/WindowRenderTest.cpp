@@ -85,7 +85,7 @@ struct WindowRender : ::testing::Test {
         Renderer::of(tw->world()).setBackend(std::move(gl));
         tw->world().setScreenSize(window->drawableWidth(), window->drawableHeight());
         shot = tw->dataDir() + "/shot.png";
-    if (const char* keep = std::getenv("CUBILOOM_KEEP_SHOT")) shot = keep;
+        if (const char* keep = std::getenv("CUBILOOM_KEEP_SHOT")) shot = keep;
     }
     void TearDown() override {
         tw.reset();
@@ -94,8 +94,9 @@ struct WindowRender : ::testing::Test {
     World& world() { return tw->world(); }
 };
 
-const Color kCubeColors[8] = {{1, 0, 0},       {0, 1, 0},     {0, 0, 1},         {1, 0.5f, 0},
-                              {1, 0.45f, 0.75f}, {1, 1, 0},   {0.25f, 0.88f, 0.82f}, {0.55f, 0.2f, 0.9f}};
+const Color kCubeColors[8] = {
+    {1, 0, 0},          {0, 1, 0}, {0, 0, 1}, {1, 0.5f, 0}, {1, 0.45f, 0.75f}, {1, 1, 0}, {0.25f, 0.88f, 0.82f},
+    {0.55f, 0.2f, 0.9f}};
 const char* kCubeNames[8] = {"red", "green", "blue", "orange", "pink", "yellow", "turquoise", "violet"};
 
 TEST_F(WindowRender, ScreenshotShowsTheEightCubeColoursAndTheScreenLayer) {
@@ -264,7 +265,8 @@ TEST_F(WindowRender, ScreenshotShowsCubesWithAButtonASliderAnInputFieldAndAText)
         field.addComponent<Image>().setColor({1, 1, 1});
         InputField& in = field.addComponent<InputField>();
         Text* shown = label(box("Text", field, {20, 0}, {840, 140}), "", {0, 0, 0}, TextAlign::MiddleLeft);
-        Text* hint = label(box("Placeholder", field, {20, 0}, {840, 140}), "Your name", {0.5f, 0.5f, 0.5f}, TextAlign::MiddleLeft);
+        Text* hint = label(box("Placeholder", field, {20, 0}, {840, 140}), "Your name", {0.5f, 0.5f, 0.5f},
+                           TextAlign::MiddleLeft);
         in.setTextComponent(shown);
         in.setPlaceholder(hint);
         in.setText("Ada");
@@ -331,7 +333,8 @@ TEST_F(WindowRender, TransparentCubeBlendsOverWhatIsBehindIt) {
 
 // Blends `top` over `below` the way painting items in order does.
 Color over(Color below, Color top) {
-    return {below.r + (top.r - below.r) * top.a, below.g + (top.g - below.g) * top.a, below.b + (top.b - below.b) * top.a};
+    return {below.r + (top.r - below.r) * top.a, below.g + (top.g - below.g) * top.a,
+            below.b + (top.b - below.b) * top.a};
 }
 
 // Layers of the screen over a cube: opaque tiles, translucent cards, a dimmer over the whole screen
@@ -367,7 +370,7 @@ TEST_F(WindowRender, LayeredScreenItemsShowAsPaintedInOrderAndLikeItemsShareADra
     painter.items.push_back(quad({20, 700, 100, 100}, tile));  // under the card, the dimmer and the top quad
     painter.items.push_back(quad({60, 740, 200, 100}, card));
     painter.items.push_back(quad({0, 0, 540, 960}, dim));
-    painter.items.push_back(quad({40, 600, 60, 60}, tile));   // over the dimmer
+    painter.items.push_back(quad({40, 600, 60, 60}, tile));  // over the dimmer
     painter.items.push_back(quad({80, 750, 20, 20}, top));
     auto img = std::make_shared<PixelImage>();
     img->width = 2;
@@ -387,7 +390,8 @@ TEST_F(WindowRender, LayeredScreenItemsShowAsPaintedInOrderAndLikeItemsShareADra
     const Color red{1, 0, 0};
     Vec3 mid = cam->worldToScreenPoint({0, 0, 0});
     EXPECT_TRUE(near(at(shot, 500, 900), over(clear, dim))) << "the clear colour under the dimmer";
-    EXPECT_TRUE(near(at(shot, static_cast<int>(mid.x), static_cast<int>(mid.y)), over(red, dim))) << "the cube under it";
+    EXPECT_TRUE(near(at(shot, static_cast<int>(mid.x), static_cast<int>(mid.y)), over(red, dim)))
+        << "the cube under it";
     EXPECT_TRUE(near(at(shot, 30, 710), over(tile, dim))) << "a tile under it";
     EXPECT_TRUE(near(at(shot, 110, 750), over(over(tile, card), dim))) << "a tile under the card";
     EXPECT_TRUE(near(at(shot, 200, 800), over(over(clear, card), dim))) << "the card over the background";
