@@ -83,6 +83,13 @@ XvfbDisplay::XvfbDisplay() {
     pid_ = pid;
     name_ = ":" + number;
     setenv("DISPLAY", name_.c_str(), 1);
+    // Mesa's software renderer draws in the calling thread instead of keeping a pool of worker
+    // threads (about thirty on a 15-core machine). Every window of the tests draws on this
+    // display, in this process or in a game process started from it (which inherits the
+    // setting), and the sanitizer build's leak check at exit has to stop every thread of the
+    // process: with that pool alive it sometimes crashed its own tracer ("Tracer caught signal
+    // 11") under load. An explicit setting is kept.
+    setenv("LP_NUM_THREADS", "0", 0);
 }
 
 XvfbDisplay::~XvfbDisplay() {

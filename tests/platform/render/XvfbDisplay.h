@@ -1,6 +1,7 @@
 #pragma once
 // A private virtual X display for the tests that open windows. Started once per test process,
-// with Xvfb choosing a free display number; DISPLAY points at it while it runs.
+// with Xvfb choosing a free display number; DISPLAY points at it while it runs, and Mesa's
+// software renderer is set to draw without worker threads (XvfbDisplay.cpp says why).
 #include <string>
 
 namespace render_test {
