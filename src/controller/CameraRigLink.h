@@ -12,4 +12,6 @@ public:
     virtual void TeleportCamToBeginVideoPos() = 0;
     // A new character stands in the scene: the rig follows it from now on.
     virtual void CameraGetPlayerInformation() {}
+    // An editor slot was entered: the camera glides to the editor pose (`isEditorFollowing`).
+    virtual void SetEditorFollowing(bool on) {}
 };

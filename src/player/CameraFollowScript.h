@@ -84,6 +84,7 @@ public:
     void SetPatternFollowing(bool on) override { isPatternFollowing = on; }
     void SetSnakeFollowing(bool on) override { isSnakeFollowing = on; }
     void SetBeginVideoCameraFollow(bool on) override { beginVideoCameraFollow = on; }
+    void SetEditorFollowing(bool on) override { isEditorFollowing = on; }
 
     // ---- operations ---------------------------------------------------------------------------
     void CameraGetPlayerInformation() override;
@@ -110,9 +111,9 @@ public:
     struct BossFraming {
         bool CameraFollowScript::*flag;
         Pose pose;
-        Shake whileFraming;   // served for `cameraShake`
-        Shake backCamera;     // on the way back, for `cameraShake`
-        Shake backSuper;      // on the way back, for `superCameraShake`
+        Shake whileFraming;  // served for `cameraShake`
+        Shake backCamera;    // on the way back, for `cameraShake`
+        Shake backSuper;     // on the way back, for `superCameraShake`
     };
     static const std::array<BossFraming, 7>& BossFramings();
 

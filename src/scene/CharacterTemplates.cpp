@@ -55,10 +55,12 @@ const BakedLook& baked(std::string_view field, const CharacterShape& look) {
     return cache.emplace(name, std::move(out)).first->second;
 }
 
-engine::GameObject& build(engine::AssetRegistry& assets, std::string_view field, const CharacterShape& shape) {
+engine::GameObject& build(engine::AssetRegistry& assets, std::string_view field, const CharacterShape& shape,
+                          std::string_view templateName, float scale) {
     const BakedLook& look = baked(field, shape);
     const ColourMaterialSet& materials = colourMaterials(assets);
-    engine::GameObject& t = assets.create(std::string(field));
+    engine::GameObject& t = assets.create(std::string(templateName));
+    t.transform().setLocalScale({scale, scale, scale});
     t.setTag("Player");
     t.transform().setPosition({0, kCharacterFootDepth, 0});
     t.transform().setRotation(engine::Quat::euler(-90, 90, 0));
@@ -86,7 +88,22 @@ engine::GameObject& build(engine::AssetRegistry& assets, std::string_view field,
 engine::GameObject* characterTemplate(engine::AssetRegistry& assets, std::string_view field) {
     if (engine::GameObject* existing = assets.find(field)) return existing;
     const CharacterShape* shape = ShapeLibrary::shipped().character(field);
-    return shape ? &build(assets, field, *shape) : nullptr;
+    return shape ? &build(assets, field, *shape, field, 1.0f) : nullptr;
+}
+
+std::string editorSlotBodyName(int slot) {
+    if (slot < 1 || slot > CharacterFields::kEditorSlots) return {};
+    if (slot == 1) return "slot01Cylinder";
+    return (slot < 10 ? "slot0" : "slot") + std::to_string(slot) + "Object";
+}
+
+engine::GameObject* editorSlotBodyTemplate(engine::AssetRegistry& assets, int slot) {
+    const std::string name = editorSlotBodyName(slot);
+    if (name.empty()) return nullptr;
+    if (engine::GameObject* existing = assets.find(name)) return existing;
+    const std::string field = "player" + std::to_string(99 + slot);
+    const CharacterShape* shape = ShapeLibrary::shipped().character(field);
+    return shape ? &build(assets, field, *shape, name, kEditorBodyScale) : nullptr;
 }
 
 void registerCharacterTemplates(engine::AssetRegistry& assets) {

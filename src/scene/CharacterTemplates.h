@@ -28,10 +28,20 @@ namespace scene {
 inline constexpr float kCharacterFootDepth = 0.3f;
 inline constexpr float kCharacterBoxSize = 0.6f;
 
+// The editor's slot bodies are the play modes' slot bodies drawn larger: the editor works on a
+// body of about the part box's size, and the saved local poses put the parts onto the smaller
+// body in play in the same proportions.
+inline constexpr float kEditorBodyScale = 1.8f;
+
 // Registers all 28; templates already there are kept.
 void registerCharacterTemplates(engine::AssetRegistry& assets);
 // One template by its field name, registered on first use; null for a name no field has.
 engine::GameObject* characterTemplate(engine::AssetRegistry& assets, std::string_view field);
+// The editor's body of slot 1 to 10 ("slot01Cylinder", "slot02Object" ... "slot10Object"): the
+// body of `player100` ... `player109` at `kEditorBodyScale`, registered on first use; null
+// outside 1 to 10.
+engine::GameObject* editorSlotBodyTemplate(engine::AssetRegistry& assets, int slot);
+std::string editorSlotBodyName(int slot);
 // For a board builder: registers the character and part templates if they are not there yet and
 // sets all 114 of the spawner's template fields; returns the names of fields left empty.
 std::vector<std::string> bindSpawnerTemplates(CharacterSpawner& spawner, engine::AssetRegistry& assets);

@@ -2,6 +2,7 @@
 
 #include "controller/GameManager.h"
 #include "controller/GoogleAdmobScript.h"
+#include "editor/EditorScreens.h"
 #include "menus/CharacterShop.h"
 #include "menus/OptionsMenu.h"
 #include "menus/StartPage.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "scene/CameraRig.h"
+#include "scene/EditorTemplates.h"
 #include "scene/PatternBoards.h"
 #include "scene/PickUpTemplates.h"
 #include "scene/Scenes.h"
@@ -37,6 +39,8 @@ void buildGameScene(engine::World& world) {
     controller.gameObject().addComponent<OptionsMenu>();
     CharacterShop& characterShop = controller.gameObject().addComponent<CharacterShop>();
     UpgradesShop& upgradesShop = controller.gameObject().addComponent<UpgradesShop>();
+    EditorScreens& editorScreens = controller.gameObject().addComponent<EditorScreens>();
+    bindEditorScreens(editorScreens, world.assets());
     buildSoundManager(world);
     world.createObject("AdvertisingService").addComponent<GoogleAdmobScript>();
     buildCameraRig(world);
@@ -49,6 +53,7 @@ void buildGameScene(engine::World& world) {
     buildStartPage(canvas);
     buildModeMenu(canvas);
     buildEditorSlotList(canvas);
+    buildEditorScreens(canvas);
     buildMoreShopsScreen(canvas);
     buildCharacterShopScreen(canvas);
     buildUpgradesShopScreen(canvas);
@@ -77,6 +82,8 @@ void buildGameScene(engine::World& world) {
     characterShop.BindShopButtons();
     for (const std::string& missing : upgradesShop.BindScene(world))
         engine::Log::error("game scene: no object for the upgrades shop's '" + missing + "'");
+    for (const std::string& missing : editorScreens.BindScene(world))
+        engine::Log::error("game scene: no object for the editor's '" + missing + "'");
 }
 
 }  // namespace scene

@@ -11,6 +11,8 @@ namespace scene {
 void buildStartPage(engine::GameObject& canvas);
 void buildModeMenu(engine::GameObject& canvas);
 void buildEditorSlotList(engine::GameObject& canvas);
+// The character editor's panel of buttons, its tutorial panels and its dialogs.
+void buildEditorScreens(engine::GameObject& canvas);
 void buildMoreShopsScreen(engine::GameObject& canvas);
 void buildOptionsScreen(engine::GameObject& canvas);
 // The name entry with the terms screen drawn over it.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "SceneStartFixture.h"
+#include "editor/EditorScreens.h"
 #include "menus/CharacterShop.h"
 #include "menus/OptionsMenu.h"
 #include "menus/StartPage.h"
@@ -72,13 +73,14 @@ bool namedOnMenu(Menu menu, std::string_view name) {
         case Menu::Options: return namedOn<OptionsMenu>(name);
         case Menu::CharacterShop: return namedOn<CharacterShop>(name);
         case Menu::UpgradesShop: return namedOn<UpgradesShop>(name);
+        case Menu::CharacterEditor: return namedOn<EditorScreens>(name);
     }
     return false;
 }
 
 bool namedAnywhere(std::string_view name) {
     if (methodNamed(name)) return true;
-    for (Menu m : {Menu::StartPage, Menu::Options, Menu::CharacterShop, Menu::UpgradesShop})
+    for (Menu m : {Menu::StartPage, Menu::Options, Menu::CharacterShop, Menu::UpgradesShop, Menu::CharacterEditor})
         if (namedOnMenu(m, name)) return true;
     return false;
 }

@@ -1,0 +1,90 @@
+#pragma once
+// The character editor's screens and their handlers, on the game scene's controller object: the
+// entry into a slot from the slot list (the builder, the editor screen, the load question, the
+// tutorial's first panel), the editor's buttons wired once per visit with the
+// unlock groups, the part catalogue's lists and part buttons, and the exit dialog.
+//
+// Its methods are spread by concern: EditorScreens.cpp (scene references, entry, loading, exit),
+// EditorScreensButtons.cpp (which handler each button runs, the unlock groups),
+// EditorScreensCatalogue.cpp (the lists and the part buttons).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "characters/PartCatalogue.h"
+#include "controller/MenuLink.h"
+#include "editor/EditorScreenRefs.h"
+#include "platform/core/Behaviour.h"
+
+namespace engine {
+class World;
+}
+
+class EditorScreens : public engine::Behaviour<EditorScreens, MenuLink>, public EditorScreenRefs {
+public:
+    static const engine::MethodTable<EditorScreens>& methods();
+    // Families: the slot list's ten slot handlers (`Slot01CylinderButton_isClicked` ..., which
+    // the controller's binding table reaches by name), the 86 part handlers, the nine list
+    // openers, the ten slots' load handlers.
+    static const engine::GeneratedMethods<EditorScreens>& generatedMethods();
+
+    // The editor builder's template, filled by `templateBinder` at the first entry of a load
+    // (registering the editor's templates is left until a slot is entered).
+    Object playerEditorGenerator;
+    std::function<void(EditorScreens&)> templateBinder;
+
+    // Fills the references from the scene objects of their names; answers the names that found
+    // nothing. The editor's buttons get their handlers only when a visit wires them.
+    std::vector<std::string> BindScene(engine::World& world);
+
+    Menu menu() const override { return Menu::CharacterEditor; }
+
+    // ---- entry and slot choice (EditorScreens.cpp) --------------------------------------------
+    // Slot 1 to 10's button: the slot becomes the controller's `playerEditorSlotNumber`, then the
+    // builder, the shared entry steps and, when the slot has a file, the load question.
+    void EnterEditorSlot(int slot);
+    void SlotEditorButtonStuff_isClicked();
+    // 2.1 s after entry: the editor's buttons shown and wired.
+    void ActivateEditorHolder();
+    void NoLoadAtStartButton_isClicked();
+    // After every added part: loading is no longer offered, the tools are.
+    void DeactivateAllEditorLoadButtons();
+    // Slot 1 to 10's load (`EditorLoad01Button_isClicked` ...): the saved parts onto the body.
+    void EditorLoad(int slot);
+
+    // ---- the exit dialog (EditorScreens.cpp) ---------------------------------------------------
+    void EditorExitButton_isClicked();
+    void EditorNoExitButton_isClicked();
+    void EditorYesExitButton_isClicked();
+
+    // ---- buttons and unlock groups (EditorScreensButtons.cpp) ----------------------------------
+    struct EditorButton {
+        std::string field;    // the scene object, also the reference's name
+        std::string handler;  // the handler's name
+        std::function<ButtonRef&(EditorScreens&)> button;
+        // None while the handler is not built: the button then logs once per load.
+        std::function<void(EditorScreens&)> run;
+    };
+    // The buttons wired in every visit, in wiring order, with the five of slot 1 to 10 (any
+    // other number: slot 1's); the base group's colour and part buttons close the list.
+    static std::vector<EditorButton> EveryVisitButtons(int slot);
+    // The colour and part buttons of unlock group 1 to 10.
+    static std::vector<EditorButton> GroupButtons(int group);
+    // Once per visit: every button of the current slot, the dialogs, the camera and the tools,
+    // and each unlock group's buttons while "LevelUnlocked" exceeds its threshold; a button of a
+    // closed group gets the locked look and no handler.
+    void EditorButtonsConnectAndListener();
+
+    // ---- the part catalogue (EditorScreensCatalogue.cpp) ---------------------------------------
+    // List 0 to 8 of EditorPartLists (`OpenEyesScrollViewButton_isClicked` ...).
+    void OpenPartList(int list);
+    void BackFromObjectScrollViewButton_isClicked();
+    // A part button's handler (`Eyes01Button_isClicked` ...): the builder adds the part.
+    void AddPartFromButton(const PartCatalogue::Kind& part);
+    ButtonRef& PartButton(const PartCatalogue::Kind& part);
+
+private:
+    void Wire(const EditorButton& row);
+    // The slot number the controller recorded; 0 without a controller.
+    int EditedSlot() const;
+};
