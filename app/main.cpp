@@ -24,6 +24,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/UiSystem.h"
+#include "scene/LevelPreview.h"
 #include "scene/Scenes.h"
 #include "scene/SoundRender.h"
 
@@ -62,6 +63,10 @@ int main(int argc, char** argv) {
     if (opts.renderSounds) return scene::renderSounds(*opts.renderSounds, opts.musicSeconds);
     if (opts.musicSeconds) {
         std::fprintf(stderr, "cubiloom: --music-seconds goes with --render-sounds\n");
+        return 2;
+    }
+    if (opts.renderLevel && opts.script) {
+        std::fprintf(stderr, "cubiloom: --render-level and --script do not go together\n");
         return 2;
     }
     if (opts.headless && opts.screenshot) {
@@ -117,7 +122,17 @@ int main(int argc, char** argv) {
         if (scripted)
             script.setScreenshotHandler([&renderer](const std::string& f) { return renderer.saveScreenshot(f); });
         scene::registerScenes(world);
-        world.loadSceneNow(scene::kSignInScene);
+        std::vector<std::string> levelProblems;
+        if (opts.renderLevel) {
+            // The level alone; with a screenshot, a few frames are enough to draw it.
+            scene::registerLevelPreview(world, *opts.renderLevel, levelProblems);
+            world.loadSceneNow(scene::kLevelPreviewScene);
+            for (const std::string& p : levelProblems) std::fprintf(stderr, "cubiloom: %s\n", p.c_str());
+            if (!levelProblems.empty()) status = 1;
+            if (opts.screenshot && !opts.frames) opts.frames = 3;
+        } else {
+            world.loadSceneNow(scene::kSignInScene);
+        }
 
         // Headless frames are a fixed 1/60 s so runs repeat exactly; a window runs on the clock,
         // at most 60 frames a second. Scripted runs want the fixed step as well.

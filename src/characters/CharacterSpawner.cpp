@@ -97,3 +97,4 @@ std::vector<std::string> CharacterSpawnerOn<LinkBase>::BindTemplates(const engin
 
 template class CharacterSpawnerOn<engine::Component>;
 template class CharacterSpawnerOn<PatternSequenceLink>;
+template class CharacterSpawnerOn<LevelLoaderLink>;

@@ -13,6 +13,7 @@
 
 #include "characters/CharacterFields.h"
 #include "characters/PartCatalogue.h"
+#include "controller/LevelLoaderLink.h"
 #include "controller/PatternSequenceLink.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -24,7 +25,8 @@ class AssetRegistry;
 }
 
 // `LinkBase` is the component base of the builder: engine::Component, or the link interface by
-// which the controller reaches it (the Pattern sequence is a PatternSequenceLink).
+// which the controller reaches it (the Pattern sequence is a PatternSequenceLink, the level
+// loader a LevelLoaderLink).
 template <class LinkBase = engine::Component>
 class CharacterSpawnerOn : public LinkBase, public CharacterFields, public PartCatalogue {
 public:
@@ -78,3 +80,4 @@ private:
 using CharacterSpawner = CharacterSpawnerOn<engine::Component>;
 extern template class CharacterSpawnerOn<engine::Component>;
 extern template class CharacterSpawnerOn<PatternSequenceLink>;
+extern template class CharacterSpawnerOn<LevelLoaderLink>;

@@ -10,6 +10,8 @@ public:
     // The first Play hands the camera to the intro's tracking shot, starting from its first pose.
     virtual void SetBeginVideoCameraFollow(bool on) = 0;  // `beginVideoCameraFollow`
     virtual void TeleportCamToBeginVideoPos() = 0;
+    // A campaign level or challenge stage: the rig follows its character.
+    virtual void SetLevelFollowing(bool on) {}  // `isLevelFollowing`
     // A new character stands in the scene: the rig follows it from now on.
     virtual void CameraGetPlayerInformation() {}
     // An editor slot was entered: the camera glides to the editor pose (`isEditorFollowing`).

@@ -1,6 +1,7 @@
 #include "controller/GameManager.h"
 
 #include "controller/FirstRunDefaults.h"
+#include "controller/LevelButtonFamily.h"
 #include "controller/SceneIds.h"
 #include "controller/SceneNames.h"
 #include "controller/SoundManagerScript.h"
@@ -164,6 +165,38 @@ const std::vector<GameManager::SceneField>& GameManager::sceneFields() {
             {"selfmadeBGSystem", &GameManager::selfmadeBGSystem},
         };
         rows.insert(rows.end(), more.begin(), more.end());
+        // The campaign's level screen, tutorial, win and lose screens and level list.
+        const std::vector<SceneField> levels = {
+            {"levelGameHolder", &GameManager::levelGameHolder},
+            {"currentLevelText", &GameManager::currentLevelText},
+            {"bossLevelImageTop", &GameManager::bossLevelImageTop},
+            {"bossLevelImageMid", &GameManager::bossLevelImageMid},
+            {"newStuffUnlockedHolder", &GameManager::newStuffUnlockedHolder},
+            {"startLevelButton", &GameManager::startLevelButton},
+            {"levelTutorialHolder", &GameManager::levelTutorialHolder},
+            {"tutWelcomeText", &GameManager::tutWelcomeText},
+            {"levelTutLetsGoButton", &GameManager::levelTutLetsGoButton},
+            {"tutorialSwipeImage", &GameManager::tutorialSwipeImage},
+            {"tutorialColorImage", &GameManager::tutorialColorImage},
+            {"levelWinHolder", &GameManager::levelWinHolder},
+            {"congratulationsText", &GameManager::congratulationsText},
+            {"nextLevelButton", &GameManager::nextLevelButton},
+            {"backToMenuFromLevelWinButton", &GameManager::backToMenuFromLevelWinButton},
+            {"ratingGameHolder", &GameManager::ratingGameHolder},
+            {"ratingGameButton", &GameManager::ratingGameButton},
+            {"levelLoseHolder", &GameManager::levelLoseHolder},
+            {"restartLevelButton", &GameManager::restartLevelButton},
+            {"backToMenuFromLevelLoseButton", &GameManager::backToMenuFromLevelLoseButton},
+            {"skipLevelButton", &GameManager::skipLevelButton},
+            {"skipLevelText", &GameManager::skipLevelText},
+            {"levelButtonScrollView", &GameManager::levelButtonScrollView},
+            {"levelButtonsScrollbar", &GameManager::levelButtonsScrollbar},
+            {"backFromLevelButton", &GameManager::backFromLevelButton},
+        };
+        rows.insert(rows.end(), levels.begin(), levels.end());
+        for (const level_buttons::Row& r : level_buttons::Rows()) rows.emplace_back(r.button, &GameManager::LevelButtonMember, r.level);
+        for (const level_buttons::Row& r : level_buttons::Rows())
+            if (!r.lock.empty()) rows.emplace_back(r.lock, &GameManager::LevelLockMember, r.level);
         return rows;
     }();
     return fields;
@@ -176,10 +209,13 @@ std::vector<std::string_view> GameManager::bindSceneFields(engine::World& world)
         engine::GameObject* g = byName.find(f.name);
         switch (f.kind) {
             case Kind::Object: this->*f.object = Object(g); break;
-            case Kind::Image: this->*f.image = ImageRef(g ? g->getComponent<engine::Image>() : nullptr); break;
+            case Kind::Image: f.Image(*this) = ImageRef(g ? g->getComponent<engine::Image>() : nullptr); break;
             case Kind::Text: this->*f.text = TextRef(g ? g->getComponent<engine::Text>() : nullptr); break;
-            case Kind::Button: this->*f.button = ButtonRef(g ? g->getComponent<engine::Button>() : nullptr); break;
+            case Kind::Button: f.Button(*this) = ButtonRef(g ? g->getComponent<engine::Button>() : nullptr); break;
             case Kind::Input: this->*f.input = InputRef(g ? g->getComponent<engine::InputField>() : nullptr); break;
+            case Kind::Scrollbar:
+                this->*f.scrollbar = engine::Ref<engine::Scrollbar>(g ? g->getComponent<engine::Scrollbar>() : nullptr);
+                break;
         }
         // The camera rig names its own object; any camera of the scene is the one to tint.
         if (f.object == &GameManager::MainCamera && !MainCamera) MainCamera = Object(sceneCamera(world));
@@ -189,13 +225,14 @@ std::vector<std::string_view> GameManager::bindSceneFields(engine::World& world)
     return missing;
 }
 
-bool GameManager::sceneFieldResolved(const SceneField& f) const {
+bool GameManager::sceneFieldResolved(const SceneField& f) {
     switch (f.kind) {
         case Kind::Object: return static_cast<bool>(this->*f.object);
-        case Kind::Image: return static_cast<bool>(this->*f.image);
+        case Kind::Image: return static_cast<bool>(f.Image(*this));
         case Kind::Text: return static_cast<bool>(this->*f.text);
-        case Kind::Button: return static_cast<bool>(this->*f.button);
+        case Kind::Button: return static_cast<bool>(f.Button(*this));
         case Kind::Input: return static_cast<bool>(this->*f.input);
+        case Kind::Scrollbar: return static_cast<bool>(this->*f.scrollbar);
     }
     return false;
 }
@@ -238,6 +275,22 @@ const engine::MethodTable<GameManager>& GameManager::methods() {
         {"ChangeLevelMusic", &GameManager::ChangeLevelMusic},
         {"GameOver", &GameManager::GameOver},
         {"LevelGameOver", &GameManager::LevelGameOver},
+        {"CheckIfLevelDone", &GameManager::CheckIfLevelDone},
+        {"ActiveLoseHolder", &GameManager::ActiveLoseHolder},
+        {"WinLevelNewScene", &GameManager::WinLevelNewScene},
+        {"RestartLevelButton_isClicked", &GameManager::RestartLevelButton_isClicked},
+        {"SkipLevelButton_isClicked", &GameManager::SkipLevelButton_isClicked},
+        {"NextLevelButton_isClicked", &GameManager::NextLevelButton_isClicked},
+        {"BackToMenuFromLevelWinButton_isClicked", &GameManager::BackToMenuFromLevelWinButton_isClicked},
+        {"RatingGameButton_isClicked", &GameManager::RatingGameButton_isClicked},
+        {"LevelButton_isClickedStuff", &GameManager::LevelButton_isClickedStuff},
+        {"StartLevelButton_isClicked", &GameManager::StartLevelButton_isClicked},
+        {"LevelTutLetsGoButton_isClicked", &GameManager::LevelTutLetsGoButton_isClicked},
+        {"LevelTutorialStuff", &GameManager::LevelTutorialStuff},
+        {"LevelTutorialStuffOff", &GameManager::LevelTutorialStuffOff},
+        {"LevelButton_isClicked", &GameManager::LevelButton_isClicked},
+        {"CheckForLevelButtonsScrollbar", &GameManager::CheckForLevelButtonsScrollbar},
+        {"BackFromLevelButton_isClicked", &GameManager::BackFromLevelButton_isClicked},
         {"CheckForNewPatternHighscore", &GameManager::CheckForNewPatternHighscore},
         {"CheckForNewSnakeHighscore", &GameManager::CheckForNewSnakeHighscore},
         {"PostToPatternLeaderboard", &GameManager::PostToPatternLeaderboard},
@@ -290,11 +343,6 @@ bool GameManager::EndRunOnce(std::string_view caller) {
     }
     runEnded_ = true;
     return true;
-}
-
-void GameManager::LevelGameOver() {
-    if (!EndRunOnce("LevelGameOver")) return;
-    // The campaign's lose handling hooks in here.
 }
 
 void GameManager::ReloadGameScene() { gameObject().world()->loadScene(scene_ids::kGameScene); }

@@ -12,6 +12,7 @@
 // The start page, the options and the two shops are components of their own under menus/, on
 // the same object; they show and hide the screens' widgets held here.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@
 #include "controller/screens/ColourButtonRefs.h"
 #include "controller/screens/EditorSlotListRefs.h"
 #include "controller/screens/IntroRefs.h"
+#include "controller/screens/LevelEndScreenRefs.h"
+#include "controller/screens/LevelScreenRefs.h"
+#include "controller/screens/LevelSelectRefs.h"
 #include "controller/screens/MenuBackdropRefs.h"
 #include "controller/screens/ModeMenuRefs.h"
 #include "controller/screens/MoreShopsScreenRefs.h"
@@ -60,7 +64,10 @@ class GameManager : public engine::Behaviour<GameManager>,
                     public IntroRefs,
                     public TermsAndNameRefs,
                     public OptionsScreenRefs,
-                    public MenuBackdropRefs {
+                    public MenuBackdropRefs,
+                    public LevelScreenRefs,
+                    public LevelEndScreenRefs,
+                    public LevelSelectRefs {
 public:
     using Object = engine::Ref<engine::GameObject>;
     using ImageRef = engine::Ref<engine::Image>;
@@ -127,25 +134,40 @@ public:
     // One struct per screen (controller/screens/), each member named as the scene object that
     // fills it: PlayHudRefs, ColourButtonRefs, ModeMenuRefs, PowerUpHudRefs, PauseScreenRefs,
     // RoundEndScreenRefs, SceneStartRefs, StartPageRefs, MoreShopsScreenRefs, EditorSlotListRefs,
-    // IntroRefs, TermsAndNameRefs, OptionsScreenRefs, MenuBackdropRefs.
+    // IntroRefs, TermsAndNameRefs, OptionsScreenRefs, MenuBackdropRefs, LevelScreenRefs,
+    // LevelEndScreenRefs, LevelSelectRefs.
 
     // ---- the scene's wiring ------------------------------------------------------------------
     // Every scene reference above by its name, which is also the name of the scene object that
     // fills it. The scene builder sets them; a field missing from the scene stays none.
     struct SceneField {
-        std::string_view name;
-        enum class Kind { Object, Image, Text, Button, Input } kind;
+        std::string name;
+        enum class Kind { Object, Image, Text, Button, Input, Scrollbar } kind;
         Object GameManager::*object = nullptr;
         ImageRef GameManager::*image = nullptr;
         TextRef GameManager::*text = nullptr;
         ButtonRef GameManager::*button = nullptr;
         InputRef GameManager::*input = nullptr;
+        engine::Ref<engine::Scrollbar> GameManager::*scrollbar = nullptr;
+        // A member of a family (the level buttons and their locks): the family's element.
+        ButtonRef& (*buttonOf)(GameManager&, int) = nullptr;
+        ImageRef& (*imageOf)(GameManager&, int) = nullptr;
+        int member = 0;
 
         SceneField(std::string_view n, Object GameManager::*f) : name(n), kind(Kind::Object), object(f) {}
         SceneField(std::string_view n, ImageRef GameManager::*f) : name(n), kind(Kind::Image), image(f) {}
         SceneField(std::string_view n, TextRef GameManager::*f) : name(n), kind(Kind::Text), text(f) {}
         SceneField(std::string_view n, ButtonRef GameManager::*f) : name(n), kind(Kind::Button), button(f) {}
         SceneField(std::string_view n, InputRef GameManager::*f) : name(n), kind(Kind::Input), input(f) {}
+        SceneField(std::string_view n, engine::Ref<engine::Scrollbar> GameManager::*f)
+            : name(n), kind(Kind::Scrollbar), scrollbar(f) {}
+        SceneField(std::string_view n, ButtonRef& (*of)(GameManager&, int), int m)
+            : name(n), kind(Kind::Button), buttonOf(of), member(m) {}
+        SceneField(std::string_view n, ImageRef& (*of)(GameManager&, int), int m)
+            : name(n), kind(Kind::Image), imageOf(of), member(m) {}
+
+        ButtonRef& Button(GameManager& gm) const { return button ? gm.*button : buttonOf(gm, member); }
+        ImageRef& Image(GameManager& gm) const { return image ? gm.*image : imageOf(gm, member); }
     };
     static const std::vector<SceneField>& sceneFields();
     // Fills every scene reference from the scene object of the same name (hidden objects
@@ -153,7 +175,7 @@ public:
     // falls back on the scene's first camera, `VideoGenerator` is looked up among the templates.
     std::vector<std::string_view> bindSceneFields(engine::World& world);
     // True when the field of that name refers to something live.
-    bool sceneFieldResolved(const SceneField& f) const;
+    bool sceneFieldResolved(const SceneField& f);
 
     // ---- button bindings ---------------------------------------------------------------------
     // One row per button: its field (also its scene object's name) and the handler its click
@@ -161,23 +183,30 @@ public:
     // appended, except for a few buttons that share another button's handler. A row whose
     // handler is not built yet has none: its button logs once per scene load when tapped.
     struct ButtonBinding {
-        std::string_view field;
-        ButtonRef GameManager::*button;
-        std::string_view handlerName;
-        // The controller's own handler; none for a menu's handler and for a row still to come.
-        void (GameManager::*handler)();
+        std::string field;
+        ButtonRef GameManager::*button = nullptr;
+        std::string handlerName;
+        // The controller's own handler; none for a menu's handler, a family's and a row still to come.
+        void (GameManager::*handler)() = nullptr;
         // Bound after the start page's texts are written, the others before them.
-        bool afterTexts;
+        bool afterTexts = false;
         // The menu whose component runs the handler, reached by the handler's name.
         std::optional<Menu> menu = std::nullopt;
+        // A member of a family (the level buttons): its button is the family's element and its
+        // handler the row of `generatedMethods()` named `handlerName`.
+        ButtonRef& (*buttonOf)(GameManager&, int) = nullptr;
+        int member = 0;
 
-        bool hasHandler() const { return handler != nullptr || menu.has_value(); }
+        ButtonRef& Button(GameManager& gm) const { return button ? gm.*button : buttonOf(gm, member); }
+        bool hasHandler() const { return handler != nullptr || menu.has_value() || buttonOf != nullptr; }
     };
     static const std::vector<ButtonBinding>& buttonBindings();
     // Adds the handlers of the rows of one group (`afterTexts`) to their buttons' listeners.
     void BindButtons(bool afterTexts);
 
     static const engine::MethodTable<GameManager>& methods();
+    // The level buttons' handlers, rows made from their family (campaign/GameManagerLevelSelect.cpp).
+    static const engine::GeneratedMethods<GameManager>& generatedMethods();
     // The scene's component of that menu, or none.
     MenuLink* MenuOf(Menu menu) const;
 
@@ -254,6 +283,37 @@ public:
     // Hands over to the campaign level after the current one and reloads; also the intro's end.
     void NextLevelButton_isClicked();
 
+    // ---- level start and tutorial (campaign/GameManagerLevelStart.cpp) -----------------------
+    void LevelButton_isClickedStuff();
+    void StartLevelButton_isClicked();
+    void LevelTutLetsGoButton_isClicked();
+    void LevelTutorialStuff();
+    void LevelTutorialStuffOff();
+    // The boss of level 5, 10, ... 50; empty for any other level.
+    static std::string_view BossTitleOf(int level);
+
+    // ---- level won and lost (campaign/GameManagerLevelEnd.cpp) -------------------------------
+    // The level decider after every filled cube of a level or level-type challenge stage.
+    void CheckIfLevelDone();
+    void ActiveLoseHolder();
+    void WinLevelNewScene();
+    void RestartLevelButton_isClicked();
+    void SkipLevelButton_isClicked();
+    void BackToMenuFromLevelWinButton_isClicked();
+    void RatingGameButton_isClicked();
+    // The skip's price for the stored level: its number plus 100 coins.
+    static int64_t SkipPriceOf(int levelSelect);
+
+    // ---- level select (campaign/GameManagerLevelSelect.cpp) ----------------------------------
+    void LevelButton_isClicked();
+    void CheckForLevelButtonsScrollbar();
+    void BackFromLevelButton_isClicked();
+    // The level button of level 1 to 50 (`LevelButton001_isClicked` ... are rows of
+    // `generatedMethods()` that run it).
+    void LevelButtonOfLevel_isClicked(int level);
+    static ButtonRef& LevelButtonMember(GameManager& gm, int level) { return gm.LevelButtonOf(level); }
+    static ImageRef& LevelLockMember(GameManager& gm, int level) { return gm.LevelLockOf(level); }
+
     // ---- run end -----------------------------------------------------------------------------
     // A lost Pattern, Snake or Swapped run, and a lost campaign level or challenge stage. A run
     // ends once per scene load: every call after the first is logged and does nothing.
@@ -321,6 +381,16 @@ private:
     void ShowOptionToggles();
     void ColourShopTiles();
 
+    // Round end: the win effects of a level (shared with the challenge stages), the campaign's
+    // part of a loss, and the unlock that a win and a skip share.
+    void LevelWinEffects();
+    void LevelLoseEffects();
+    void UnlockAfter(int levelSelect);
+    bool IsChallengeTierRunning() const;
+    void HandOverToLevel(int level);
+
+    // One latch per scene load: the first end of the round (a loss or a level's win) claims it
+    // and every later one does nothing.
     bool runEnded_ = false;
     bool snakeMissingLogged_ = false;
 };

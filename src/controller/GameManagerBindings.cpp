@@ -4,6 +4,7 @@
 #include <string>
 
 #include "controller/GameManager.h"
+#include "controller/LevelButtonFamily.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -15,18 +16,40 @@ constexpr bool kAfterTexts = true;
 
 Row bind(std::string_view field, GameManager::ButtonRef GameManager::*button, std::string_view handlerName,
          void (GameManager::*handler)(), bool afterTexts = false) {
-    return Row{field, button, handlerName, handler, afterTexts};
+    Row r;
+    r.field = field;
+    r.button = button;
+    r.handlerName = handlerName;
+    r.handler = handler;
+    r.afterTexts = afterTexts;
+    return r;
 }
 
 // The handler is a named method of a menu's component (menus/).
 Row onMenu(Menu menu, std::string_view field, GameManager::ButtonRef GameManager::*button, std::string_view handlerName,
            bool afterTexts = false) {
-    return Row{field, button, handlerName, nullptr, afterTexts, menu};
+    Row r = bind(field, button, handlerName, nullptr, afterTexts);
+    r.menu = menu;
+    return r;
 }
 
 // The button is in the scene, its handler comes with the mode or screen it opens.
 Row toCome(std::string_view field, GameManager::ButtonRef GameManager::*button, bool afterTexts = false) {
-    return Row{field, button, "", nullptr, afterTexts};
+    Row r;
+    r.field = field;
+    r.button = button;
+    r.afterTexts = afterTexts;
+    return r;
+}
+
+// A level button: the family's member of that level, with its row of `generatedMethods()`.
+Row levelButtonRow(const level_buttons::Row& level) {
+    Row r;
+    r.field = level.button;
+    r.handlerName = level.handler;
+    r.buttonOf = &GameManager::LevelButtonMember;
+    r.member = level.level;
+    return r;
 }
 
 }  // namespace
@@ -102,7 +125,7 @@ const std::vector<GameManager::ButtonBinding>& GameManager::buttonBindings() {
             onMenu(Menu::StartPage, "characterEditorButton", &GameManager::characterEditorButton,
                    "CharacterEditorButton_isClicked", kAfterTexts),
             // Levels and challenges.
-            toCome("levelButton", &GameManager::levelButton),
+            bind("levelButton", &GameManager::levelButton, "LevelButton_isClicked", &GameManager::LevelButton_isClicked),
             toCome("challengeButton", &GameManager::challengeButton),
             toCome("restartEasySwappedChallengeButton", &GameManager::restartEasySwappedChallengeButton),
             toCome("restartMiddleSwappedChallengeButton", &GameManager::restartMiddleSwappedChallengeButton),
@@ -139,6 +162,20 @@ const std::vector<GameManager::ButtonBinding>& GameManager::buttonBindings() {
                    "BackFromEditorHolderButton_isClicked", kAfterTexts),
         };
         all.insert(all.end(), others.begin(), others.end());
+        // Campaign levels: the level screen, the tutorial, the win and lose screens, the list.
+        const std::vector<Row> levels = {
+            bind("startLevelButton", &GameManager::startLevelButton, "StartLevelButton_isClicked", &GameManager::StartLevelButton_isClicked),
+            bind("levelTutLetsGoButton", &GameManager::levelTutLetsGoButton, "LevelTutLetsGoButton_isClicked", &GameManager::LevelTutLetsGoButton_isClicked),
+            bind("nextLevelButton", &GameManager::nextLevelButton, "NextLevelButton_isClicked", &GameManager::NextLevelButton_isClicked),
+            bind("backToMenuFromLevelWinButton", &GameManager::backToMenuFromLevelWinButton, "BackToMenuFromLevelWinButton_isClicked", &GameManager::BackToMenuFromLevelWinButton_isClicked),
+            bind("backToMenuFromLevelLoseButton", &GameManager::backToMenuFromLevelLoseButton, "BackToMenuFromLevelWinButton_isClicked", &GameManager::BackToMenuFromLevelWinButton_isClicked),
+            bind("restartLevelButton", &GameManager::restartLevelButton, "RestartLevelButton_isClicked", &GameManager::RestartLevelButton_isClicked),
+            bind("skipLevelButton", &GameManager::skipLevelButton, "SkipLevelButton_isClicked", &GameManager::SkipLevelButton_isClicked),
+            bind("ratingGameButton", &GameManager::ratingGameButton, "RatingGameButton_isClicked", &GameManager::RatingGameButton_isClicked),
+            bind("backFromLevelButton", &GameManager::backFromLevelButton, "BackFromLevelButton_isClicked", &GameManager::BackFromLevelButton_isClicked, kAfterTexts),
+        };
+        all.insert(all.end(), levels.begin(), levels.end());
+        for (const level_buttons::Row& level : level_buttons::Rows()) all.push_back(levelButtonRow(level));
         return all;
     }();
     return rows;
@@ -155,7 +192,7 @@ void GameManager::BindButtons(bool afterTexts) {
     const engine::Ref<GameManager> self(this);
     for (const ButtonBinding& row : buttonBindings()) {
         if (row.afterTexts != afterTexts) continue;
-        engine::Button* button = (this->*row.button).get();
+        engine::Button* button = row.Button(*this).get();
         if (!button) {
             engine::Log::error("button bindings: the scene has no button '" + std::string(row.field) + "'");
             continue;
@@ -176,6 +213,12 @@ void GameManager::BindButtons(bool afterTexts) {
         if (row.handler) {
             button->onClick().addListener([self, handler = row.handler] {
                 if (GameManager* gm = self.get()) (gm->*handler)();
+            });
+            continue;
+        }
+        if (row.buttonOf) {
+            button->onClick().addListener([self, name = row.handlerName] {
+                if (GameManager* gm = self.get()) gm->call(name);
             });
             continue;
         }

@@ -145,6 +145,17 @@ void GameManager::HandOver() {
         // The level start changes the music itself.
         return;
     }
+    if (keys::ShowLevelSelect.get() == 1) {
+        keys::ShowLevelSelect.set(0);
+        show(loadNextLevelHolder, true);
+        ReplayPlay(0.4f);
+        invoke("LevelButton_isClicked", 0.6f);
+        invoke("LoadNextLevelAnimation", 0.6f);
+        keys::SaveContinueScore.set(0);
+        localHighscore = 0;
+        StartMenuMusic();
+        return;
+    }
     for (const auto& [key, play, big] :
          {std::tuple{"ContinuePattern", "PatternPlayButton_isClicked", &GameManager::patternHighscoreBig},
           std::tuple{"ContinueSnake", "SnakePlayButton_isClicked", &GameManager::snakeHighscoreBig}}) {

@@ -16,6 +16,9 @@ public:
     virtual void TourquoisButton_isClicked() = 0;
     virtual void VioletButton_isClicked() = 0;
 
+    // The character holds no colour again (the level loader's reset of a character that stays).
+    virtual void SetToStartColor() {}
+
     // The pick of one colour; by default the colour's own handler above.
     virtual void PickColour(GameColour c) {
         switch (c) {

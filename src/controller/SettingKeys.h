@@ -110,6 +110,10 @@ inline constexpr IntKey FirstBackCamStart{"FirstBackCamStart", 0};
 
 // Keys without a first-run value.
 inline constexpr IntKey DownloadNewGame01{"DownloadNewGame01"};
+// A hand-over: 1 opens the level list after the reload (after the last level was skipped).
+inline constexpr IntKey ShowLevelSelect{"ShowLevelSelect"};
+// The game's store page, which the rating prompt opens.
+inline constexpr TextKey LinkRateGame{"LinkRateGame", ""};
 inline constexpr TextKey PlayerName{"PlayerName", ""};
 
 }  // namespace keys

@@ -83,6 +83,7 @@ public:
     // ---- the controller's flags (CameraRigLink) ------------------------------------------------
     void SetPatternFollowing(bool on) override { isPatternFollowing = on; }
     void SetSnakeFollowing(bool on) override { isSnakeFollowing = on; }
+    void SetLevelFollowing(bool on) override { isLevelFollowing = on; }
     void SetBeginVideoCameraFollow(bool on) override { beginVideoCameraFollow = on; }
     void SetEditorFollowing(bool on) override { isEditorFollowing = on; }
 

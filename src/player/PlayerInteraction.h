@@ -71,7 +71,7 @@ public:
     void update() override;
 
     // ---- colour operations ----------------------------------------------------------------------
-    void SetToStartColor();
+    void SetToStartColor() override;
     void DeleteColorButton_isClicked();
     // A colour button's pick: the colour's filled material, its code and its current-colour image.
     void PickColour(GameColour c) override;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "campaign/CampaignControllerCalls.h"
 #include "controller/GameManager.h"
 #include "controller/GoogleAdmobScript.h"
 #include "editor/EditorScreens.h"
@@ -41,6 +42,8 @@ void buildGameScene(engine::World& world) {
     UpgradesShop& upgradesShop = controller.gameObject().addComponent<UpgradesShop>();
     EditorScreens& editorScreens = controller.gameObject().addComponent<EditorScreens>();
     bindEditorScreens(editorScreens, world.assets());
+    // The character's landing and contact rules reach the level deciders through it.
+    controller.gameObject().addComponent<CampaignControllerCalls>();
     buildSoundManager(world);
     world.createObject("AdvertisingService").addComponent<GoogleAdmobScript>();
     buildCameraRig(world);
@@ -48,6 +51,7 @@ void buildGameScene(engine::World& world) {
     // one order, when the first character is spawned (TemplateRegistry.h).
     registerPickUpTemplates(world.assets());
     buildPatternSequence(world);
+    buildLevelLoader(world);
 
     engine::GameObject& canvas = ui::canvas(world, "GameCanvas");
     buildStartPage(canvas);
@@ -61,6 +65,7 @@ void buildGameScene(engine::World& world) {
     buildPatternScreen(canvas);
     buildSnakeScreen(canvas);
     buildLevelHud(canvas);
+    buildLevelTutorialScreen(canvas);
     buildPowerUpIcons(canvas);
     buildColourButtons(canvas);
     buildPaintCameraReadout(canvas);
@@ -70,6 +75,8 @@ void buildGameScene(engine::World& world) {
     buildSnakeLoseScreen(canvas);
     buildChallengeLoseScreen(canvas);
     buildNewHighscoreScreen(canvas);
+    buildLevelEndScreens(canvas);
+    buildLevelSelectScreen(canvas);
     buildNameAndTermsScreens(canvas);
     buildTransitionOverlays(canvas);
     buildIntro(world, canvas);

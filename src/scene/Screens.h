@@ -23,6 +23,14 @@ void buildPatternScreen(engine::GameObject& canvas);
 void buildColourButtons(engine::GameObject& canvas);
 void buildSnakeScreen(engine::GameObject& canvas);
 void buildLevelHud(engine::GameObject& canvas);
+// The tutorial level's panel and hints.
+void buildLevelTutorialScreen(engine::GameObject& canvas);
+// A campaign level's win screen, rating prompt and lose screen.
+void buildLevelEndScreens(engine::GameObject& canvas);
+// The level list of the mode menu.
+void buildLevelSelectScreen(engine::GameObject& canvas);
+// The level loader's object, its templates set when the first level is loaded.
+void buildLevelLoader(engine::World& world);
 void buildPowerUpIcons(engine::GameObject& canvas);
 void buildPaintCameraReadout(engine::GameObject& canvas);
 void buildPauseScreen(engine::GameObject& canvas);

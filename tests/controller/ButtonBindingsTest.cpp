@@ -78,8 +78,15 @@ bool namedOnMenu(Menu menu, std::string_view name) {
     return false;
 }
 
+// A row of the controller's own families (the level buttons).
+bool generatedNamed(std::string_view name) {
+    for (const auto& row : GameManager::generatedMethods())
+        if (row.name == name) return true;
+    return false;
+}
+
 bool namedAnywhere(std::string_view name) {
-    if (methodNamed(name)) return true;
+    if (methodNamed(name) || generatedNamed(name)) return true;
     for (Menu m : {Menu::StartPage, Menu::Options, Menu::CharacterShop, Menu::UpgradesShop, Menu::CharacterEditor})
         if (namedOnMenu(m, name)) return true;
     return false;
@@ -94,7 +101,11 @@ TEST(ButtonBindingTable, EachButtonHasTheHandlerOfItsNameOrItsSharedOne) {
         const auto shared = kSharedHandlers.find(field);
         const std::string expected = shared != kSharedHandlers.end() ? shared->second : byTheRule(field);
         EXPECT_FALSE(row.handler && row.menu) << field << " has two handlers";
-        if (row.handler) {
+        if (row.buttonOf) {
+            // A family member: its handler is the family's row of that name.
+            EXPECT_EQ(row.handlerName, expected) << field;
+            EXPECT_TRUE(generatedNamed(row.handlerName)) << row.handlerName << " is not callable by name";
+        } else if (row.handler) {
             EXPECT_EQ(row.handlerName, expected) << field;
             // The name is the one delayed calls and replayed taps use for the same method.
             const MethodPtr* named = methodNamed(row.handlerName);
@@ -121,7 +132,7 @@ protected:
 
 TEST_F(Bindings, EveryTableButtonIsInTheSceneWithExactlyOneListener) {
     for (const GameManager::ButtonBinding& row : GameManager::buttonBindings()) {
-        engine::Button* button = (gm->*row.button).get();
+        engine::Button* button = row.Button(*gm).get();
         ASSERT_NE(button, nullptr) << row.field;
         EXPECT_EQ(button->gameObject().name(), row.field);
         EXPECT_EQ(button->onClick().listenerCount(), 1u) << row.field;
@@ -146,14 +157,13 @@ TEST_F(Bindings, ThreePlayScreensPauseThroughTheOneHandler) {
 TEST_F(Bindings, AButtonWithoutItsHandlerYetDoesNothingAndSaysSoOnce) {
     tap("playButton");
     const int before = stored("NewStuffUnlocked") + stored("Coins");
-    tap("levelButton");
-    tap("levelButton");
-    EXPECT_TRUE(shown("levelButton")) << "the mode menu stays";
+    tap("challengeButton");
+    tap("challengeButton");
+    EXPECT_TRUE(shown("challengeButton")) << "the mode menu stays";
     EXPECT_EQ(stored("NewStuffUnlocked") + stored("Coins"), before);
     const auto& log = tw.log();
-    EXPECT_EQ(std::count_if(
-                  log.begin(), log.end(),
-                  [](const std::string& l) { return l.find("'levelButton' does nothing yet") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) { return l.find("'challengeButton' does nothing yet") != std::string::npos; }),
               1);
 }
 

@@ -43,6 +43,8 @@ TEST_F(RoundTimers, PatternTimerEqualToItsTotalRunsOnAndEndsTheRunOnceWhenPast) 
 }
 
 TEST_F(RoundTimers, LevelTimerRunsOutOnceAndBlocksALaterLevelEnd) {
+    // A campaign level (a lost tutorial would reload the scene at once).
+    tw.settings().setInt("LevelSelect", 1);
     gm->levelGame = true;
     gm->totalTimeOfLevel = 1.0f;
     gm->isLevelRoundStarted = true;

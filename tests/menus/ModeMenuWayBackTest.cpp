@@ -25,7 +25,7 @@ const WayBack kWaysBack[] = {
      "wait 0.2\n",
      "start page"},
     {"snakePlayButton", "tap snakePlayButton\n", "mode menu"},  // twice: still nothing changes
-    {"levelButton", "", "mode menu"},
+    {"levelButton", "expect-active levelButtonScrollView true\ntap backFromLevelButton\n", "mode menu"},
     {"challengeButton", "", "mode menu"},
     {"paintButton", "", "mode menu"},
     {"characterEditorButton", "expect-active characterEditorSlotsHolder true\ntap backFromEditorHolderButton\n",
@@ -44,6 +44,7 @@ TEST_F(ModeMenu, EveryButtonLeavesAWayBack) {
         for (const char* b : kModeButtons) text += std::string("expect-active ") + b + (menu ? " true\n" : " false\n");
         text += std::string("expect-active playButton ") + (menu ? "false\n" : "true\n");
         text += "expect-active characterEditorSlotsHolder false\nexpect-active patternEndlessHolder false\n";
+        text += "expect-active levelButtonScrollView false\n";
         script(text);
     }
     EXPECT_EQ(std::count_if(tw.log().begin(), tw.log().end(),

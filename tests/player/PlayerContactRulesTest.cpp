@@ -31,6 +31,8 @@ protected:
         engine::Settings::SetInt("LevelSelect", 1);
         // The game scene carries the real Pattern sequence; the stand-in takes its place.
         while (auto* real = world().findComponent<PatternSequenceLink>(true)) world().destroyImmediate(*real);
+        while (auto* real = world().findComponent<CampaignControllerLink>(true))
+            world().destroyImmediate(*dynamic_cast<engine::Component*>(real));
         engine::GameObject& s = world().createObject("stand-ins");
         campaign = &s.addComponent<FakeCampaign>();
         paint = &s.addComponent<FakePaint>();

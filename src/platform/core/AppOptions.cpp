@@ -86,6 +86,14 @@ AppOptions AppOptions::parse(const std::vector<std::string>& args) {
                 return o;
             }
             o.screenshot = *v;
+        } else if (a == "--render-level") {
+            const std::string* v = value("--render-level");
+            if (!v) return o;
+            if (v->empty()) {
+                o.error = "--render-level takes a level file";
+                return o;
+            }
+            o.renderLevel = *v;
         } else {
             o.error = "unknown option '" + a + "'";
             return o;
@@ -104,6 +112,8 @@ const char* AppOptions::usage() {
            "  --screenshot FILE save the last frame as a PNG image (needs a window)\n"
            "  --render-sounds DIR  write every sound and some mixes of them as WAV files, then stop\n"
            "  --music-seconds N    with --render-sounds: the first N seconds of each music track\n"
+           "  --render-level FILE  show the level file FILE from above (with --screenshot PNG: save it\n"
+           "                    and stop); prints the file's faults\n"
            "  --version         print the version\n"
            "  --help            print this text\n";
 }

@@ -16,6 +16,7 @@ struct AppOptions {
     std::optional<std::string> script;        // automation script, one command per line
     std::optional<std::string> renderSounds;  // write every sound as WAV files into this folder
     std::optional<double> musicSeconds;       // of each music track written (default: one pass)
+    std::optional<std::string> renderLevel;   // a level file to show from above
     bool help = false;
     bool version = false;
     std::string error;  // set when the arguments are wrong

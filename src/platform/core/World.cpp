@@ -146,6 +146,21 @@ GameObject& World::instantiate(const GameObject& source, GameObject* parent) {
     return ref;
 }
 
+GameObject& World::copyIntoTemplate(const GameObject& source, GameObject& templateParent) {
+    CloneMap map;
+    detail::gRefRecorder = &map;
+    std::unique_ptr<GameObject> copy = cloneTree(source, map);
+    detail::gRefRecorder = nullptr;
+    for (RefBase* r : map.refs) {
+        auto it = map.entities.find(keyOf(r->index(), r->generation()));
+        if (it != map.entities.end()) r->retarget(it->second.first, it->second.second);
+    }
+    GameObject& ref = *copy;
+    copy->parent_ = &templateParent;
+    templateParent.children_.push_back(std::move(copy));
+    return ref;
+}
+
 GameObject& World::instantiate(const GameObject& source, Vec3 position, Quat rotation, GameObject* parent) {
     // Place before waking, so wake code reads the final pose.
     bool wasBuilding = building_;

@@ -38,6 +38,10 @@ public:
     // redirected to the copy. The copy wakes inside this call and starts before its first update.
     GameObject& instantiate(const GameObject& source, GameObject* parent = nullptr);
     GameObject& instantiate(const GameObject& source, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+    // A deep copy of a template added as the last child of another template (an object outside
+    // every scene), for templates made of other templates. Handles inside the copied tree are
+    // redirected to the copy; nothing wakes.
+    static GameObject& copyIntoTemplate(const GameObject& source, GameObject& templateParent);
     // Destruction happens at the end of the frame (after `delay` game seconds when given).
     void destroy(GameObject& obj, float delay = 0);
     void destroy(Component& c);
@@ -127,7 +131,7 @@ private:
     void unloadScene();
     void buildScene(int index);
     void endOfFrame();
-    std::unique_ptr<GameObject> cloneTree(const GameObject& src, struct CloneMap& map);
+    static std::unique_ptr<GameObject> cloneTree(const GameObject& src, struct CloneMap& map);
     void adoptTree(GameObject& g);
     GameObject& placeCopy(std::unique_ptr<GameObject> copy, GameObject* parent);
 

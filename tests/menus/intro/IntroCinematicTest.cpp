@@ -148,11 +148,12 @@ TEST_F(IntroCinematic, FirstPlayRunsTheShotsShakesMusicAndHandsOverToTheTutorial
     EXPECT_EQ(r.levelSelectForNext, 0) << "the tutorial";
     EXPECT_EQ(r.levelSelect, -1);
 
-    // The reloaded scene replays the taps of the hand-over: Play opens the mode menu now.
+    // The reloaded scene replays the taps of the hand-over into the tutorial level.
     tw.advance(1.5);
     ASSERT_NE(GameManager::instance.get(), nullptr);
     EXPECT_EQ(tw.world().findComponent<VideoBeginVideoScript>(true), nullptr) << "no second intro";
-    EXPECT_TRUE(GameManager::instance->patternPlayButton->gameObject().activeInHierarchy());
+    EXPECT_TRUE(GameManager::instance->levelGame);
+    EXPECT_TRUE(GameManager::instance->levelTutorialHolder->activeInHierarchy());
     EXPECT_EQ(tw.settings().getInt("LevelSelect"), 0);
 }
 

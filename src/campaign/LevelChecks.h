@@ -1,0 +1,38 @@
+#pragma once
+// The checks every level template must pass beyond being readable: its round data matches what
+// it holds. A test runs them over every shipped file; the review tool prints them.
+//   - one LevelPrefabScript, on the root;
+//   - its cube number equals the cubes a player fills: the cubes of the template and of every
+//     template a field names as a holder of fillable cubes (a boss's holders);
+//   - its colour flags cover the colours of those cubes;
+//   - the start position stands on solid ground.
+// (Unknown components and fields, and paths with too few points, are refused when the file is
+// read.)
+#include <string>
+#include <vector>
+
+#include "campaign/LevelBuilder.h"
+#include "controller/GameColours.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace levels {
+
+struct CubeCount {
+    int total = 0;
+    ColourArray<int> byColour;
+};
+
+// The fillable cubes of a tree: objects with a cube tag and a ColoredCubeScript.
+CubeCount FillableCubes(const engine::GameObject& tree);
+
+// True when a character of the given half height placed at `start` would stand on a solid
+// (non-trigger) box of the tree, at most `drop` above it.
+bool StandsOnGround(const engine::GameObject& tree, engine::Vec3 start, float halfHeight = 0.3f, float drop = 0.25f);
+
+// One line per fault of the template `level`, built from the file `file` with `report`.
+std::vector<std::string> CheckLevel(const std::string& file, const engine::GameObject& level, const BuildReport& report);
+
+}  // namespace levels

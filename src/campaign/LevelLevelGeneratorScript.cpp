@@ -1,0 +1,119 @@
+#include "campaign/LevelLevelGeneratorScript.h"
+
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "campaign/LevelLibrary.h"
+#include "campaign/LevelPrefabScript.h"
+#include "controller/GameManager.h"
+#include "controller/PlayerInteractionLink.h"
+#include "controller/SettingKeys.h"
+#include "controller/UiWrite.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+
+engine::Singleton<LevelLevelGeneratorScript> LevelLevelGeneratorScript::instance;
+
+namespace {
+
+// The character stands as the character templates are modelled to stand.
+const engine::Quat kSpawnRotation = engine::Quat::euler(-90, 90, 0);
+
+int saturatingAdd(int a, int b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return sum > INT_MAX ? INT_MAX : (sum < INT_MIN ? INT_MIN : static_cast<int>(sum));
+}
+
+}  // namespace
+
+const engine::MethodTable<LevelLevelGeneratorScript>& LevelLevelGeneratorScript::methods() {
+    static const engine::MethodTable<LevelLevelGeneratorScript> t{
+        {"GenerateLevel", &LevelLevelGeneratorScript::GenerateLevel},
+        {"GetColorButtons", &LevelLevelGeneratorScript::GetColorButtons},
+    };
+    return t;
+}
+
+std::string LevelLevelGeneratorScript::TemplateNameOf(int levelSelect) {
+    if (levelSelect == 0) return std::string(kTutorialLevel);
+    const int n = levelSelect >= 2 && levelSelect <= kLastLevel ? levelSelect : 1;
+    std::string digits = std::to_string(n);
+    return "level" + std::string(3 - digits.size(), '0') + digits;
+}
+
+void LevelLevelGeneratorScript::awake() {
+    // A loader destroyed with the previous load reads as none, so this one registers.
+    instance.claim(this);
+}
+
+void LevelLevelGeneratorScript::BindTemplatesNow() {
+    if (!templateBinder) return;
+    auto binder = std::move(templateBinder);
+    templateBinder = nullptr;
+    binder(*this);
+}
+
+engine::GameObject* LevelLevelGeneratorScript::LevelTemplate(int levelSelect) {
+    if (!hasOwner() || !gameObject().world()) return nullptr;
+    BindTemplatesNow();
+    return LevelLibrary::Of(gameObject().world()->assets()).Template(TemplateNameOf(levelSelect));
+}
+
+bool LevelLevelGeneratorScript::CanLoadLevel(int levelSelect) { return LevelTemplate(levelSelect) != nullptr; }
+
+LevelPrefabScript* LevelLevelGeneratorScript::LocalPrefab() const {
+    engine::GameObject* level = localLevelPrefab.get();
+    return level ? level->getComponentInChildren<LevelPrefabScript>(true) : nullptr;
+}
+
+void LevelLevelGeneratorScript::GenerateLevel() {
+    using namespace ui_write;
+    const int n = keys::LevelSelect.get();
+    engine::GameObject* level = LevelTemplate(n);
+    if (!level) {
+        engine::Log::error("GenerateLevel: no template for level " + std::to_string(n) + " ('" + TemplateNameOf(n) + "')");
+        return;
+    }
+    localLevelPrefab = Object(&gameObject().world()->instantiate(*level));
+    GameManager* gm = GameManager::instance.get();
+    if (!gm) {
+        engine::Log::error("GenerateLevel: the scene has no GameManager");
+        return;
+    }
+    if (n == 0) {
+        show(gm->levelTutorialHolder, true);
+        setText(gm->tutWelcomeText, "Welcome\n" + keys::PlayerName.get() + ",\nto Cubiloom!");
+    }
+    LevelPrefabScript* prefab = LocalPrefab();
+    if (!prefab) engine::Log::error("GenerateLevel: '" + level->name() + "' carries no LevelPrefabScript");
+    gm->totalTimeOfLevel = prefab ? prefab->timeForLevel : 0.0f;
+    SpawnOrReset(level);
+    gm->cubeNumberTillWin = saturatingAdd(gm->cubeNumberTillWin, prefab ? prefab->cubeNumber : 0);
+    GetColorButtons();
+}
+
+void LevelLevelGeneratorScript::SpawnOrReset(engine::GameObject* levelTemplate) {
+    if (playerInstantiated) {
+        engine::GameObject* character = localPlayer.get();
+        if (auto* interaction = character ? character->getComponent<PlayerInteractionLink>() : nullptr)
+            interaction->SetToStartColor();
+        return;
+    }
+    LevelPrefabScript* prefab = LocalPrefab();
+    SpawnSteps steps;
+    steps.position = prefab ? prefab->startPositionOfPlayer : engine::Vec3{};
+    steps.rotation = kSpawnRotation;
+    // Campaign levels move the character with its level movement.
+    steps.switchOffPlayerMovement = true;
+    steps.ownSetUp = [this](engine::GameObject&) { playerInstantiated = true; };
+    if (!SpawnCharacter(steps)) engine::Log::error("GenerateLevel: no character for '" + levelTemplate->name() + "'");
+}
+
+void LevelLevelGeneratorScript::GetColorButtons() {
+    GameManager* gm = GameManager::instance.get();
+    if (!gm) return;
+    const LevelPrefabScript* prefab = LocalPrefab();
+    for (const GameColourRow& row : kGameColourTable) gm->ColourButtonActive(row.colour) = prefab && prefab->UsesColour(row.colour);
+    gm->SetPatternButtonsToGrey();
+}

@@ -1,0 +1,299 @@
+// The level file format: what a file turns into (the cubes shorthand in its documented order,
+// references remapped into each copy), what it is refused for (each fault named with the file and
+// the object's path), the solution words, and the level library's cache and its faulty files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "campaign/LevelBuilder.h"
+#include "campaign/LevelChecks.h"
+#include "campaign/LevelComponentRegistry.h"
+#include "campaign/LevelDocument.h"
+#include "campaign/LevelLibrary.h"
+#include "campaign/LevelPrefabScript.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/storage/TextAssets.h"
+#include "player/ColoredCubeScript.h"
+#include "scene/CubeTemplates.h"
+#include "scene/TemplateRegistry.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+// A component of every field kind, standing in for the obstacles that later add their rows.
+struct Gadget : engine::Behaviour<Gadget> {
+    int count = 0;
+    float speed = 0;
+    bool on = false;
+    std::string label;
+    Vec3 axis;
+    std::vector<Vec3> waypoints;
+    engine::Ref<GameObject> child;
+    engine::Ref<LevelPrefabScript> data;
+    std::vector<engine::Ref<GameObject>> parts;
+    engine::Ref<GameObject> holder;
+};
+
+const levels::ComponentTable& table() {
+    static const levels::ComponentTable t = [] {
+        levels::ComponentTable rows = levels::ComponentTypes();
+        rows.push_back(levels::ComponentType::of<Gadget>(
+            "Gadget", {levels::Field("count", &Gadget::count), levels::Field("speed", &Gadget::speed),
+                       levels::Field("on", &Gadget::on), levels::Field("label", &Gadget::label),
+                       levels::Field("axis", &Gadget::axis), levels::PathField("waypoints", &Gadget::waypoints, 2),
+                       levels::Field("child", &Gadget::child), levels::Field("data", &Gadget::data),
+                       levels::Field("parts", &Gadget::parts), levels::TemplateField("holder", &Gadget::holder, true)}));
+        return rows;
+    }();
+    return t;
+}
+
+class LevelFormat : public ::testing::Test {
+protected:
+    testing_support::TestWorld tw;
+    std::vector<std::string> problems;
+
+    void SetUp() override { scene::registerCubeTemplates(tw.world().assets()); }
+
+    levels::TemplateResolver resolver() {
+        return [this](std::string_view name, std::string& why) -> GameObject* {
+            GameObject* t = tw.world().assets().find(name);
+            if (!t) why = "not registered";
+            return t;
+        };
+    }
+    GameObject* build(const std::string& text, levels::BuildReport* report = nullptr) {
+        problems.clear();
+        auto doc = levels::ParseLevel(text, "test.json", problems, table());
+        if (!doc) return nullptr;
+        return levels::BuildTemplate(*doc, "testLevel", tw.world().assets(), resolver(), problems, report);
+    }
+    bool refusedWith(const std::string& text, const std::string& fragment) {
+        if (build(text)) return false;
+        for (const std::string& p : problems)
+            if (p.find(fragment) != std::string::npos) return true;
+        return false;
+    }
+};
+
+// A board of two rows: red, green and a gap, then plain ground and blue; a gadget whose holder is
+// the violet cube template.
+const char* const kBoardFile = R"({
+  "root": {"name": "Root",
+    "components": [{"type": "LevelPrefabScript", "cubeNumber": 4, "startPositionOfPlayer": [1, 0.35, 1],
+                    "timeForLevel": 30, "redButton": true, "greenButton": true, "blueButton": true,
+                    "violetButton": true}],
+    "children": [
+      {"name": "Board", "at": [1, 0, 2], "cubes": ["RG.", "#B"]},
+      {"name": "Arm", "tag": "Wheel", "position": [0, 1, 0], "rotation": [0, 90, 0], "scale": 2,
+       "model": {"mesh": "cylinder", "colour": "grey"}, "collider": {"shape": "box", "size": [1, 2, 1]},
+       "body": {"kinematic": true, "gravity": false},
+       "components": [{"type": "Gadget", "count": 4, "speed": 1.5, "on": true, "label": "arm", "axis": [0, 1, 0],
+                       "waypoints": [[0, 0, 0], [2, 0, 0]], "child": "Board/r0c1", "data": ".",
+                       "parts": ["[0]/[3]", "Arm"], "holder": "VioletCube"}],
+       "children": [{"name": "Tip"}]}
+    ]},
+  "solution": ["green F", "blue R wait0.5"]
+})";
+
+TEST_F(LevelFormat, TheCubesShorthandExpandsRowByRowIntoCellsOfTheColourTemplates) {
+    levels::BuildReport report;
+    GameObject* level = build(kBoardFile, &report);
+    ASSERT_NE(level, nullptr) << ::testing::PrintToString(problems);
+    GameObject& board = level->child(0);
+    EXPECT_EQ(board.name(), "Board");
+    ASSERT_EQ(board.childCount(), 4) << "the gap makes no cell";
+    const struct {
+        const char* name;
+        const char* cubeTag;  // "" for plain ground
+        Vec3 at;              // local to the map, cell roots below the tops
+    } kCells[] = {{"r0c0", "RedCube", {0, -0.2f, 0}},
+                  {"r0c1", "GreenCube", {1, -0.2f, 0}},
+                  {"r1c0", "", {0, -0.2f, -1}},
+                  {"r1c1", "BlueCube", {1, -0.2f, -1}}};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& cell = board.child(i);
+        SCOPED_TRACE(kCells[i].name);
+        EXPECT_EQ(cell.name(), kCells[i].name);
+        EXPECT_TRUE(engine::approx(cell.transform().localPosition(), kCells[i].at));
+        ASSERT_NE(cell.getComponent<engine::BoxCollider>(), nullptr) << "every cell is solid";
+        if (*kCells[i].cubeTag) {
+            // The cube template's own children come first: child 0 is the tagged cube.
+            EXPECT_EQ(scene::cubeOfCell(cell).tag(), kCells[i].cubeTag);
+            EXPECT_NE(scene::cubeOfCell(cell).getComponent<ColoredCubeScript>(), nullptr);
+            EXPECT_EQ(cell.child(cell.childCount() - 1).name(), "Base");
+        } else {
+            EXPECT_NE(cell.getComponent<engine::MeshRenderer>(), nullptr);
+        }
+    }
+    // Map cells stand with their tops at the map's height; (1, 0, 2) is the first cell.
+    EXPECT_TRUE(engine::approx(board.child(3).transform().position(), {2, -0.2f, 1}));
+    EXPECT_EQ(levels::FillableCubes(*level).total, 3);
+    EXPECT_TRUE(levels::StandsOnGround(*level, {1, 0.35f, 1})) << "on the '#' cell";
+    EXPECT_FALSE(levels::StandsOnGround(*level, {3, 0.35f, 2})) << "over the gap";
+    EXPECT_EQ(levels::CheckLevel("test.json", *level, report), std::vector<std::string>{})
+        << "three cubes of the map and the violet one of the gadget's holder";
+}
+
+TEST_F(LevelFormat, EveryKindOfFieldIsSetAndReferencesFollowTheCopy) {
+    levels::BuildReport report;
+    GameObject* level = build(kBoardFile, &report);
+    ASSERT_NE(level, nullptr) << ::testing::PrintToString(problems);
+    GameObject& copy = tw.world().instantiate(*level);
+    GameObject& arm = copy.child(1);
+    EXPECT_EQ(arm.tag(), "Wheel");
+    EXPECT_TRUE(engine::approx(arm.transform().localEulerAngles(), {0, 90, 0}, 1e-3f));
+    EXPECT_TRUE(engine::approx(arm.transform().localScale(), {2, 2, 2}));
+    const Gadget* g = arm.getComponent<Gadget>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->count, 4);
+    EXPECT_FLOAT_EQ(g->speed, 1.5f);
+    EXPECT_TRUE(g->on);
+    EXPECT_EQ(g->label, "arm");
+    EXPECT_EQ(g->axis, (Vec3{0, 1, 0}));
+    EXPECT_EQ(g->waypoints, (std::vector<Vec3>{{0, 0, 0}, {2, 0, 0}}));
+    // Objects of the file are the copy's, templates stay templates.
+    EXPECT_EQ(g->child.get(), &copy.child(0).child(1));
+    EXPECT_EQ(g->data.get(), copy.getComponent<LevelPrefabScript>());
+    ASSERT_EQ(g->parts.size(), 2u);
+    EXPECT_EQ(g->parts[0].get(), &copy.child(0).child(3));
+    EXPECT_EQ(g->parts[1].get(), &arm);
+    EXPECT_EQ(g->holder.get(), tw.world().assets().find("VioletCube"));
+    ASSERT_EQ(report.fillableHolders.size(), 1u);
+    EXPECT_EQ(report.fillableHolders[0], tw.world().assets().find("VioletCube"));
+    ASSERT_EQ(arm.childCount(), 1);
+    EXPECT_EQ(arm.child(0).name(), "Tip");
+}
+
+TEST_F(LevelFormat, TheSolutionReadsAsColourPicksHopsAndWaits) {
+    problems.clear();
+    auto doc = levels::ParseLevel(kBoardFile, "test.json", problems, table());
+    ASSERT_TRUE(doc);
+    using K = levels::SolutionStep::Kind;
+    ASSERT_EQ(doc->solution.size(), 5u);
+    EXPECT_EQ(doc->solution[0].kind, K::Colour);
+    EXPECT_EQ(doc->solution[0].colour, GameColour::Green);
+    EXPECT_EQ(doc->solution[1].hop, levels::Hop::Forwards);
+    EXPECT_EQ(doc->solution[3].hop, levels::Hop::Right);
+    EXPECT_EQ(doc->solution[4].kind, K::Wait);
+    EXPECT_FLOAT_EQ(doc->solution[4].seconds, 0.5f);
+
+    std::vector<std::string> why;
+    const auto steps = levels::ParseSolutionLine("Turquoise L3 b VIOLET", why);
+    EXPECT_TRUE(why.empty());
+    ASSERT_EQ(steps.size(), 6u) << "L3 is three hops";
+    EXPECT_EQ(steps[0].colour, GameColour::Tourquois);
+    EXPECT_EQ(steps[4].hop, levels::Hop::Backwards);
+    EXPECT_EQ(steps[5].colour, GameColour::Violet);
+    for (const char* bad : {"X", "R0", "F100", "wait0", "wait-1", "waitx", "L2x"}) {
+        why.clear();
+        levels::ParseSolutionLine(bad, why);
+        EXPECT_EQ(why.size(), 1u) << bad;
+    }
+}
+
+TEST_F(LevelFormat, AFaultyFileIsRefusedWithTheFileAndTheObjectPathNamed) {
+    const std::string head = R"({"root": {"name": "Root", "children": [)";
+    const std::string tail = "]}}";
+    const struct {
+        std::string body;
+        std::string fragment;
+    } kCases[] = {
+        {R"({"name": "Arm", "components": [{"type": "Spinner"}]})", "test.json: Root/Arm: unknown component 'Spinner'"},
+        {R"({"name": "Arm", "components": [{"type": "Gadget", "speeed": 2}]})", "Root/Arm: Gadget has no field 'speeed'"},
+        {R"({"name": "Arm", "components": [{"type": "Gadget", "count": 1.5}]})", "Gadget.count is not a whole number"},
+        {R"({"name": "Arm", "components": [{"type": "Gadget", "count": 3000000000}]})", "Gadget.count is not a whole number"},
+        {R"({"name": "Arm", "components": [{"type": "Gadget", "axis": [1, 2]}]})", "Gadget.axis is not [x, y, z]"},
+        {R"({"name": "Arm", "components": [{"type": "Gadget", "waypoints": [[0, 0, 0]]}]})",
+         "Gadget.waypoints has 1 points; a path needs at least 2"},
+        {R"({"name": "Arm", "components": [{"type": "Gadget", "child": "Board/r9c9"}]})",
+         "Root/Arm: Gadget.child: no object 'Board/r9c9' in this file"},
+        {R"({"name": "Arm", "components": [{"type": "Gadget", "data": "."}]})", "Gadget.data: the object named has no component"},
+        {R"({"name": "Arm", "components": [{"type": "Gadget", "holder": "NoSuch"}]})", "Gadget.holder: no template 'NoSuch'"},
+        {R"({"name": "Arm", "template": "NoSuch"})", "Root/Arm: no template 'NoSuch'"},
+        {R"({"name": "Arm", "colour": "red"})", "unknown key 'colour' in an object"},
+        {R"({"name": "Arm", "model": {"mesh": "teapot"}})", "Root/Arm: the model's \"mesh\" is none of"},
+        {R"({"name": "Arm", "model": {"colour": [2, 0, 0]}})", "the model's \"colour\" is neither"},
+        {R"({"name": "Arm", "collider": {"shape": "box", "radius": -1}})", "\"radius\" is not a number above 0"},
+        {R"({"name": "Arm", "body": {"mass": 0}})", "the body's \"mass\" is not a number above 0"},
+        {R"({"position": [0, 0, 0]})", "Root/?: an object needs a \"name\""},
+        {R"({"name": "A"}, {"name": "A"})", "Root: two children are named 'A'"},
+        {R"({"name": "Map", "at": [0, 0, 0], "cubes": ["RX"]})", "Root/Map: row 0 of the cubes map has 'X'"},
+        {R"({"name": "Map", "cubes": ["R"]})", "a cubes map needs \"at\""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.body);
+        EXPECT_TRUE(refusedWith(head + c.body + tail, c.fragment)) << ::testing::PrintToString(problems);
+        EXPECT_EQ(tw.world().assets().find("testLevel"), nullptr) << "a refused file leaves no template";
+    }
+    EXPECT_TRUE(refusedWith("{\"root\": ", "test.json: not a JSON text"));
+    EXPECT_TRUE(refusedWith(R"({"root": {"name": "R"}, "extra": 1})", "unknown key 'extra' in the file"));
+    EXPECT_TRUE(refusedWith(std::string(400, '[') + std::string(400, ']'), "nested too deeply"));
+    EXPECT_TRUE(refusedWith(R"({"root": {"name": "R"}, "solution": "R R jump"})", "solution: the solution word 'jump'"));
+    EXPECT_TRUE(refusedWith(std::string(levels::kMaxLevelFileBytes + 1, ' '), "larger than"));
+}
+
+TEST_F(LevelFormat, TheChecksNameAWrongCountAMissingFlagAndAStartInTheAir) {
+    const std::string file = R"({"root": {"name": "Root",
+        "components": [{"type": "LevelPrefabScript", "cubeNumber": 5, "startPositionOfPlayer": [4, 0.35, 0],
+                        "timeForLevel": 10, "redButton": true}],
+        "children": [{"name": "Board", "at": [0, 0, 0], "cubes": ["RG#"]},
+                     {"name": "Arm", "components": [{"type": "Gadget", "holder": "VioletCube"}]}]}})";
+    levels::BuildReport report;
+    GameObject* level = build(file, &report);
+    ASSERT_NE(level, nullptr) << ::testing::PrintToString(problems);
+    const std::vector<std::string> faults = levels::CheckLevel("test.json", *level, report);
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          "test.json: cubeNumber is 5 but the level holds 3 cubes to fill",
+                          "test.json: 1 Green cubes but no greenButton flag",
+                          "test.json: 1 Violet cubes but no violetButton flag",
+                          "test.json: the start position (4.000000, 0.350000, 0.000000) is not on solid ground",
+                      }));
+}
+
+// The library builds a file once and keeps it with the templates; a faulty file, or two files
+// that name each other, give no template and are logged once with the object at fault.
+TEST(LevelLibraryFiles, AFaultyFileIsLoggedOnceAndTheOthersStillLoad) {
+    const std::string root = testing_support::uniqueTempDir("cubiloom-levels");
+    std::filesystem::create_directories(root + "/levels");
+    auto write = [&](const std::string& name, const std::string& text) { std::ofstream(root + "/levels/" + name + ".json") << text; };
+    write("good", R"({"root": {"name": "Good", "children": [{"name": "Board", "at": [0, 0, 0], "cubes": ["R"]}]}})");
+    write("bad", R"({"root": {"name": "Bad", "children": [{"name": "Arm", "components": [{"type": "Spinner"}]}]}})");
+    write("loopA", R"({"root": {"name": "A", "children": [{"name": "B", "template": "loopB"}]}})");
+    write("loopB", R"({"root": {"name": "B", "children": [{"name": "A", "template": "loopA"}]}})");
+    const std::string before = engine::TextAssets::root();
+    engine::TextAssets::setRoot(root);
+    {
+        testing_support::TestWorld tw;
+        scene::registerCubeTemplates(tw.world().assets());
+        LevelLibrary& library = LevelLibrary::Of(tw.world().assets());
+        EXPECT_EQ(library.Template("bad"), nullptr);
+        EXPECT_TRUE(tw.logged("level file levels/bad.json: Bad/Arm: unknown component 'Spinner'"));
+        const size_t lines = tw.log().size();
+        EXPECT_EQ(library.Template("bad"), nullptr);
+        EXPECT_EQ(tw.log().size(), lines) << "a faulty file is read and logged once";
+        EXPECT_EQ(library.Template("loopA"), nullptr);
+        EXPECT_TRUE(tw.logged("its file names this one in turn"));
+        EXPECT_EQ(library.Template("nothing"), nullptr);
+        EXPECT_EQ(library.Template("../levels/good"), nullptr) << "only plain names";
+        GameObject* good = library.Template("good");
+        ASSERT_NE(good, nullptr);
+        EXPECT_EQ(&LevelLibrary::Of(tw.world().assets()), &library);
+        EXPECT_EQ(library.Template("good"), good) << "built once, then kept";
+        EXPECT_EQ(LevelLibrary::ShippedNames(), (std::vector<std::string>{"bad", "good", "loopA", "loopB"}));
+    }
+    engine::TextAssets::setRoot(before);
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace
