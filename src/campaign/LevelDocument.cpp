@@ -385,14 +385,15 @@ public:
         out.children.push_back(std::move(holder));
     }
 
-    // Plain ground: solid like a cube cell, a grey slab at the same height.
+    // Plain ground: solid like a cube cell, a dark slab at the same height (the characters are
+    // light), as a filled cube leaves it.
     static void Ground(NodeSpec& n) {
         ColliderSpec support;
         support.size = {1, 1, 1};
         support.centre = {0, kCellTop - 0.5f, 0};
         n.colliders.push_back(support);
         ModelSpec slab;
-        slab.colour = *NamedColour("grey");
+        slab.colour = *NamedColour("dark");
         slab.size = {0.96f, kCellTop, 0.96f};
         slab.offset = {0, kCellTop / 2, 0};
         n.model = slab;

@@ -67,6 +67,8 @@ void buildLevelSelectScreen(engine::GameObject& canvas) {
 
     engine::Image& track = ui::image(holder, "levelButtonsScrollbar", {470, 40}, {44, kViewHeight}, ui::kBarBack);
     engine::Image& handle = ui::image(track.gameObject(), "levelButtonsScrollbarHandle", {0, 0}, {44, 240}, ui::kGrey);
+    // The bar places the handle by its anchors alone.
+    handle.gameObject().getComponent<engine::RectTransform>()->stretch();
     auto& bar = track.gameObject().addComponent<engine::Scrollbar>();
     bar.setDirection(engine::UiDirection::BottomToTop);
     bar.setHandleRect(handle.gameObject().getComponent<engine::RectTransform>());

@@ -1,0 +1,122 @@
+#pragma once
+// A player for campaign levels in the headless game. It follows the solution path a level file
+// keeps beside the level, the way a person plays it: it taps the colour buttons, hops with the
+// keys A, D, W, S and, every third hop, with a swipe over the play area, all through the input
+// layer, and waits for each hop to land before the next. It checks every landing against the
+// path, so a level whose board or solution has changed fails at the step that no longer fits.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "campaign/LevelSolution.h"
+#include "controller/GameManager.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/script/ScriptRunner.h"
+#include "player/PlayerInteraction.h"
+#include "player/PlayerLevelMovement.h"
+#include "support/TestWorld.h"
+
+namespace campaign_test {
+
+class LevelBot {
+public:
+    explicit LevelBot(testing_support::TestWorld& tw) : tw_(tw) {}
+
+    std::string error;  // why the bot gave up, empty while all is well
+    int hops = 0;
+    int swipes = 0;
+
+    // Runs script lines through the input layer (taps, swipes, waits) to their end.
+    bool Script(const std::string& lines) {
+        engine::ScriptRunner runner;
+        std::string out, why;
+        runner.setOutput([&out](const std::string& l) { out += l + "\n"; });
+        if (!runner.parse(lines, why)) return Fail(why);
+        for (int frames = 0; frames < 20000; ++frames) {
+            runner.beforeFrame(tw_.world());
+            if (runner.finished()) break;
+            tw_.step();
+        }
+        if (runner.exitCode() != 0) return Fail(out);
+        return true;
+    }
+    bool Tap(const std::string& control) { return Script("tap " + control + "\n"); }
+
+    // Plays the steps from the round's start.
+    bool Play(const std::vector<levels::SolutionStep>& steps) {
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const levels::SolutionStep& s = steps[i];
+            step_ = i;
+            bool ok = true;
+            switch (s.kind) {
+                case levels::SolutionStep::Kind::Colour: ok = Tap(std::string(rowOf(s.colour).button)); break;
+                case levels::SolutionStep::Kind::Wait: tw_.advance(s.seconds); break;
+                case levels::SolutionStep::Kind::Hop: ok = Hop(s.hop); break;
+            }
+            if (!ok) return false;
+        }
+        return true;
+    }
+
+    // Waits until the win screen shows, at most `seconds`.
+    bool WaitForWin(double seconds = 1.0) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            GameManager* gm = GameManager::instance.get();
+            if (gm && gm->levelWinHolder && gm->levelWinHolder->activeInHierarchy()) return true;
+            tw_.step();
+        }
+        return Fail("no win screen after the last step");
+    }
+
+private:
+    bool Fail(std::string why) {
+        if (error.empty()) error = "step " + std::to_string(step_ + 1) + ": " + why;
+        return false;
+    }
+
+    static engine::Vec3 Offset(levels::Hop h) {
+        switch (h) {
+            case levels::Hop::Left: return {-1, 0, 0};
+            case levels::Hop::Right: return {1, 0, 0};
+            case levels::Hop::Forwards: return {0, 0, 1};
+            case levels::Hop::Backwards: return {0, 0, -1};
+        }
+        return {};
+    }
+
+    bool Hop(levels::Hop h) {
+        PlayerInteraction* player = PlayerInteraction::instance.get();
+        PlayerLevelMovement* movement = player ? player->gameObject().getComponent<PlayerLevelMovement>() : nullptr;
+        if (!movement || !movement->isActiveAndEnabled()) return Fail("the character cannot hop");
+        engine::Transform& t = player->gameObject().transform();
+        const engine::Vec3 target = t.position() + Offset(h);
+        // Every third hop is a swipe over the play area, the others are keys.
+        if (++hops % 3 == 0) {
+            ++swipes;
+            static const char* kSwipes[] = {"left", "right", "up", "down"};
+            if (!Script(std::string("swipe ") + kSwipes[static_cast<int>(h)] + "\n")) return false;
+        } else {
+            static const engine::Key kKeys[] = {engine::Key::A, engine::Key::D, engine::Key::W, engine::Key::S};
+            tw_.world().input().keyDown(kKeys[static_cast<int>(h)]);
+            tw_.world().input().keyUp(kKeys[static_cast<int>(h)]);
+            tw_.step();
+        }
+        // The hop runs, lands, and its reset comes a moment later.
+        for (int i = 0; i < 8 && !movement->isJumping; ++i) tw_.step();
+        if (!movement->isJumping) return Fail("the hop did not start");
+        for (int i = 0; i < 60 && movement->isJumping; ++i) tw_.step();
+        tw_.step(2);
+        if (player->playerDied) return Fail("the character died");
+        const engine::Vec3 at = t.position();
+        if (std::fabs(at.x - target.x) > 0.15f || std::fabs(at.z - target.z) > 0.15f)
+            return Fail("landed at (" + std::to_string(at.x) + ", " + std::to_string(at.z) + "), not (" +
+                        std::to_string(target.x) + ", " + std::to_string(target.z) + ")");
+        return true;
+    }
+
+    testing_support::TestWorld& tw_;
+    size_t step_ = 0;
+};
+
+}  // namespace campaign_test
