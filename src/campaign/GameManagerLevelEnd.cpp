@@ -53,7 +53,8 @@ void GameManager::CheckIfLevelDone() {
     }
     if (IsChallengeTierRunning()) {
         // A level-type challenge stage is decided by the challenge series.
-        engine::Log::once("CheckIfLevelDone/challenge", "CheckIfLevelDone: the challenge stages' decider is not built yet");
+        engine::Log::once("CheckIfLevelDone/challenge",
+                          "CheckIfLevelDone: the challenge stages' decider is not built yet");
         return;
     }
     if (!EndRunOnce("CheckIfLevelDone")) return;
@@ -159,7 +160,8 @@ void GameManager::SkipLevelButton_isClicked() {
     const int coins = keys::Coins.get();
     const int64_t price = SkipPriceOf(n);
     if (coins < price) {
-        if (engine::Button* b = skipLevelButton.get()) engine::Tween::shakePosition(b->gameObject(), 1, 5, 15, 130, false, false);
+        if (engine::Button* b = skipLevelButton.get())
+            engine::Tween::shakePosition(b->gameObject(), 1, 5, 15, 130, false, false);
         return;
     }
     // Payment, unlock and hand-over in one transaction: a crash cannot take the coins alone.
@@ -189,7 +191,8 @@ void GameManager::RatingGameButton_isClicked() {
     const std::string address =
         store.hasKey(keys::LinkRateGame.name) ? keys::LinkRateGame.get() : std::string(kStorePagePlaceholder);
     // Web links open plain http(s) addresses only, without a shell.
-    if (!engine::WebLinks::open(address)) engine::Log::warning("RatingGameButton_isClicked: the store page was not opened");
+    if (!engine::WebLinks::open(address))
+        engine::Log::warning("RatingGameButton_isClicked: the store page was not opened");
     show(ratingGameHolder, false);
     ReloadGameScene();
 }

@@ -26,13 +26,14 @@ void GameManager::CheckForLevelButtonsScrollbar() {
 
 void GameManager::BackFromLevelButton_isClicked() {
     show(levelButtonScrollView, false);
-    for (ButtonRef GameManager::*b : {&GameManager::patternPlayButton, &GameManager::snakePlayButton, &GameManager::levelButton,
-                                      &GameManager::challengeButton, &GameManager::paintButton,
-                                      &GameManager::characterEditorButton, &GameManager::backFromPlayMode})
+    for (ButtonRef GameManager::*b :
+         {&GameManager::patternPlayButton, &GameManager::snakePlayButton, &GameManager::levelButton,
+          &GameManager::challengeButton, &GameManager::paintButton, &GameManager::characterEditorButton,
+          &GameManager::backFromPlayMode})
         show(this->*b, true);
-    for (ButtonRef GameManager::*b : {&GameManager::paint10_10PlayButton, &GameManager::paint20_20PlayButton,
-                                      &GameManager::paint30_30PlayButton, &GameManager::paint40_40PlayButton,
-                                      &GameManager::paintX_XPlayButton, &GameManager::paintCBNButton})
+    for (ButtonRef GameManager::*b :
+         {&GameManager::paint10_10PlayButton, &GameManager::paint20_20PlayButton, &GameManager::paint30_30PlayButton,
+          &GameManager::paint40_40PlayButton, &GameManager::paintX_XPlayButton, &GameManager::paintCBNButton})
         show(this->*b, false);
 }
 
@@ -57,5 +58,6 @@ void GameManager::LevelButtonOfLevel_isClicked(int level) {
         LevelButton_isClickedStuff();
         return;
     }
-    if (engine::Image* lock = LevelLockOf(level).get()) engine::Tween::shakePosition(lock->gameObject(), 0.5f, 10, 10, 90, false, false);
+    if (engine::Image* lock = LevelLockOf(level).get())
+        engine::Tween::shakePosition(lock->gameObject(), 0.5f, 10, 10, 90, false, false);
 }

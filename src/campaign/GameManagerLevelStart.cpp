@@ -63,7 +63,8 @@ void GameManager::LevelButton_isClickedStuff() {
     if (!loader) return;
     // A level whose file gives no template is not started: the level list stays as it is.
     if (!loader->CanLoadLevel(n)) {
-        engine::Log::error("LevelButton_isClickedStuff: level " + std::to_string(n) + " has no template; it is not started");
+        engine::Log::error("LevelButton_isClickedStuff: level " + std::to_string(n) +
+                           " has no template; it is not started");
         return;
     }
     if (SoundManagerScript::MusicOn()) {

@@ -30,7 +30,8 @@ std::shared_ptr<engine::Material> materialOf(engine::Color c) {
 }
 
 std::shared_ptr<const engine::Mesh> meshOf(const ModelSpec& spec) {
-    if (spec.size == engine::Vec3::one() && spec.offset == engine::Vec3::zero()) return engine::Mesh::primitive(spec.mesh);
+    if (spec.size == engine::Vec3::one() && spec.offset == engine::Vec3::zero())
+        return engine::Mesh::primitive(spec.mesh);
     using Key = std::tuple<int, float, float, float, float, float, float>;
     static std::map<Key, std::shared_ptr<const engine::Mesh>> cache;
     auto& m = cache[Key{static_cast<int>(spec.mesh), spec.size.x, spec.size.y, spec.size.z, spec.offset.x,
@@ -41,7 +42,8 @@ std::shared_ptr<const engine::Mesh> meshOf(const ModelSpec& spec) {
         for (engine::MeshVertex& v : vertices) {
             v.position = engine::scale(v.position, spec.size) + spec.offset;
             // Normals of a stretched shape lean the other way.
-            const engine::Vec3 n{spec.size.x != 0 ? v.normal.x / spec.size.x : 0, spec.size.y != 0 ? v.normal.y / spec.size.y : 0,
+            const engine::Vec3 n{spec.size.x != 0 ? v.normal.x / spec.size.x : 0,
+                                 spec.size.y != 0 ? v.normal.y / spec.size.y : 0,
                                  spec.size.z != 0 ? v.normal.z / spec.size.z : 0};
             v.normal = n.normalized();
         }
@@ -206,7 +208,8 @@ engine::GameObject* FindByPath(engine::GameObject& root, std::string_view path) 
     size_t start = 0;
     while (at && start <= path.size()) {
         const size_t slash = path.find('/', start);
-        const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        const std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (part.empty()) return nullptr;
         engine::GameObject* next = nullptr;
         if (part.size() > 2 && part.front() == '[' && part.back() == ']') {

@@ -21,7 +21,8 @@ void countCubes(const engine::GameObject& g, CubeCount& out) {
     for (int i = 0; i < g.childCount(); ++i) countCubes(g.child(i), out);
 }
 
-void collectPrefabs(const engine::GameObject& g, std::vector<const LevelPrefabScript*>& out, const engine::GameObject** owner) {
+void collectPrefabs(const engine::GameObject& g, std::vector<const LevelPrefabScript*>& out,
+                    const engine::GameObject** owner) {
     for (LevelPrefabScript* p : g.getComponents<LevelPrefabScript>()) {
         out.push_back(p);
         if (!*owner) *owner = &g;
@@ -36,9 +37,9 @@ bool onBox(const engine::GameObject& g, engine::Vec3 start, float bottom, float 
         engine::Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
         for (int corner = 0; corner < 8; ++corner) {
             const engine::Vec3 half = box->size() * 0.5f;
-            const engine::Vec3 local = box->center() + engine::Vec3{corner & 1 ? half.x : -half.x,
-                                                                    corner & 2 ? half.y : -half.y,
-                                                                    corner & 4 ? half.z : -half.z};
+            const engine::Vec3 local =
+                box->center() + engine::Vec3{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                                             corner & 4 ? half.z : -half.z};
             const engine::Vec3 w = g.transform().transformPoint(local);
             for (int a = 0; a < 3; ++a) {
                 lo[a] = std::min(lo[a], w[a]);
@@ -46,7 +47,8 @@ bool onBox(const engine::GameObject& g, engine::Vec3 start, float bottom, float 
             }
         }
         constexpr float kEdge = 1e-3f;
-        if (start.x < lo.x + kEdge || start.x > hi.x - kEdge || start.z < lo.z + kEdge || start.z > hi.z - kEdge) continue;
+        if (start.x < lo.x + kEdge || start.x > hi.x - kEdge || start.z < lo.z + kEdge || start.z > hi.z - kEdge)
+            continue;
         const float gap = bottom - hi.y;
         if (gap >= -0.02f && gap <= drop) return true;
     }
@@ -67,7 +69,8 @@ bool StandsOnGround(const engine::GameObject& tree, engine::Vec3 start, float ha
     return onBox(tree, start, start.y - halfHeight, drop);
 }
 
-std::vector<std::string> CheckLevel(const std::string& file, const engine::GameObject& level, const BuildReport& report) {
+std::vector<std::string> CheckLevel(const std::string& file, const engine::GameObject& level,
+                                    const BuildReport& report) {
     std::vector<std::string> faults;
     auto fault = [&](const std::string& what) { faults.push_back(file + ": " + what); };
 
@@ -88,8 +91,8 @@ std::vector<std::string> CheckLevel(const std::string& file, const engine::GameO
         for (const GameColourRow& row : kGameColourTable) cubes.byColour[row.colour] += more.byColour[row.colour];
     }
     if (prefab.cubeNumber != cubes.total)
-        fault("cubeNumber is " + std::to_string(prefab.cubeNumber) + " but the level holds " + std::to_string(cubes.total) +
-              " cubes to fill");
+        fault("cubeNumber is " + std::to_string(prefab.cubeNumber) + " but the level holds " +
+              std::to_string(cubes.total) + " cubes to fill");
     for (const GameColourRow& row : kGameColourTable)
         if (cubes.byColour[row.colour] > 0 && !prefab.UsesColour(row.colour))
             fault(std::to_string(cubes.byColour[row.colour]) + " " + std::string(row.name) + " cubes but no " +

@@ -33,6 +33,7 @@ CubeCount FillableCubes(const engine::GameObject& tree);
 bool StandsOnGround(const engine::GameObject& tree, engine::Vec3 start, float halfHeight = 0.3f, float drop = 0.25f);
 
 // One line per fault of the template `level`, built from the file `file` with `report`.
-std::vector<std::string> CheckLevel(const std::string& file, const engine::GameObject& level, const BuildReport& report);
+std::vector<std::string> CheckLevel(const std::string& file, const engine::GameObject& level,
+                                    const BuildReport& report);
 
 }  // namespace levels

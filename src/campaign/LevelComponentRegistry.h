@@ -102,22 +102,40 @@ LevelField Field(std::string name, M T::*member) {
     f.name = std::move(name);
     if constexpr (std::is_same_v<M, int>) {
         f.kind = FieldKind::Int;
-        f.set = [member](engine::Component& c, const FieldValue& v) { detail::As<T>(c)->*member = v.integer; return std::string(); };
+        f.set = [member](engine::Component& c, const FieldValue& v) {
+            detail::As<T>(c)->*member = v.integer;
+            return std::string();
+        };
     } else if constexpr (std::is_same_v<M, float>) {
         f.kind = FieldKind::Float;
-        f.set = [member](engine::Component& c, const FieldValue& v) { detail::As<T>(c)->*member = v.number; return std::string(); };
+        f.set = [member](engine::Component& c, const FieldValue& v) {
+            detail::As<T>(c)->*member = v.number;
+            return std::string();
+        };
     } else if constexpr (std::is_same_v<M, bool>) {
         f.kind = FieldKind::Bool;
-        f.set = [member](engine::Component& c, const FieldValue& v) { detail::As<T>(c)->*member = v.flag; return std::string(); };
+        f.set = [member](engine::Component& c, const FieldValue& v) {
+            detail::As<T>(c)->*member = v.flag;
+            return std::string();
+        };
     } else if constexpr (std::is_same_v<M, std::string>) {
         f.kind = FieldKind::Text;
-        f.set = [member](engine::Component& c, const FieldValue& v) { detail::As<T>(c)->*member = v.text; return std::string(); };
+        f.set = [member](engine::Component& c, const FieldValue& v) {
+            detail::As<T>(c)->*member = v.text;
+            return std::string();
+        };
     } else if constexpr (std::is_same_v<M, engine::Vec3>) {
         f.kind = FieldKind::Vec3;
-        f.set = [member](engine::Component& c, const FieldValue& v) { detail::As<T>(c)->*member = v.vector; return std::string(); };
+        f.set = [member](engine::Component& c, const FieldValue& v) {
+            detail::As<T>(c)->*member = v.vector;
+            return std::string();
+        };
     } else if constexpr (std::is_same_v<M, std::vector<engine::Vec3>>) {
         f.kind = FieldKind::Points;
-        f.set = [member](engine::Component& c, const FieldValue& v) { detail::As<T>(c)->*member = v.points; return std::string(); };
+        f.set = [member](engine::Component& c, const FieldValue& v) {
+            detail::As<T>(c)->*member = v.points;
+            return std::string();
+        };
     } else if constexpr (std::is_same_v<M, std::vector<engine::Ref<engine::GameObject>>>) {
         f.kind = FieldKind::Objects;
         f.set = [member](engine::Component& c, const FieldValue& v) {
@@ -157,7 +175,8 @@ LevelField PathField(std::string name, std::vector<engine::Vec3> T::*member, int
 // A template of the registry by its name (another level file, a cube, a boss part ...). With
 // `holdsFillableCubes` the template's cubes are part of the level's cube number.
 template <class T>
-LevelField TemplateField(std::string name, engine::Ref<engine::GameObject> T::*member, bool holdsFillableCubes = false) {
+LevelField TemplateField(std::string name, engine::Ref<engine::GameObject> T::*member,
+                         bool holdsFillableCubes = false) {
     LevelField f;
     f.name = std::move(name);
     f.kind = FieldKind::Template;

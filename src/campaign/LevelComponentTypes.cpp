@@ -8,20 +8,21 @@ namespace levels {
 
 const ComponentTable& ComponentTypes() {
     static const ComponentTable rows = {
-        ComponentType::of<LevelPrefabScript>("LevelPrefabScript",
-                                             {
-                                                 Field("cubeNumber", &LevelPrefabScript::cubeNumber),
-                                                 Field("startPositionOfPlayer", &LevelPrefabScript::startPositionOfPlayer),
-                                                 Field("timeForLevel", &LevelPrefabScript::timeForLevel),
-                                                 Field("redButton", &LevelPrefabScript::redButton),
-                                                 Field("greenButton", &LevelPrefabScript::greenButton),
-                                                 Field("blueButton", &LevelPrefabScript::blueButton),
-                                                 Field("orangeButton", &LevelPrefabScript::orangeButton),
-                                                 Field("pinkButton", &LevelPrefabScript::pinkButton),
-                                                 Field("yellowButton", &LevelPrefabScript::yellowButton),
-                                                 Field("tourquoisButton", &LevelPrefabScript::tourquoisButton),
-                                                 Field("violetButton", &LevelPrefabScript::violetButton),
-                                             }),
+        ComponentType::of<LevelPrefabScript>(
+            "LevelPrefabScript",
+            {
+                Field("cubeNumber", &LevelPrefabScript::cubeNumber),
+                Field("startPositionOfPlayer", &LevelPrefabScript::startPositionOfPlayer),
+                Field("timeForLevel", &LevelPrefabScript::timeForLevel),
+                Field("redButton", &LevelPrefabScript::redButton),
+                Field("greenButton", &LevelPrefabScript::greenButton),
+                Field("blueButton", &LevelPrefabScript::blueButton),
+                Field("orangeButton", &LevelPrefabScript::orangeButton),
+                Field("pinkButton", &LevelPrefabScript::pinkButton),
+                Field("yellowButton", &LevelPrefabScript::yellowButton),
+                Field("tourquoisButton", &LevelPrefabScript::tourquoisButton),
+                Field("violetButton", &LevelPrefabScript::violetButton),
+            }),
     };
     return rows;
 }

@@ -52,14 +52,20 @@ int nesting(std::string_view text) {
     bool inString = false, escaped = false;
     for (char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
             continue;
         }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
-        else if (c == ']' || c == '}') --depth;
+        if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+            deepest = std::max(deepest, ++depth);
+        else if (c == ']' || c == '}')
+            --depth;
     }
     return deepest;
 }
@@ -147,24 +153,33 @@ public:
         const std::string& p = out.path;
 
         if (auto t = j.find("tag"); t != j.end()) {
-            if (t->is_string()) out.tag = t->get<std::string>();
-            else fail(p, "\"tag\" is not a text");
+            if (t->is_string())
+                out.tag = t->get<std::string>();
+            else
+                fail(p, "\"tag\" is not a text");
         }
         if (auto a = j.find("active"); a != j.end()) {
-            if (a->is_boolean()) out.active = a->get<bool>();
-            else fail(p, "\"active\" is not true or false");
+            if (a->is_boolean())
+                out.active = a->get<bool>();
+            else
+                fail(p, "\"active\" is not true or false");
         }
-        if (auto v = j.find("position"); v != j.end() && !vec3(*v, out.position)) fail(p, "\"position\" is not [x, y, z]");
+        if (auto v = j.find("position"); v != j.end() && !vec3(*v, out.position))
+            fail(p, "\"position\" is not [x, y, z]");
         if (auto v = j.find("rotation"); v != j.end() && !vec3(*v, out.rotation))
             fail(p, "\"rotation\" is not [x, y, z] in degrees");
         if (auto v = j.find("scale"); v != j.end()) {
             float s = 0;
-            if (number(*v, s)) out.scale = {s, s, s};
-            else if (!vec3(*v, out.scale)) fail(p, "\"scale\" is not a number or [x, y, z]");
+            if (number(*v, s))
+                out.scale = {s, s, s};
+            else if (!vec3(*v, out.scale))
+                fail(p, "\"scale\" is not a number or [x, y, z]");
         }
         if (auto t = j.find("template"); t != j.end()) {
-            if (t->is_string() && !t->get<std::string>().empty()) out.templateName = t->get<std::string>();
-            else fail(p, "\"template\" is not the name of a template");
+            if (t->is_string() && !t->get<std::string>().empty())
+                out.templateName = t->get<std::string>();
+            else
+                fail(p, "\"template\" is not the name of a template");
         }
         if (auto m = j.find("model"); m != j.end()) model(*m, p, out);
         if (auto c = j.find("collider"); c != j.end()) {
@@ -176,7 +191,8 @@ public:
         }
         if (auto b = j.find("body"); b != j.end()) body(*b, p, out);
         if (auto cs = j.find("components"); cs != j.end()) {
-            if (!cs->is_array()) fail(p, "\"components\" is not a list");
+            if (!cs->is_array())
+                fail(p, "\"components\" is not a list");
             else
                 for (const Json& c : *cs) component(c, p, out);
         }
@@ -185,8 +201,10 @@ public:
                 fail(p, "\"children\" is not a list");
             } else {
                 for (const Json& c : *ch) {
-                    if (c.is_object() && c.contains("cubes")) cubes(c, p, out);
-                    else node(c, p, out.children.emplace_back(), depth + 1);
+                    if (c.is_object() && c.contains("cubes"))
+                        cubes(c, p, out);
+                    else
+                        node(c, p, out.children.emplace_back(), depth + 1);
                 }
             }
         }
@@ -207,12 +225,17 @@ public:
                         m.mesh = n.type;
                         found = true;
                     }
-            if (!found) fail(p, "the model's \"mesh\" is none of cube, sphere, cylinder, cone, capsule, plane, quad, icosphere, torus, prism, ring");
+            if (!found)
+                fail(p,
+                     "the model's \"mesh\" is none of cube, sphere, cylinder, cone, capsule, plane, quad, icosphere, "
+                     "torus, prism, ring");
         }
         if (auto c = j.find("colour"); c != j.end() && !colour(*c, m.colour))
             fail(p, "the model's \"colour\" is neither a colour's name nor [r, g, b] or [r, g, b, a] from 0 to 1");
-        if (auto s = j.find("size"); s != j.end() && !vec3(*s, m.size)) fail(p, "the model's \"size\" is not [x, y, z]");
-        if (auto o = j.find("offset"); o != j.end() && !vec3(*o, m.offset)) fail(p, "the model's \"offset\" is not [x, y, z]");
+        if (auto s = j.find("size"); s != j.end() && !vec3(*s, m.size))
+            fail(p, "the model's \"size\" is not [x, y, z]");
+        if (auto o = j.find("offset"); o != j.end() && !vec3(*o, m.offset))
+            fail(p, "the model's \"offset\" is not [x, y, z]");
         out.model = m;
     }
 
@@ -221,20 +244,28 @@ public:
         ColliderSpec c;
         if (auto s = j.find("shape"); s != j.end()) {
             const std::string shape = s->is_string() ? lower(s->get<std::string>()) : "";
-            if (shape == "box") c.shape = ColliderSpec::Shape::Box;
-            else if (shape == "sphere") c.shape = ColliderSpec::Shape::Sphere;
-            else if (shape == "capsule") c.shape = ColliderSpec::Shape::Capsule;
-            else fail(p, "a collider's \"shape\" is none of box, sphere, capsule");
+            if (shape == "box")
+                c.shape = ColliderSpec::Shape::Box;
+            else if (shape == "sphere")
+                c.shape = ColliderSpec::Shape::Sphere;
+            else if (shape == "capsule")
+                c.shape = ColliderSpec::Shape::Capsule;
+            else
+                fail(p, "a collider's \"shape\" is none of box, sphere, capsule");
         }
-        if (auto v = j.find("size"); v != j.end() && !vec3(*v, c.size)) fail(p, "a collider's \"size\" is not [x, y, z]");
-        if (auto v = j.find("centre"); v != j.end() && !vec3(*v, c.centre)) fail(p, "a collider's \"centre\" is not [x, y, z]");
+        if (auto v = j.find("size"); v != j.end() && !vec3(*v, c.size))
+            fail(p, "a collider's \"size\" is not [x, y, z]");
+        if (auto v = j.find("centre"); v != j.end() && !vec3(*v, c.centre))
+            fail(p, "a collider's \"centre\" is not [x, y, z]");
         if (auto v = j.find("radius"); v != j.end() && (!number(*v, c.radius) || c.radius <= 0))
             fail(p, "a collider's \"radius\" is not a number above 0");
         if (auto v = j.find("height"); v != j.end() && (!number(*v, c.height) || c.height <= 0))
             fail(p, "a collider's \"height\" is not a number above 0");
         if (auto v = j.find("trigger"); v != j.end()) {
-            if (v->is_boolean()) c.trigger = v->get<bool>();
-            else fail(p, "a collider's \"trigger\" is not true or false");
+            if (v->is_boolean())
+                c.trigger = v->get<bool>();
+            else
+                fail(p, "a collider's \"trigger\" is not true or false");
         }
         out.colliders.push_back(c);
     }
@@ -248,8 +279,10 @@ public:
                                  std::pair{"freezeRotation", &b.freezeRotation}}) {
             auto v = j.find(key);
             if (v == j.end()) continue;
-            if (v->is_boolean()) *flag = v->get<bool>();
-            else fail(p, std::string("the body's \"") + key + "\" is not true or false");
+            if (v->is_boolean())
+                *flag = v->get<bool>();
+            else
+                fail(p, std::string("the body's \"") + key + "\" is not true or false");
         }
         out.body = b;
     }
@@ -341,14 +374,16 @@ public:
         NodeSpec holder;
         holder.name = "Cubes";
         if (auto n = j.find("name"); n != j.end()) {
-            if (n->is_string() && !n->get<std::string>().empty() && n->get<std::string>().find('/') == std::string::npos)
+            if (n->is_string() && !n->get<std::string>().empty() &&
+                n->get<std::string>().find('/') == std::string::npos)
                 holder.name = n->get<std::string>();
             else
                 fail(p, "a cubes map's \"name\" is not a text without '/'");
         }
         holder.path = p + "/" + holder.name;
         if (auto a = j.find("at"); a == j.end() || !vec3(*a, holder.position))
-            fail(holder.path, "a cubes map needs \"at\": [x, y, z], the first cell's middle at the height of the cells' tops");
+            fail(holder.path,
+                 "a cubes map needs \"at\": [x, y, z], the first cell's middle at the height of the cells' tops");
         const Json& rows = j["cubes"];
         if (!rows.is_array() || rows.empty()) {
             fail(holder.path, "\"cubes\" is not a list of texts");
@@ -434,8 +469,8 @@ std::optional<std::string> CellOfMapCharacter(char c) {
     static constexpr struct {
         char letter;
         GameColour colour;
-    } kLetters[] = {{'R', GameColour::Red},    {'G', GameColour::Green},  {'B', GameColour::Blue},
-                    {'O', GameColour::Orange}, {'P', GameColour::Pink},   {'Y', GameColour::Yellow},
+    } kLetters[] = {{'R', GameColour::Red},       {'G', GameColour::Green}, {'B', GameColour::Blue},
+                    {'O', GameColour::Orange},    {'P', GameColour::Pink},  {'Y', GameColour::Yellow},
                     {'T', GameColour::Tourquois}, {'V', GameColour::Violet}};
     for (const auto& l : kLetters)
         if (l.letter == c) return std::string(rowOf(l.colour).cubeTag);
@@ -462,7 +497,8 @@ std::optional<LevelDocument> ParseLevel(std::string_view text, std::string_view 
     LevelDocument doc;
     doc.file = std::string(fileName);
     doc.types = &types;
-    if (auto about = j.find("about"); about != j.end() && !about->is_string()) reader.fail("", "\"about\" is not a text");
+    if (auto about = j.find("about"); about != j.end() && !about->is_string())
+        reader.fail("", "\"about\" is not a text");
     auto root = j.find("root");
     if (root == j.end()) {
         reader.fail("", "the file has no \"root\" object");
@@ -476,8 +512,10 @@ std::optional<LevelDocument> ParseLevel(std::string_view text, std::string_view 
             lines.push_back(s->get<std::string>());
         } else if (s->is_array()) {
             for (const Json& l : *s) {
-                if (l.is_string()) lines.push_back(l.get<std::string>());
-                else reader.fail("solution", "a line of the solution is not a text");
+                if (l.is_string())
+                    lines.push_back(l.get<std::string>());
+                else
+                    reader.fail("solution", "a line of the solution is not a text");
             }
         } else {
             reader.fail("solution", "the solution is not a text or a list of texts");

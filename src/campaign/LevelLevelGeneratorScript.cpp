@@ -72,7 +72,8 @@ void LevelLevelGeneratorScript::GenerateLevel() {
     const int n = keys::LevelSelect.get();
     engine::GameObject* level = LevelTemplate(n);
     if (!level) {
-        engine::Log::error("GenerateLevel: no template for level " + std::to_string(n) + " ('" + TemplateNameOf(n) + "')");
+        engine::Log::error("GenerateLevel: no template for level " + std::to_string(n) + " ('" + TemplateNameOf(n) +
+                           "')");
         return;
     }
     localLevelPrefab = Object(&gameObject().world()->instantiate(*level));
@@ -114,6 +115,7 @@ void LevelLevelGeneratorScript::GetColorButtons() {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
     const LevelPrefabScript* prefab = LocalPrefab();
-    for (const GameColourRow& row : kGameColourTable) gm->ColourButtonActive(row.colour) = prefab && prefab->UsesColour(row.colour);
+    for (const GameColourRow& row : kGameColourTable)
+        gm->ColourButtonActive(row.colour) = prefab && prefab->UsesColour(row.colour);
     gm->SetPatternButtonsToGrey();
 }

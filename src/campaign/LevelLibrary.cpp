@@ -15,7 +15,8 @@ namespace {
 
 bool plainName(std::string_view name) {
     if (name.empty() || name.size() > 64) return false;
-    return std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
 }  // namespace
@@ -29,9 +30,12 @@ LevelLibrary& LevelLibrary::Of(engine::AssetRegistry& assets) {
     return *library;
 }
 
-std::string LevelLibrary::FileOf(std::string_view name) { return std::string(kFolder) + "/" + std::string(name) + ".json"; }
+std::string LevelLibrary::FileOf(std::string_view name) {
+    return std::string(kFolder) + "/" + std::string(name) + ".json";
+}
 
-std::optional<levels::LevelDocument> LevelLibrary::ReadDocument(std::string_view name, std::vector<std::string>& problems) {
+std::optional<levels::LevelDocument> LevelLibrary::ReadDocument(std::string_view name,
+                                                                std::vector<std::string>& problems) {
     const std::string file = FileOf(name);
     if (!plainName(name)) {
         problems.push_back(file + ": not a level file's name (letters, digits and '_' only)");
@@ -50,7 +54,8 @@ std::vector<std::string> LevelLibrary::ShippedNames() {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(engine::TextAssets::root()) / kFolder;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.is_regular_file(ec) && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".json")
+            names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -47,7 +47,8 @@ std::vector<SolutionStep> ParseSolutionLine(std::string_view line, std::vector<s
             const std::string_view num = word.substr(4);
             auto [p, ec] = std::from_chars(num.data(), num.data() + num.size(), s);
             if (ec != std::errc() || p != num.data() + num.size() || !(s > 0) || s > kMaxWait) {
-                problems.push_back("the wait '" + std::string(word) + "' is not a number of seconds above 0, at most 60");
+                problems.push_back("the wait '" + std::string(word) +
+                                   "' is not a number of seconds above 0, at most 60");
                 continue;
             }
             SolutionStep w;
@@ -58,7 +59,8 @@ std::vector<SolutionStep> ParseSolutionLine(std::string_view line, std::vector<s
         }
         const char d = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
         const Hop* hop = nullptr;
-        static constexpr Hop kLeft = Hop::Left, kRight = Hop::Right, kForwards = Hop::Forwards, kBackwards = Hop::Backwards;
+        static constexpr Hop kLeft = Hop::Left, kRight = Hop::Right, kForwards = Hop::Forwards,
+                             kBackwards = Hop::Backwards;
         if (d == 'L') hop = &kLeft;
         if (d == 'R') hop = &kRight;
         if (d == 'F') hop = &kForwards;

@@ -12,7 +12,9 @@
 #include "platform/storage/Settings.h"
 
 template <class LinkBase>
-int CharacterSpawnerOn<LinkBase>::ReadCharacterId() const { return engine::Settings::GetInt(kCharacterIdKey); }
+int CharacterSpawnerOn<LinkBase>::ReadCharacterId() const {
+    return engine::Settings::GetInt(kCharacterIdKey);
+}
 
 template <class LinkBase>
 engine::GameObject* CharacterSpawnerOn<LinkBase>::GetPlayer() {

@@ -194,7 +194,8 @@ const std::vector<GameManager::SceneField>& GameManager::sceneFields() {
             {"backFromLevelButton", &GameManager::backFromLevelButton},
         };
         rows.insert(rows.end(), levels.begin(), levels.end());
-        for (const level_buttons::Row& r : level_buttons::Rows()) rows.emplace_back(r.button, &GameManager::LevelButtonMember, r.level);
+        for (const level_buttons::Row& r : level_buttons::Rows())
+            rows.emplace_back(r.button, &GameManager::LevelButtonMember, r.level);
         for (const level_buttons::Row& r : level_buttons::Rows())
             if (!r.lock.empty()) rows.emplace_back(r.lock, &GameManager::LevelLockMember, r.level);
         return rows;

@@ -28,7 +28,11 @@ Row bind(std::string_view field, GameManager::ButtonRef GameManager::*button, st
 // The handler is a named method of a menu's component (menus/).
 Row onMenu(Menu menu, std::string_view field, GameManager::ButtonRef GameManager::*button, std::string_view handlerName,
            bool afterTexts = false) {
-    Row r = bind(field, button, handlerName, nullptr, afterTexts);
+    Row r;
+    r.field = field;
+    r.button = button;
+    r.handlerName = handlerName;
+    r.afterTexts = afterTexts;
     r.menu = menu;
     return r;
 }
@@ -125,7 +129,8 @@ const std::vector<GameManager::ButtonBinding>& GameManager::buttonBindings() {
             onMenu(Menu::StartPage, "characterEditorButton", &GameManager::characterEditorButton,
                    "CharacterEditorButton_isClicked", kAfterTexts),
             // Levels and challenges.
-            bind("levelButton", &GameManager::levelButton, "LevelButton_isClicked", &GameManager::LevelButton_isClicked),
+            bind("levelButton", &GameManager::levelButton, "LevelButton_isClicked",
+                 &GameManager::LevelButton_isClicked),
             toCome("challengeButton", &GameManager::challengeButton),
             toCome("restartEasySwappedChallengeButton", &GameManager::restartEasySwappedChallengeButton),
             toCome("restartMiddleSwappedChallengeButton", &GameManager::restartMiddleSwappedChallengeButton),
@@ -164,15 +169,24 @@ const std::vector<GameManager::ButtonBinding>& GameManager::buttonBindings() {
         all.insert(all.end(), others.begin(), others.end());
         // Campaign levels: the level screen, the tutorial, the win and lose screens, the list.
         const std::vector<Row> levels = {
-            bind("startLevelButton", &GameManager::startLevelButton, "StartLevelButton_isClicked", &GameManager::StartLevelButton_isClicked),
-            bind("levelTutLetsGoButton", &GameManager::levelTutLetsGoButton, "LevelTutLetsGoButton_isClicked", &GameManager::LevelTutLetsGoButton_isClicked),
-            bind("nextLevelButton", &GameManager::nextLevelButton, "NextLevelButton_isClicked", &GameManager::NextLevelButton_isClicked),
-            bind("backToMenuFromLevelWinButton", &GameManager::backToMenuFromLevelWinButton, "BackToMenuFromLevelWinButton_isClicked", &GameManager::BackToMenuFromLevelWinButton_isClicked),
-            bind("backToMenuFromLevelLoseButton", &GameManager::backToMenuFromLevelLoseButton, "BackToMenuFromLevelWinButton_isClicked", &GameManager::BackToMenuFromLevelWinButton_isClicked),
-            bind("restartLevelButton", &GameManager::restartLevelButton, "RestartLevelButton_isClicked", &GameManager::RestartLevelButton_isClicked),
-            bind("skipLevelButton", &GameManager::skipLevelButton, "SkipLevelButton_isClicked", &GameManager::SkipLevelButton_isClicked),
-            bind("ratingGameButton", &GameManager::ratingGameButton, "RatingGameButton_isClicked", &GameManager::RatingGameButton_isClicked),
-            bind("backFromLevelButton", &GameManager::backFromLevelButton, "BackFromLevelButton_isClicked", &GameManager::BackFromLevelButton_isClicked, kAfterTexts),
+            bind("startLevelButton", &GameManager::startLevelButton, "StartLevelButton_isClicked",
+                 &GameManager::StartLevelButton_isClicked),
+            bind("levelTutLetsGoButton", &GameManager::levelTutLetsGoButton, "LevelTutLetsGoButton_isClicked",
+                 &GameManager::LevelTutLetsGoButton_isClicked),
+            bind("nextLevelButton", &GameManager::nextLevelButton, "NextLevelButton_isClicked",
+                 &GameManager::NextLevelButton_isClicked),
+            bind("backToMenuFromLevelWinButton", &GameManager::backToMenuFromLevelWinButton,
+                 "BackToMenuFromLevelWinButton_isClicked", &GameManager::BackToMenuFromLevelWinButton_isClicked),
+            bind("backToMenuFromLevelLoseButton", &GameManager::backToMenuFromLevelLoseButton,
+                 "BackToMenuFromLevelWinButton_isClicked", &GameManager::BackToMenuFromLevelWinButton_isClicked),
+            bind("restartLevelButton", &GameManager::restartLevelButton, "RestartLevelButton_isClicked",
+                 &GameManager::RestartLevelButton_isClicked),
+            bind("skipLevelButton", &GameManager::skipLevelButton, "SkipLevelButton_isClicked",
+                 &GameManager::SkipLevelButton_isClicked),
+            bind("ratingGameButton", &GameManager::ratingGameButton, "RatingGameButton_isClicked",
+                 &GameManager::RatingGameButton_isClicked),
+            bind("backFromLevelButton", &GameManager::backFromLevelButton, "BackFromLevelButton_isClicked",
+                 &GameManager::BackFromLevelButton_isClicked, kAfterTexts),
         };
         all.insert(all.end(), levels.begin(), levels.end());
         for (const level_buttons::Row& level : level_buttons::Rows()) all.push_back(levelButtonRow(level));

@@ -15,7 +15,8 @@ const std::array<Row, kLevels>& Rows() {
     static const std::array<Row, kLevels> rows = [] {
         std::array<Row, kLevels> r;
         for (int n = 1; n <= kLevels; ++n)
-            r[static_cast<size_t>(n - 1)] = {n, "levelButton" + padded(n, 3), "LevelButton" + padded(n, 3) + "_isClicked",
+            r[static_cast<size_t>(n - 1)] = {n, "levelButton" + padded(n, 3),
+                                             "LevelButton" + padded(n, 3) + "_isClicked",
                                              n == 1 ? std::string() : "levelLockedImage" + padded(n, 2)};
         return r;
     }();

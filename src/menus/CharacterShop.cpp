@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "controller/GameManager.h"
-#include "controller/LevelButtonFamily.h"
 #include "controller/SceneNames.h"
 #include "controller/SettingKeys.h"
 #include "controller/UiWrite.h"
@@ -98,9 +97,6 @@ const engine::GeneratedMethods<CharacterShop>& CharacterShop::generatedMethods()
             for (const auto& row : rows) seen = seen || row.name == h.buyName;
             if (!seen) rows.push_back({h.buyName, h.buy});
         }
-        // The 50 level buttons of the level list.
-        for (const level_buttons::Row& level : level_buttons::Rows())
-            rows.push_back({level.handler, [n = level.level](GameManager& gm) { gm.LevelButtonOfLevel_isClicked(n); }});
         return rows;
     }();
     return t;

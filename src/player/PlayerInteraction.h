@@ -31,7 +31,6 @@ class GameManager;
 // The filled materials (`redFilled` ... `violetFilled`, `FilledMaterial`) come from `FilledMaterials`.
 class PlayerInteraction : public engine::Behaviour<PlayerInteraction, PlayerInteractionLink>, public FilledMaterials {
 public:
-
     static const engine::MethodTable<PlayerInteraction>& methods();
     static const engine::GeneratedMethods<PlayerInteraction>& generatedMethods();
 

@@ -37,7 +37,8 @@ void buildLevelHud(engine::GameObject& canvas) {
 
     // A boss level's title, big, under the top bar, and what beating the boss brings.
     bossBanner(holder, "bossLevelImageMid", {0, 590}, {900, 170}, 84);
-    engine::GameObject& news = ui::image(holder, "newStuffUnlockedHolder", {0, 470}, {760, 70}, {0.06f, 0.07f, 0.10f, 0.7f}).gameObject();
+    engine::GameObject& news =
+        ui::image(holder, "newStuffUnlockedHolder", {0, 470}, {760, 70}, {0.06f, 0.07f, 0.10f, 0.7f}).gameObject();
     ui::text(news, "newStuffUnlockedText", {0, 0}, {740, 60}, "Beat the boss to unlock new stuff!", 40);
     news.setActive(false);
 

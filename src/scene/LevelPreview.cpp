@@ -54,7 +54,8 @@ void build(engine::World& world, const std::string& file, std::vector<std::strin
     engine::GameObject& copy = world.instantiate(*level);
     if (const engine::GameObject* character = world.assets().find("player001")) {
         const auto* prefab = copy.getComponentInChildren<LevelPrefabScript>(true);
-        world.instantiate(*character, prefab ? prefab->startPositionOfPlayer : engine::Vec3{}, engine::Quat::euler(-90, 90, 0));
+        world.instantiate(*character, prefab ? prefab->startPositionOfPlayer : engine::Vec3{},
+                          engine::Quat::euler(-90, 90, 0));
     }
     engine::Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
     bounds(copy, lo, hi);

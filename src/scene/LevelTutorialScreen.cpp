@@ -20,7 +20,8 @@ void buildLevelTutorialScreen(engine::GameObject& canvas) {
     engine::GameObject& panel = ui::image(holder, "levelTutorialPanel", {0, 40}, {940, 1100}, ui::kPanel).gameObject();
     ui::text(panel, "tutWelcomeText", {0, 330}, {880, 330}, "Welcome\n,\nto Cubiloom!", 76);
     ui::text(panel, "levelTutorialRules", {0, -20}, {860, 340},
-             "Hop from cube to cube.\nBefore each hop, tap the colour\nof the cube you land on.\nFill every cube before\nthe time runs out!",
+             "Hop from cube to cube.\nBefore each hop, tap the colour\nof the cube you land on.\nFill every cube "
+             "before\nthe time runs out!",
              44);
     ui::button(panel, "levelTutLetsGoButton", {0, -390}, {600, 190}, kGo, "Let's go!", 76);
     holder.setActive(false);

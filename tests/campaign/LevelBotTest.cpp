@@ -57,13 +57,14 @@ TEST_F(FirstRun, SignInTermsNamePlayTheIntroThenTheTutorialWonAndLevelOne) {
     scene::registerScenes(tw.world());
     tw.world().loadSceneNow(scene::kSignInScene);
     LevelBot bot(tw);
-    ASSERT_TRUE(bot.Script("wait-active acceptAGBButton true 12\ntap acceptAGBButton\n"
-                           "type chooseNameInputField Ada\ntap chooseNameButton\ntap playButton\n"
-                           // The intro runs about 24 s and hands over to the tutorial.
-                           "wait-active levelTutLetsGoButton true 30\nwait 0.3\n"
-                           "expect-text tutWelcomeText \"Welcome\\nAda,\\nto Cubiloom!\"\n"
-                           "expect-text currentLevelText \"Level 0\"\n"
-                           "tap levelTutLetsGoButton\n"))
+    ASSERT_TRUE(
+        bot.Script("wait-active acceptAGBButton true 12\ntap acceptAGBButton\n"
+                   "type chooseNameInputField Ada\ntap chooseNameButton\ntap playButton\n"
+                   // The intro runs about 24 s and hands over to the tutorial.
+                   "wait-active levelTutLetsGoButton true 30\nwait 0.3\n"
+                   "expect-text tutWelcomeText \"Welcome\\nAda,\\nto Cubiloom!\"\n"
+                   "expect-text currentLevelText \"Level 0\"\n"
+                   "tap levelTutLetsGoButton\n"))
         << bot.error;
     EXPECT_EQ(tw.settings().getInt("BeginVideo"), 1);
     EXPECT_EQ(tw.settings().getInt("LevelSelect"), 0);
@@ -73,8 +74,9 @@ TEST_F(FirstRun, SignInTermsNamePlayTheIntroThenTheTutorialWonAndLevelOne) {
     ASSERT_TRUE(bot.Play(tutorial->solution)) << bot.error;
     ASSERT_TRUE(bot.WaitForWin()) << bot.error;
     EXPECT_FALSE(GameManager::instance->ratingGameHolder->activeInHierarchy()) << "no rating prompt for the tutorial";
-    ASSERT_TRUE(bot.Script("tap nextLevelButton\nwait-active startLevelButton true 3\nwait 0.3\n"
-                           "expect-text currentLevelText \"Level 1\"\nexpect-int LevelSelect 1\n"))
+    ASSERT_TRUE(
+        bot.Script("tap nextLevelButton\nwait-active startLevelButton true 3\nwait 0.3\n"
+                   "expect-text currentLevelText \"Level 1\"\nexpect-int LevelSelect 1\n"))
         << bot.error;
     EXPECT_EQ(tw.settings().getInt("LevelUnlocked"), 1);
 }

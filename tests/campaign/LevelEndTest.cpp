@@ -48,8 +48,12 @@ TEST_F(LevelEnd, AWinOfTheHighestOpenLevelOpensTheNextAndABossLevelTheNews) {
         int unlockedAfter, newStuff;
         bool rating, next;
     } kCases[] = {
-        {7, 7, 8, 0, true, true},      {3, 8, 8, 0, true, true},    {10, 10, 11, 1, true, true},
-        {10, 11, 11, 0, true, true},   {50, 50, 51, 1, true, false}, {0, 1, 1, 0, false, true},
+        {7, 7, 8, 0, true, true},
+        {3, 8, 8, 0, true, true},
+        {10, 10, 11, 1, true, true},
+        {10, 11, 11, 0, true, true},
+        {50, 50, 51, 1, true, false},
+        {0, 1, 1, 0, false, true},
         {INT_MAX, INT_MAX, INT_MAX, 0, true, true},
     };
     for (const auto& c : kCases) {
@@ -116,7 +120,8 @@ TEST_F(LevelEnd, ALossShowsTheLoseScreenTwoSecondsLaterWithTheSkipOfferOnTheHigh
         int level, unlocked;
         bool skip;
         const char* price;
-    } kCases[] = {{2, 2, true, "Skip Level!\n- 102        "}, {12, 12, true, "Skip Level!\n- 112        "}, {12, 20, false, ""}};
+    } kCases[] = {
+        {2, 2, true, "Skip Level!\n- 102        "}, {12, 12, true, "Skip Level!\n- 112        "}, {12, 20, false, ""}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.level);
         startRound(c.level, c.unlocked);

@@ -48,11 +48,12 @@ const levels::ComponentTable& table() {
     static const levels::ComponentTable t = [] {
         levels::ComponentTable rows = levels::ComponentTypes();
         rows.push_back(levels::ComponentType::of<Gadget>(
-            "Gadget", {levels::Field("count", &Gadget::count), levels::Field("speed", &Gadget::speed),
-                       levels::Field("on", &Gadget::on), levels::Field("label", &Gadget::label),
-                       levels::Field("axis", &Gadget::axis), levels::PathField("waypoints", &Gadget::waypoints, 2),
-                       levels::Field("child", &Gadget::child), levels::Field("data", &Gadget::data),
-                       levels::Field("parts", &Gadget::parts), levels::TemplateField("holder", &Gadget::holder, true)}));
+            "Gadget",
+            {levels::Field("count", &Gadget::count), levels::Field("speed", &Gadget::speed),
+             levels::Field("on", &Gadget::on), levels::Field("label", &Gadget::label),
+             levels::Field("axis", &Gadget::axis), levels::PathField("waypoints", &Gadget::waypoints, 2),
+             levels::Field("child", &Gadget::child), levels::Field("data", &Gadget::data),
+             levels::Field("parts", &Gadget::parts), levels::TemplateField("holder", &Gadget::holder, true)}));
         return rows;
     }();
     return t;
@@ -210,16 +211,20 @@ TEST_F(LevelFormat, AFaultyFileIsRefusedWithTheFileAndTheObjectPathNamed) {
         std::string fragment;
     } kCases[] = {
         {R"({"name": "Arm", "components": [{"type": "Spinner"}]})", "test.json: Root/Arm: unknown component 'Spinner'"},
-        {R"({"name": "Arm", "components": [{"type": "Gadget", "speeed": 2}]})", "Root/Arm: Gadget has no field 'speeed'"},
+        {R"({"name": "Arm", "components": [{"type": "Gadget", "speeed": 2}]})",
+         "Root/Arm: Gadget has no field 'speeed'"},
         {R"({"name": "Arm", "components": [{"type": "Gadget", "count": 1.5}]})", "Gadget.count is not a whole number"},
-        {R"({"name": "Arm", "components": [{"type": "Gadget", "count": 3000000000}]})", "Gadget.count is not a whole number"},
+        {R"({"name": "Arm", "components": [{"type": "Gadget", "count": 3000000000}]})",
+         "Gadget.count is not a whole number"},
         {R"({"name": "Arm", "components": [{"type": "Gadget", "axis": [1, 2]}]})", "Gadget.axis is not [x, y, z]"},
         {R"({"name": "Arm", "components": [{"type": "Gadget", "waypoints": [[0, 0, 0]]}]})",
          "Gadget.waypoints has 1 points; a path needs at least 2"},
         {R"({"name": "Arm", "components": [{"type": "Gadget", "child": "Board/r9c9"}]})",
          "Root/Arm: Gadget.child: no object 'Board/r9c9' in this file"},
-        {R"({"name": "Arm", "components": [{"type": "Gadget", "data": "."}]})", "Gadget.data: the object named has no component"},
-        {R"({"name": "Arm", "components": [{"type": "Gadget", "holder": "NoSuch"}]})", "Gadget.holder: no template 'NoSuch'"},
+        {R"({"name": "Arm", "components": [{"type": "Gadget", "data": "."}]})",
+         "Gadget.data: the object named has no component"},
+        {R"({"name": "Arm", "components": [{"type": "Gadget", "holder": "NoSuch"}]})",
+         "Gadget.holder: no template 'NoSuch'"},
         {R"({"name": "Arm", "template": "NoSuch"})", "Root/Arm: no template 'NoSuch'"},
         {R"({"name": "Arm", "colour": "red"})", "unknown key 'colour' in an object"},
         {R"({"name": "Arm", "model": {"mesh": "teapot"}})", "Root/Arm: the model's \"mesh\" is none of"},
@@ -239,7 +244,8 @@ TEST_F(LevelFormat, AFaultyFileIsRefusedWithTheFileAndTheObjectPathNamed) {
     EXPECT_TRUE(refusedWith("{\"root\": ", "test.json: not a JSON text"));
     EXPECT_TRUE(refusedWith(R"({"root": {"name": "R"}, "extra": 1})", "unknown key 'extra' in the file"));
     EXPECT_TRUE(refusedWith(std::string(400, '[') + std::string(400, ']'), "nested too deeply"));
-    EXPECT_TRUE(refusedWith(R"({"root": {"name": "R"}, "solution": "R R jump"})", "solution: the solution word 'jump'"));
+    EXPECT_TRUE(
+        refusedWith(R"({"root": {"name": "R"}, "solution": "R R jump"})", "solution: the solution word 'jump'"));
     EXPECT_TRUE(refusedWith(std::string(levels::kMaxLevelFileBytes + 1, ' '), "larger than"));
 }
 
@@ -266,7 +272,9 @@ TEST_F(LevelFormat, TheChecksNameAWrongCountAMissingFlagAndAStartInTheAir) {
 TEST(LevelLibraryFiles, AFaultyFileIsLoggedOnceAndTheOthersStillLoad) {
     const std::string root = testing_support::uniqueTempDir("cubiloom-levels");
     std::filesystem::create_directories(root + "/levels");
-    auto write = [&](const std::string& name, const std::string& text) { std::ofstream(root + "/levels/" + name + ".json") << text; };
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(root + "/levels/" + name + ".json") << text;
+    };
     write("good", R"({"root": {"name": "Good", "children": [{"name": "Board", "at": [0, 0, 0], "cubes": ["R"]}]}})");
     write("bad", R"({"root": {"name": "Bad", "children": [{"name": "Arm", "components": [{"type": "Spinner"}]}]}})");
     write("loopA", R"({"root": {"name": "A", "children": [{"name": "B", "template": "loopB"}]}})");

@@ -44,9 +44,10 @@ TEST_F(LevelLoader, LevelSelectNamesTheTutorialTheNumberedLevelsOrLevelOne) {
     const struct {
         int levelSelect;
         const char* name;
-    } kCases[] = {{0, "tutorialLevel"}, {1, "level001"}, {2, "level002"},        {50, "level050"},
+    } kCases[] = {{0, "tutorialLevel"}, {1, "level001"},  {2, "level002"},          {50, "level050"},
                   {51, "level001"},     {-1, "level001"}, {2147483647, "level001"}, {-2147483647 - 1, "level001"}};
-    for (const auto& c : kCases) EXPECT_EQ(LevelLevelGeneratorScript::TemplateNameOf(c.levelSelect), c.name) << c.levelSelect;
+    for (const auto& c : kCases)
+        EXPECT_EQ(LevelLevelGeneratorScript::TemplateNameOf(c.levelSelect), c.name) << c.levelSelect;
 
     // 51 plays level 1's board.
     load([](engine::Settings& s) { s.setInt("LevelSelect", 51); });
@@ -76,7 +77,8 @@ TEST_F(LevelLoader, TheColourFlagsGreyOutTheButtonsALevelDoesNotUse) {
     loader().GenerateLevel();
     for (const GameColourRow& row : kGameColourTable) {
         SCOPED_TRACE(std::string(row.name));
-        const bool used = row.colour == GameColour::Red || row.colour == GameColour::Blue || row.colour == GameColour::Yellow;
+        const bool used =
+            row.colour == GameColour::Red || row.colour == GameColour::Blue || row.colour == GameColour::Yellow;
         EXPECT_EQ(gm().ColourButtonActive(row.colour), used);
         EXPECT_EQ(gm().ColourButton(row.colour)->enabled(), used);
         EXPECT_EQ(gm().ColourButtonImage(row.colour)->gameObject().activeSelf(), used);
@@ -93,8 +95,9 @@ TEST_F(LevelLoader, TheColourFlagsGreyOutTheButtonsALevelDoesNotUse) {
 
 TEST_F(LevelLoader, TheSelectedCharacterStandsAtTheStartWithItsSavedParts) {
     // Editor slot 5 with two saved parts; a shop character gets none.
-    ASSERT_TRUE(EditorSlotFile::Save(5, characters_test::contentOf({{0, {0.1f, 0.2f, 0.3f}, {0, 0, 0}, {1, 1, 1}, {1, 0, 0}},
-                                                                   {74, {0.3f, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 1, 0}}})));
+    ASSERT_TRUE(
+        EditorSlotFile::Save(5, characters_test::contentOf({{0, {0.1f, 0.2f, 0.3f}, {0, 0, 0}, {1, 1, 1}, {1, 0, 0}},
+                                                            {74, {0.3f, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 1, 0}}})));
     for (const auto& [id, name, parts] : {std::tuple{104, "player104", 2}, std::tuple{3, "player003", 0}}) {
         SCOPED_TRACE(name);
         load([id = id](engine::Settings& s) {

@@ -28,8 +28,9 @@ TEST_F(LevelSelect, TheScrollPositionFollowsTheHighestOpenLevel) {
     const struct {
         int unlocked;
         float value;
-    } kRows[] = {{-5, 1}, {1, 1}, {8, 1}, {9, 0.826f}, {16, 0.826f}, {17, 0.628f}, {24, 0.628f}, {25, 0.433f},
-                 {32, 0.433f}, {33, 0.235f}, {40, 0.235f}, {41, 0.04f}, {48, 0.04f}, {49, 0}, {51, 0}, {1000, 0}};
+    } kRows[] = {{-5, 1},      {1, 1},       {8, 1},       {9, 0.826f},  {16, 0.826f}, {17, 0.628f},
+                 {24, 0.628f}, {25, 0.433f}, {32, 0.433f}, {33, 0.235f}, {40, 0.235f}, {41, 0.04f},
+                 {48, 0.04f},  {49, 0},      {51, 0},      {1000, 0}};
     for (const auto& r : kRows) EXPECT_FLOAT_EQ(level_buttons::ScrollValueFor(r.unlocked), r.value) << r.unlocked;
 }
 

@@ -27,7 +27,8 @@ TEST(LevelContent, EveryShippedFileBuildsAndPassesTheLevelChecks) {
         ASSERT_TRUE(doc) << ::testing::PrintToString(problems);
         engine::GameObject* level = library.Template(name);
         ASSERT_NE(level, nullptr);
-        EXPECT_EQ(levels::CheckLevel(LevelLibrary::FileOf(name), *level, *library.ReportOf(name)), std::vector<std::string>{});
+        EXPECT_EQ(levels::CheckLevel(LevelLibrary::FileOf(name), *level, *library.ReportOf(name)),
+                  std::vector<std::string>{});
     }
     EXPECT_FALSE(tw.logged("level file")) << "no file was faulty";
 }

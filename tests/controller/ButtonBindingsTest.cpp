@@ -163,7 +163,9 @@ TEST_F(Bindings, AButtonWithoutItsHandlerYetDoesNothingAndSaysSoOnce) {
     EXPECT_EQ(stored("NewStuffUnlocked") + stored("Coins"), before);
     const auto& log = tw.log();
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const std::string& l) { return l.find("'challengeButton' does nothing yet") != std::string::npos; }),
+                            [](const std::string& l) {
+                                return l.find("'challengeButton' does nothing yet") != std::string::npos;
+                            }),
               1);
 }
 

@@ -15,8 +15,8 @@ const char* const kModeButtons[] = {"patternPlayButton", "snakePlayButton",     
 
 struct WayBack {
     const char* button;
-    const char* back;      // the taps that lead back, as script lines
-    const char* backAt;    // what is shown at the end: "mode menu" or "start page"
+    const char* back;    // the taps that lead back, as script lines
+    const char* backAt;  // what is shown at the end: "mode menu" or "start page"
 };
 
 const WayBack kWaysBack[] = {
@@ -47,9 +47,10 @@ TEST_F(ModeMenu, EveryButtonLeavesAWayBack) {
         text += "expect-active levelButtonScrollView false\n";
         script(text);
     }
-    EXPECT_EQ(std::count_if(tw.log().begin(), tw.log().end(),
-                            [](const std::string& l) { return l.find("SnakePlayButton_isClicked") != std::string::npos; }),
-              1)
+    EXPECT_EQ(
+        std::count_if(tw.log().begin(), tw.log().end(),
+                      [](const std::string& l) { return l.find("SnakePlayButton_isClicked") != std::string::npos; }),
+        1)
         << "two taps on Snake in one load log once";
 }
 

@@ -197,7 +197,7 @@ TEST_F(ContactRules, AFilledCubeShowsAndCountsByMode) {
         campaign->deciderSawCount.clear();
         snake->scoreAtCall.clear();
         k.set(*gm);
-        engine::GameObject& cubeObject = cube(0, 1);  // green
+        engine::GameObject& cubeObject = cube(0, 1);                             // green
         cubeObject.getComponent<engine::MeshRenderer>()->setEnabled(!k.hidden);  // Remember starts hidden
         engine::GameObject& pickUp = world().createObject("pick-up", &cubeObject);
         pickUp.transform().setPosition({0, 0.6f, 1});
@@ -320,9 +320,8 @@ TEST_F(ContactRules, APaintCellTakesPaintOnlyWhenUnpaintedAndTheEraserUndoesIt) 
         EXPECT_EQ(sprite.color(), (engine::Color{0, 1, 0, 1}));
 
         // Every contact shows the cell's colour as it then is on the ground-colour button.
-        const std::vector<engine::Color> shown = {engine::Color::white(), {0.2f, 0.6f, 0.4f, 1},
-                                                  {0.2f, 0.6f, 0.4f, 1},  engine::Color::white(),
-                                                  engine::Color::white(), {0, 1, 0, 1}};
+        const std::vector<engine::Color> shown = {engine::Color::white(), {0.2f, 0.6f, 0.4f, 1},  {0.2f, 0.6f, 0.4f, 1},
+                                                  engine::Color::white(), engine::Color::white(), {0, 1, 0, 1}};
         EXPECT_EQ(paint->groundColours, shown);
         world().destroyImmediate(cell);
     }
