@@ -142,7 +142,7 @@ void BM_PatternLongRunMemory(benchmark::State& state) {
 BENCHMARK(BM_PatternLongRunMemory)
     ->ArgNames({"boards", "window"})
     ->Args({1000, 0})
-    ->Args({300, 1})
+    ->Args({100, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

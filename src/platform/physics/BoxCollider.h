@@ -7,6 +7,8 @@ namespace engine {
 
 class BoxCollider : public Behaviour<BoxCollider, Collider> {
 public:
+    using ComponentKind = BoxCollider;  // found on objects by its kind bit
+
     Vec3 size() const { return size_; }
     void setSize(Vec3 s);
     Vec3 center() const { return center_; }

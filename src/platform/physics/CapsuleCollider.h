@@ -7,6 +7,8 @@ namespace engine {
 
 class CapsuleCollider : public Behaviour<CapsuleCollider, Collider> {
 public:
+    using ComponentKind = CapsuleCollider;  // found on objects by its kind bit
+
     enum Axis { X = 0, Y = 1, Z = 2 };
 
     float radius() const { return radius_; }

@@ -9,6 +9,8 @@ namespace engine {
 
 class MeshCollider : public Behaviour<MeshCollider, Collider> {
 public:
+    using ComponentKind = MeshCollider;  // found on objects by its kind bit
+
     const std::vector<Vec3>& vertices() const { return vertices_; }
     void setVertices(std::vector<Vec3> v);
 

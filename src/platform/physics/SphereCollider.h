@@ -7,6 +7,8 @@ namespace engine {
 
 class SphereCollider : public Behaviour<SphereCollider, Collider> {
 public:
+    using ComponentKind = SphereCollider;  // found on objects by its kind bit
+
     float radius() const { return radius_; }
     void setRadius(float r);
     Vec3 center() const { return center_; }

@@ -13,6 +13,8 @@ namespace engine {
 
 class MeshRenderer : public Behaviour<MeshRenderer, DrawableComponent> {
 public:
+    using ComponentKind = MeshRenderer;  // found on objects by its kind bit
+
     MeshRenderer();
     explicit MeshRenderer(PrimitiveType shape, std::shared_ptr<Material> material = nullptr);
     MeshRenderer(const MeshRenderer& o);

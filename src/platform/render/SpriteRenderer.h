@@ -9,6 +9,8 @@ namespace engine {
 
 class SpriteRenderer : public Behaviour<SpriteRenderer, DrawableComponent> {
 public:
+    using ComponentKind = SpriteRenderer;  // found on objects by its kind bit
+
     SpriteRenderer() = default;
     explicit SpriteRenderer(Color c) : color_(c) {}
 

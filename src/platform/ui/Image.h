@@ -9,6 +9,8 @@ namespace engine {
 
 class Image : public Behaviour<Image, Graphic> {
 public:
+    using ComponentKind = Image;  // found on objects by its kind bit
+
     float fillAmount() const { return fill_; }
     void setFillAmount(float f);  // kept within 0..1
     UiDirection fillDirection() const { return direction_; }

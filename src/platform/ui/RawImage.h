@@ -11,6 +11,8 @@ namespace engine {
 
 class RawImage : public Behaviour<RawImage, Graphic> {
 public:
+    using ComponentKind = RawImage;  // found on objects by its kind bit
+
     const std::shared_ptr<PixelImage>& texture() const { return texture_; }
     void setTexture(std::shared_ptr<PixelImage> t) { texture_ = std::move(t); }
 
