@@ -145,16 +145,17 @@ std::vector<std::string> EditorScreens::BindScene(engine::World& world) {
     return names.missing();
 }
 
-int EditorScreens::EditedSlot() const {
-    const GameManager* gm = GameManager::instance.get();
-    return gm ? gm->playerEditorSlotNumber : 0;
+void EditorScreens::PrepareVisit() {
+    if (prepared_) return;
+    prepared_ = true;
+    if (prepareVisit) prepareVisit(*this);
 }
 
 // ---- entry -------------------------------------------------------------------------------------
 
 void EditorScreens::EnterEditorSlot(int slot) {
     if (GameManager* gm = GameManager::instance.get()) gm->playerEditorSlotNumber = slot;
-    if (!playerEditorGenerator && templateBinder) templateBinder(*this);
+    PrepareVisit();
     if (const engine::GameObject* builder = playerEditorGenerator.get())
         gameObject().world()->instantiate(*builder);
     else

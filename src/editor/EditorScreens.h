@@ -28,10 +28,14 @@ public:
     // openers, the ten slots' load handlers.
     static const engine::GeneratedMethods<EditorScreens>& generatedMethods();
 
-    // The editor builder's template, filled by `templateBinder` at the first entry of a load
-    // (registering the editor's templates is left until a slot is entered).
+    // The editor builder's template.
     Object playerEditorGenerator;
-    std::function<void(EditorScreens&)> templateBinder;
+    // Set by the scene: builds the editor's screens, calls `BindScene` and fills
+    // `playerEditorGenerator`. It runs at the first entry of a load, so a load that opens no
+    // slot neither builds the screens' many objects nor registers the editor's templates.
+    std::function<void(EditorScreens&)> prepareVisit;
+    // Runs `prepareVisit` once per load.
+    void PrepareVisit();
 
     // Fills the references from the scene objects of their names; answers the names that found
     // nothing. The editor's buttons get their handlers only when a visit wires them.
@@ -84,7 +88,6 @@ public:
     ButtonRef& PartButton(const PartCatalogue::Kind& part);
 
 private:
+    bool prepared_ = false;
     void Wire(const EditorButton& row);
-    // The slot number the controller recorded; 0 without a controller.
-    int EditedSlot() const;
 };

@@ -180,9 +180,9 @@ void buildTools(engine::GameObject& holder) {
 }
 
 void buildColours(engine::GameObject& holder) {
-    ui::image(holder, "editorColoursPanel", {0, -430}, {1080, 160}, kBar);
-    constexpr Vec2 kSwatch{62, 62};
-    constexpr float kStep = 68;
+    ui::image(holder, "editorColoursPanel", {0, -480}, {1080, 140}, kBar);
+    constexpr Vec2 kSwatch{58, 58};
+    constexpr float kStep = 66;
     // Greys and the warm colours on the first row, the cool ones on the second.
     constexpr int kFirstRow = 13;
     for (int i = 0; i < EditorPartColours::kCount; ++i) {
@@ -191,11 +191,11 @@ void buildColours(engine::GameObject& holder) {
         const int inRow = first ? i : i - kFirstRow;
         const int rowLength = first ? kFirstRow : EditorPartColours::kCount - kFirstRow;
         const float x = (static_cast<float>(inRow) - static_cast<float>(rowLength - 1) * 0.5f) * kStep;
-        engine::Button& b = ui::button(holder, std::string(c.button), {x, first ? -394.0f : -466.0f}, kSwatch, c.tint);
+        engine::Button& b = ui::button(holder, std::string(c.button), {x, first ? -447.0f : -513.0f}, kSwatch, c.tint);
         engine::GameObject& g = b.gameObject();
-        ui::image(g, "Shine", {0, 22}, {54, 10}, {1, 1, 1, 0.28f}).setRaycastTarget(false);
-        ui::image(g, "Shade", {0, -24}, {54, 8}, {0, 0, 0, 0.22f}).setRaycastTarget(false);
-        ui::image(g, "Glint", {-18, 14}, {8, 8}, {1, 1, 1, 0.6f}).setRaycastTarget(false);
+        ui::image(g, "Shine", {0, 21}, {50, 9}, {1, 1, 1, 0.28f}).setRaycastTarget(false);
+        ui::image(g, "Shade", {0, -22}, {50, 7}, {0, 0, 0, 0.22f}).setRaycastTarget(false);
+        ui::image(g, "Glint", {-17, 13}, {8, 8}, {1, 1, 1, 0.6f}).setRaycastTarget(false);
         lock(g, kSwatch);
     }
 }
@@ -203,9 +203,9 @@ void buildColours(engine::GameObject& holder) {
 void buildCatalogue(engine::GameObject& holder) {
     // The panel fills the canvas below the colours: a heading row, then the overview's grid of
     // lists or an open list's grid of parts.
-    constexpr float kPanelY = -735;
-    constexpr Vec2 kPanelSize{1080, 450};
-    constexpr float kHeadingY = 180;
+    constexpr float kPanelY = -755;
+    constexpr Vec2 kPanelSize{1080, 410};
+    constexpr float kHeadingY = 172;
     ui::image(holder, "editorCataloguePanel", {0, kPanelY}, kPanelSize, kSheet);
 
     engine::GameObject& overview = ui::node(holder, "objectsOverviewScrollView", {0, kPanelY}, kPanelSize);
@@ -213,16 +213,16 @@ void buildCatalogue(engine::GameObject& holder) {
     for (int list = 0; list < EditorPartLists::kLists; ++list) {
         const EditorPartLists::List& l = EditorPartLists::Lists()[static_cast<size_t>(list)];
         const float x = -340.0f + 340.0f * static_cast<float>(list % 3);
-        const float y = 85.0f - 118.0f * static_cast<float>(list / 3);
-        ui::button(overview, std::string(l.openButton), {x, y}, {320, 106}, kListTints[list], std::string(l.caption),
+        const float y = 80.0f - 112.0f * static_cast<float>(list / 3);
+        ui::button(overview, std::string(l.openButton), {x, y}, {320, 100}, kListTints[list], std::string(l.caption),
                    46);
     }
 
     // Seven to a row: the boss list's 25 parts take four rows.
     constexpr int kColumns = 7;
-    constexpr Vec2 kPart{146, 76};
+    constexpr Vec2 kPart{146, 72};
     constexpr float kColumnStep = 152;
-    constexpr float kRowStep = 84;
+    constexpr float kRowStep = 80;
     for (int list = 0; list < EditorPartLists::kLists; ++list) {
         const EditorPartLists::List& l = EditorPartLists::Lists()[static_cast<size_t>(list)];
         engine::GameObject& view = ui::node(holder, std::string(l.scrollView), {0, kPanelY}, kPanelSize);
@@ -231,16 +231,16 @@ void buildCatalogue(engine::GameObject& holder) {
         for (const PartCatalogue::Kind& part : PartCatalogue::Kinds()) {
             if (EditorPartLists::ListOf(part) != list) continue;
             const float x = kColumnStep * (static_cast<float>(n % kColumns) - (kColumns - 1) * 0.5f);
-            const float y = 100.0f - kRowStep * static_cast<float>(n / kColumns);
+            const float y = 95.0f - kRowStep * static_cast<float>(n / kColumns);
             ++n;
             const std::string name = EditorPartLists::ButtonName(part);
             engine::GameObject& b = ui::button(view, name, {x, y}, kPart, kListTints[list]).gameObject();
-            ui::image(b, "Shine", {0, 31}, {138, 10}, {1, 1, 1, 0.22f}).setRaycastTarget(false);
+            ui::image(b, "Shine", {0, 29}, {138, 9}, {1, 1, 1, 0.22f}).setRaycastTarget(false);
             engine::Text& caption = ui::text(b, name + "Label", {-4, -4}, {122, 60}, partLabel(part.name), 30);
             caption.setWrap(false);
             caption.setShrinkToFit(true);
-            ui::image(b, "Stripe", {-70, 0}, {5, 64}, {1, 1, 1, 0.55f}).setRaycastTarget(false);
-            engine::Image& add = ui::image(b, "Add", {60, 25}, {22, 22}, {1, 1, 1, 0.9f});
+            ui::image(b, "Stripe", {-70, 0}, {5, 60}, {1, 1, 1, 0.55f}).setRaycastTarget(false);
+            engine::Image& add = ui::image(b, "Add", {60, 23}, {22, 22}, {1, 1, 1, 0.9f});
             add.setRaycastTarget(false);
             ui::text(add.gameObject(), "AddMark", {0, 1}, {22, 22}, "+", 22).setColor(kListTints[list]);
             lock(b, kPart);
@@ -331,16 +331,16 @@ void buildDialogs(engine::GameObject& canvas) {
 
 }  // namespace
 
-void buildEditorScreens(engine::GameObject& canvas) {
-    engine::GameObject& holder = ui::fullScreen(canvas, "editorButtonsHolder");
+void buildEditorScreens(engine::GameObject& screens) {
+    engine::GameObject& holder = ui::fullScreen(screens, "editorButtonsHolder");
     buildTopBar(holder);
     buildCameraButtons(holder);
     buildTools(holder);
     buildColours(holder);
     buildCatalogue(holder);
     holder.setActive(false);
-    buildTutorial(canvas);
-    buildDialogs(canvas);
+    buildTutorial(screens);
+    buildDialogs(screens);
 }
 
 }  // namespace scene

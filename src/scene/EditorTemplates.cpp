@@ -7,12 +7,14 @@
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "scene/CharacterTemplates.h"
 #include "scene/PartTemplates.h"
+#include "scene/Screens.h"
 #include "scene/TemplateRegistry.h"
 
 namespace scene {
@@ -86,9 +88,12 @@ engine::GameObject& registerEditorTemplates(engine::AssetRegistry& assets) {
     return t;
 }
 
-void bindEditorScreens(EditorScreens& screens, engine::AssetRegistry& assets) {
+void bindEditorScreens(EditorScreens& screens, engine::AssetRegistry& assets, engine::GameObject& holder) {
     engine::AssetRegistry* registry = &assets;
-    screens.templateBinder = [registry](EditorScreens& s) {
+    screens.prepareVisit = [registry, place = engine::Ref<engine::GameObject>(&holder)](EditorScreens& s) {
+        if (engine::GameObject* p = place.get()) buildEditorScreens(*p);
+        for (const std::string& missing : s.BindScene(*s.gameObject().world()))
+            engine::Log::error("editor screens: no object for '" + missing + "'");
         s.playerEditorGenerator = EditorScreens::Object(&registerEditorTemplates(*registry));
     };
 }

@@ -41,7 +41,6 @@ void buildGameScene(engine::World& world) {
     CharacterShop& characterShop = controller.gameObject().addComponent<CharacterShop>();
     UpgradesShop& upgradesShop = controller.gameObject().addComponent<UpgradesShop>();
     EditorScreens& editorScreens = controller.gameObject().addComponent<EditorScreens>();
-    bindEditorScreens(editorScreens, world.assets());
     // The character's landing and contact rules reach the level deciders through it.
     controller.gameObject().addComponent<CampaignControllerCalls>();
     buildSoundManager(world);
@@ -57,7 +56,8 @@ void buildGameScene(engine::World& world) {
     buildStartPage(canvas);
     buildModeMenu(canvas);
     buildEditorSlotList(canvas);
-    buildEditorScreens(canvas);
+    // The editor's screens take this place in the drawing order when a slot is first entered.
+    bindEditorScreens(editorScreens, world.assets(), ui::fullScreen(canvas, "editorScreens"));
     buildMoreShopsScreen(canvas);
     buildCharacterShopScreen(canvas);
     buildUpgradesShopScreen(canvas);
@@ -89,8 +89,6 @@ void buildGameScene(engine::World& world) {
     characterShop.BindShopButtons();
     for (const std::string& missing : upgradesShop.BindScene(world))
         engine::Log::error("game scene: no object for the upgrades shop's '" + missing + "'");
-    for (const std::string& missing : editorScreens.BindScene(world))
-        engine::Log::error("game scene: no object for the editor's '" + missing + "'");
 }
 
 }  // namespace scene

@@ -11,8 +11,10 @@ namespace scene {
 void buildStartPage(engine::GameObject& canvas);
 void buildModeMenu(engine::GameObject& canvas);
 void buildEditorSlotList(engine::GameObject& canvas);
-// The character editor's panel of buttons, its tutorial panels and its dialogs.
-void buildEditorScreens(engine::GameObject& canvas);
+// The character editor's panel of buttons, its tutorial panels and its dialogs, into `holder`: a
+// full-screen node that the game scene keeps for them in the canvas's drawing order. Built when
+// a slot is first entered in a load (EditorTemplates.h).
+void buildEditorScreens(engine::GameObject& holder);
 void buildMoreShopsScreen(engine::GameObject& canvas);
 void buildOptionsScreen(engine::GameObject& canvas);
 // The name entry with the terms screen drawn over it.

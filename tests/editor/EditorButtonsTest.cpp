@@ -123,6 +123,7 @@ TEST_F(EditorButtons, TheWiringHappensOncePerVisitAndASlotOutsideTheTenWiresSlot
 
     tw.world().loadSceneNow(scene::kGameScene);
     tw.step();
+    screens().PrepareVisit();
     gm().playerEditorSlotNumber = 12;
     screens().EditorButtonsConnectAndListener();
     EXPECT_EQ(listeners("editorSave01Button"), 1u);

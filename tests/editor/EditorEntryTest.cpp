@@ -61,6 +61,7 @@ TEST_F(EditorEntry, TheTapPlacesTheSlotsBodyAndTurnsTheMenuIntoTheEditor) {
     ASSERT_TRUE(sound->currentBGMusic);
     EXPECT_EQ(sound->currentBGMusic.get(), sound->charEditorMusic.get());
     EXPECT_TRUE(sound->charEditorMusic->isPlaying());
+    EXPECT_FALSE(tw.logged("editor screens: no object")) << "every reference of the editor found its object";
 }
 
 TEST_F(EditorEntry, TheBodyLosesItsPhysicsAt1_9TheCameraMovesUnderTheGroundAt2_0TheButtonsComeAt2_1) {
@@ -163,11 +164,11 @@ TEST_F(EditorEntry, ASlotWithoutAFileAsksNothingAndALaterVisitShowsNoTutorial) {
 }
 
 TEST_F(EditorEntry, TheNameFieldShowsTheSlotsStoredNameOnlyOnceOneWasGiven) {
-    const std::string defaultHint = object("charInputFieldPlaceholderText").getComponent<engine::Text>()->text();
     tw.settings().setString("EditorSlot4Name", "Zed");
     enter(3);
-    EXPECT_EQ(object("charInputFieldPlaceholderText").getComponent<engine::Text>()->text(), defaultHint)
-        << "\"Player 3\" is no name of the player's";
+    const std::string hint = object("charInputFieldPlaceholderText").getComponent<engine::Text>()->text();
+    EXPECT_FALSE(hint.empty());
+    EXPECT_NE(hint, "Player 3") << "\"Player 3\" is no name of the player's: the field keeps its own hint";
     tw.world().loadSceneNow(scene::kGameScene);
     enter(4);
     EXPECT_EQ(object("charInputFieldPlaceholderText").getComponent<engine::Text>()->text(), "Zed");
@@ -179,7 +180,7 @@ TEST_F(EditorEntry, ASlotNumberOutsideTheTenBuildsSlotOnesBody) {
         tw.world().loadSceneNow(scene::kGameScene);
         tw.step();
         gm().playerEditorSlotNumber = number;
-        screens().templateBinder(screens());
+        screens().PrepareVisit();
         tw.world().instantiate(*screens().playerEditorGenerator.get());
         ASSERT_NE(builder(), nullptr);
         EXPECT_EQ(body().name(), "slot01Cylinder");
