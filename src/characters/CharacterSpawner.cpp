@@ -100,3 +100,4 @@ std::vector<std::string> CharacterSpawnerOn<LinkBase>::BindTemplates(const engin
 template class CharacterSpawnerOn<engine::Component>;
 template class CharacterSpawnerOn<PatternSequenceLink>;
 template class CharacterSpawnerOn<LevelLoaderLink>;
+template class CharacterSpawnerOn<SnakeBuilderLink>;

@@ -15,6 +15,7 @@
 #include "characters/PartCatalogue.h"
 #include "controller/LevelLoaderLink.h"
 #include "controller/PatternSequenceLink.h"
+#include "controller/SnakeBuilderLink.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -81,3 +82,4 @@ using CharacterSpawner = CharacterSpawnerOn<engine::Component>;
 extern template class CharacterSpawnerOn<engine::Component>;
 extern template class CharacterSpawnerOn<PatternSequenceLink>;
 extern template class CharacterSpawnerOn<LevelLoaderLink>;
+extern template class CharacterSpawnerOn<SnakeBuilderLink>;

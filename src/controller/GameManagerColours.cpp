@@ -1,11 +1,11 @@
 // The eight colour buttons, the Pattern board's start button and the preparation of each board.
 #include <array>
-#include <initializer_list>
 
 #include "controller/GameColours.h"
 #include "controller/GameManager.h"
 #include "controller/PlayerInteractionLink.h"
 #include "controller/PlayerMovementLink.h"
+#include "controller/SnakeScenarios.h"
 #include "controller/UiWrite.h"
 
 using namespace ui_write;
@@ -18,28 +18,13 @@ constexpr ColourArray<Self::ColourFields> kFields = {{{
     {&Self::redButton, &Self::redPatternButtonImage, &Self::isRedButtonActive, &Self::RedButton_isClicked},
     {&Self::greenButton, &Self::greenPatternButtonImage, &Self::isGreenButtonActive, &Self::GreenButton_isClicked},
     {&Self::blueButton, &Self::bluePatternButtonImage, &Self::isBlueButtonActive, &Self::BlueButton_isClicked},
-    {&Self::orangeButton, &Self::orangePatternButtonImage, &Self::isOrangeButtonActive,
-     &Self::OrangeButton_isClicked},
+    {&Self::orangeButton, &Self::orangePatternButtonImage, &Self::isOrangeButtonActive, &Self::OrangeButton_isClicked},
     {&Self::pinkButton, &Self::pinkPatternButtonImage, &Self::isPinkButtonActive, &Self::PinkButton_isClicked},
-    {&Self::yellowButton, &Self::yellowPatternButtonImage, &Self::isYellowButtonActive,
-     &Self::YellowButton_isClicked},
+    {&Self::yellowButton, &Self::yellowPatternButtonImage, &Self::isYellowButtonActive, &Self::YellowButton_isClicked},
     {&Self::tourquoisButton, &Self::tourquoisPatternButtonImage, &Self::isTourquoisButtonActive,
      &Self::TourquoisButton_isClicked},
-    {&Self::violetButton, &Self::violetPatternButtonImage, &Self::isVioletButtonActive,
-     &Self::VioletButton_isClicked},
+    {&Self::violetButton, &Self::violetPatternButtonImage, &Self::isVioletButtonActive, &Self::VioletButton_isClicked},
 }}};
-
-using enum GameColour;
-
-// The buttons each Snake colour scenario shows; row 0 is scenario 1.
-const std::array<std::initializer_list<GameColour>, 18> kScenarios = {{
-    {Red, Green, Blue}, {Orange, Pink, Tourquois}, {Red, Blue, Yellow}, {Green, Orange, Violet},
-    {Blue, Yellow, Tourquois}, {Green, Pink, Tourquois}, {Yellow, Tourquois, Violet},
-    {Red, Green, Blue, Yellow}, {Red, Green, Yellow, Tourquois}, {Orange, Pink, Yellow, Tourquois},
-    {Green, Orange, Pink, Tourquois}, {Green, Yellow, Tourquois, Violet}, {Green, Orange, Tourquois, Violet},
-    {Blue, Orange, Yellow, Tourquois}, {Red, Green, Blue, Yellow, Tourquois}, {Green, Blue, Orange, Yellow, Tourquois},
-    {Green, Orange, Pink, Yellow, Tourquois}, {Green, Orange, Yellow, Tourquois, Violet},
-}};
 
 }  // namespace
 
@@ -92,8 +77,7 @@ void GameManager::SetPatternButtonsToGrey() {
 }
 
 void GameManager::SetSzenarioButtons(int scenario) {
-    const int row = scenario >= 2 && scenario <= 18 ? scenario - 1 : 0;
     ColourArray<bool> shown{};
-    for (GameColour c : kScenarios[static_cast<size_t>(row)]) shown[c] = true;
+    for (GameColour c : snakeScenario(scenario).list()) shown[c] = true;
     for (const GameColourRow& r : kGameColourTable) ShowColourButton(r.colour, shown[r.colour]);
 }

@@ -19,16 +19,16 @@ using Shake = CameraFollowScript::Shake;
 
 // Boards 21 to 40 and 41 to 60 repeat boards 1 to 20: position, then the x and y angles.
 constexpr float kPatternRows[20][5] = {
-    {5.08f, 12.5f, -5.91f, 48.67f, -30.325f},     {-10.55f, 9.66f, -7.95f, 34.1f, 44.15f},
-    {5.08f, 12.5f, -5.91f, 48.67f, -30.325f},     {-10.55f, 9.66f, -7.95f, 34.1f, 44.15f},
-    {5.08f, 12.5f, -5.91f, 48.67f, -30.325f},     {-9.27f, 19.36f, 0.76f, 62.83f, 75.9f},
-    {12.1f, 22.9f, -0.8f, 62.28f, -74.9f},        {-9.27f, 19.36f, 0.76f, 62.83f, 75.9f},
-    {12.1f, 22.9f, -0.8f, 62.28f, -74.9f},        {-10.0f, 17.0f, -15.0f, 33.3f, 29.26f},
-    {11.2f, 17.6f, -15.4f, 39.75f, -31.12f},      {-10.0f, 17.0f, -15.0f, 33.3f, 29.26f},
-    {11.2f, 17.6f, -15.4f, 39.75f, -31.12f},      {-14.6f, 24.3f, 11.8f, 49.1f, 119.92f},
-    {17.7f, 25.7f, 23.1f, 41.12f, -138.2f},       {-14.6f, 24.3f, 11.8f, 49.1f, 119.92f},
-    {17.7f, 25.7f, 23.1f, 41.12f, -138.2f},       {-14.77f, 21.4f, -12.7f, 44.1f, 44.8f},
-    {14.77f, 21.4f, -12.7f, 44.1f, -44.8f},       {0.0f, 11.87f, -26.54f, 25.2f, 0.0f},
+    {5.08f, 12.5f, -5.91f, 48.67f, -30.325f}, {-10.55f, 9.66f, -7.95f, 34.1f, 44.15f},
+    {5.08f, 12.5f, -5.91f, 48.67f, -30.325f}, {-10.55f, 9.66f, -7.95f, 34.1f, 44.15f},
+    {5.08f, 12.5f, -5.91f, 48.67f, -30.325f}, {-9.27f, 19.36f, 0.76f, 62.83f, 75.9f},
+    {12.1f, 22.9f, -0.8f, 62.28f, -74.9f},    {-9.27f, 19.36f, 0.76f, 62.83f, 75.9f},
+    {12.1f, 22.9f, -0.8f, 62.28f, -74.9f},    {-10.0f, 17.0f, -15.0f, 33.3f, 29.26f},
+    {11.2f, 17.6f, -15.4f, 39.75f, -31.12f},  {-10.0f, 17.0f, -15.0f, 33.3f, 29.26f},
+    {11.2f, 17.6f, -15.4f, 39.75f, -31.12f},  {-14.6f, 24.3f, 11.8f, 49.1f, 119.92f},
+    {17.7f, 25.7f, 23.1f, 41.12f, -138.2f},   {-14.6f, 24.3f, 11.8f, 49.1f, 119.92f},
+    {17.7f, 25.7f, 23.1f, 41.12f, -138.2f},   {-14.77f, 21.4f, -12.7f, 44.1f, 44.8f},
+    {14.77f, 21.4f, -12.7f, 44.1f, -44.8f},   {0.0f, 11.87f, -26.54f, 25.2f, 0.0f},
 };
 
 constexpr Shake kNone{};
@@ -77,18 +77,32 @@ const std::array<CameraFollowScript::BossFraming, 7>& CameraFollowScript::BossFr
     // Boss 10 frames like boss 4, but its way back starts with a short shake that stops dead.
     static const std::array<BossFraming, 7> t{{
         {&CameraFollowScript::boss01Begin, {{1.88f, 4.51f, -6.03f}, {21.51f, -11.2f, 0}}, kNone, kNone, kNone},
-        {&CameraFollowScript::boss02Begin, {{-1.204f, 2.949f, -2.999f}, {21.634f, 13.5f, 0}}, kBossShake, kNone,
-         kNone},
-        {&CameraFollowScript::boss04Begin, {{2.19f, 4.18f, -3.69f}, {25.7f, -20.23f, 0}}, kBossShake, kBossShake,
+        {&CameraFollowScript::boss02Begin, {{-1.204f, 2.949f, -2.999f}, {21.634f, 13.5f, 0}}, kBossShake, kNone, kNone},
+        {&CameraFollowScript::boss04Begin,
+         {{2.19f, 4.18f, -3.69f}, {25.7f, -20.23f, 0}},
+         kBossShake,
+         kBossShake,
          kBossSuperShake},
-        {&CameraFollowScript::boss07Begin, {{1.51f, 3.65f, -5.01f}, {16.53f, -13.223f, -1.691f}},
-         Shake{2.0f, 0.5f, true}, kNone, kNone},
-        {&CameraFollowScript::boss08Begin, {{-2.6f, 6.49f, -7.64f}, {29.97f, 15.72f, 0}}, kBossShake, kBossShake,
-         kBossSuperShake},
-        {&CameraFollowScript::boss09Begin, {{2.809f, 5.13f, -5.385f}, {25.99f, -20.173f, -0.057f}}, kNone, kNone,
+        {&CameraFollowScript::boss07Begin,
+         {{1.51f, 3.65f, -5.01f}, {16.53f, -13.223f, -1.691f}},
+         Shake{2.0f, 0.5f, true},
+         kNone,
          kNone},
-        {&CameraFollowScript::boss10Begin, {{2.19f, 4.18f, -3.69f}, {25.7f, -20.23f, 0}}, kBossShake,
-         Shake{0.25f, 0.5f, false}, kBossSuperShake},
+        {&CameraFollowScript::boss08Begin,
+         {{-2.6f, 6.49f, -7.64f}, {29.97f, 15.72f, 0}},
+         kBossShake,
+         kBossShake,
+         kBossSuperShake},
+        {&CameraFollowScript::boss09Begin,
+         {{2.809f, 5.13f, -5.385f}, {25.99f, -20.173f, -0.057f}},
+         kNone,
+         kNone,
+         kNone},
+        {&CameraFollowScript::boss10Begin,
+         {{2.19f, 4.18f, -3.69f}, {25.7f, -20.23f, 0}},
+         kBossShake,
+         Shake{0.25f, 0.5f, false},
+         kBossSuperShake},
     }};
     return t;
 }
@@ -190,7 +204,8 @@ engine::GameObject* CameraFollowScript::FollowedCharacter(const char* caller) {
 
 void CameraFollowScript::Follow() {
     if (engine::GameObject* p = FollowedCharacter("Follow"))
-        Approach(p->transform().position() + kFollowOffset, nullptr, damping, engine::Time::deltaTime());
+        Approach(p->transform().position() + kFollowOffset,
+                 isSnakeFollowing && snakeViewAngles ? &*snakeViewAngles : nullptr, damping, engine::Time::deltaTime());
 }
 
 void CameraFollowScript::FollowPaintMode() {
@@ -219,8 +234,7 @@ void CameraFollowScript::PatternStep(float dt) {
                 setBackTimer = 0;
             }
             break;
-        default:
-            return;
+        default: return;
     }
     const Vec3 euler{patternRotaX, patternRotaY, patternRotaZ};
     Approach({patternPosX, patternPosY, patternPosZ}, &euler, patternDamping, dt);

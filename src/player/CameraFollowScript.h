@@ -8,6 +8,7 @@
 //
 // Positions are world coordinates unless called local; rotations are Euler angles in degrees.
 #include <array>
+#include <optional>
 
 #include "controller/CameraRigLink.h"
 #include "platform/core/Behaviour.h"
@@ -49,6 +50,9 @@ public:
     // The character, found by its tag "Player".
     engine::Ref<engine::GameObject> player;
     float damping = 5.5f;
+    // Where the Snake follow turns the camera, at the follow's rate: the scene's framing of the
+    // path ahead. Unset, the Snake follow leaves the rotation as it is, as the other follows do.
+    std::optional<engine::Vec3> snakeViewAngles;
     float patternDamping = 3.5f;
     bool isSnakeFollowing = false;
     bool isPaintFollowing = false;

@@ -21,6 +21,7 @@ void buildCameraRig(engine::World& world) {
     camera.addComponent<engine::Camera>().setFieldOfView(kCameraFieldOfView);
     CameraFollowScript& rig = camera.addComponent<CameraFollowScript>();
     rig.directionalLight = engine::Ref<engine::Light>(&sun);
+    rig.snakeViewAngles = engine::Vec3{kSnakeViewPitch, 0, 0};
 }
 
 }  // namespace scene

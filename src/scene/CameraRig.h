@@ -14,6 +14,10 @@ void buildCameraRig(engine::World& world);
 // The camera's vertical lens: from the Pattern top-down pose, 20 units above the boards, the
 // widest board (9 cells) fills most of a portrait screen's width.
 inline constexpr float kCameraFieldOfView = 50.0f;
+// The Snake follow's view: 17 above the character (the rig's follow), tipped forwards so the
+// character stands a quarter up the screen, just above the colour buttons, and the path ahead
+// fills the screen up to the score, about 11 cells forwards.
+inline constexpr float kSnakeViewPitch = 77.0f;
 // Where the camera starts: above the top-down pose by far more than the play views reach.
 inline constexpr float kMenuViewHeight = 220.0f;
 

@@ -16,6 +16,7 @@
 #include "scene/PickUpTemplates.h"
 #include "scene/Scenes.h"
 #include "scene/Screens.h"
+#include "scene/SnakePath.h"
 #include "scene/UiBuild.h"
 
 namespace scene {
@@ -51,6 +52,7 @@ void buildGameScene(engine::World& world) {
     registerPickUpTemplates(world.assets());
     buildPatternSequence(world);
     buildLevelLoader(world);
+    buildSnakeGenerator(world);
 
     engine::GameObject& canvas = ui::canvas(world, "GameCanvas");
     buildStartPage(canvas);

@@ -5,6 +5,7 @@
 #include "scene/PartTemplates.h"
 #include "scene/PatternBoards.h"
 #include "scene/PickUpTemplates.h"
+#include "scene/SnakePath.h"
 
 namespace scene {
 
@@ -15,6 +16,7 @@ void registerAllTemplates(engine::AssetRegistry& assets) {
     registerPartTemplates(assets);
     registerCharacterTemplates(assets);
     registerPatternBoards(assets);
+    registerSnakeTemplates(assets);
 }
 
 }  // namespace scene

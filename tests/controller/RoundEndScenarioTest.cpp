@@ -1,7 +1,7 @@
-// Whole runs that end through each branch of GameOver, on small stand-in boards: the Pattern
-// sequence, the Snake path and the Swapped board are not built yet, so stand-ins place a few
-// coloured cells and apply the landing rule as the character's interaction will (a hop onto a
-// cell of the colour held fills it, any other colour loses the run, and so does a fall).
+// Whole runs that end through each branch of GameOver, on small stand-in boards: in place of the
+// Pattern sequence, the Snake path and the Swapped board, stand-ins place a few coloured cells and
+// apply the landing rule as the character's interaction does (a hop onto a cell of the colour held
+// fills it, any other colour loses the run, and so does a fall).
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -77,7 +77,8 @@ struct StandInSequence : engine::Behaviour<StandInSequence, PatternSequenceLink>
         const std::vector<int>& board = boards.at(placed++);
         gm.totalTimeOfPattern = 5.0f + gm.totalTimeOfPattern - gm.patternTimer;
         gm.PrepareNextPatternRound();
-        for (int c : board) (c == Red ? gm.isRedButtonActive : c == Green ? gm.isGreenButtonActive : gm.isBlueButtonActive) = true;
+        for (int c : board)
+            (c == Red ? gm.isRedButtonActive : c == Green ? gm.isGreenButtonActive : gm.isBlueButtonActive) = true;
         gm.SetPatternButtonsToGrey();
         gm.cubeNumberTillWin += static_cast<int>(board.size());
         if (patternNumber == 0) patternNumber = 1;
@@ -113,6 +114,7 @@ protected:
         tw.loadScene(scene::kGameScene);
         // The game scene carries the real Pattern sequence; the stand-in takes its place.
         while (auto* real = tw.world().findComponent<PatternSequenceLink>(true)) tw.world().destroyImmediate(*real);
+        while (auto* real = tw.world().findComponent<SnakeBuilderLink>(true)) tw.world().destroyImmediate(*real);
         engine::GameObject& builders = tw.world().createObject("stand-in builders");
         sequence = &builders.addComponent<StandInSequence>();
         builders.addComponent<StandInSnake>();

@@ -1,6 +1,6 @@
 // No button of the mode menu strands the player: each one either opens a screen with a way back
 // or, while its mode is not built, leaves the menu as it was. Played with real taps on the scene
-// as it ships (no stand-in Snake builder).
+// as it ships.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +24,10 @@ const WayBack kWaysBack[] = {
      "wait-active pausePatternButton true 5\ntap pausePatternButton\nwait 0.3\ntap backToMenuFromPauseButton\n"
      "wait 0.2\n",
      "start page"},
-    {"snakePlayButton", "tap snakePlayButton\n", "mode menu"},  // twice: still nothing changes
+    {"snakePlayButton",
+     "wait-active pauseSnakeButton true 5\ntap pauseSnakeButton\nwait 0.3\ntap backToMenuFromPauseButton\n"
+     "wait 0.2\n",
+     "start page"},
     {"levelButton", "expect-active levelButtonScrollView true\ntap backFromLevelButton\n", "mode menu"},
     {"challengeButton", "", "mode menu"},
     {"paintButton", "", "mode menu"},
@@ -47,11 +50,6 @@ TEST_F(ModeMenu, EveryButtonLeavesAWayBack) {
         text += "expect-active levelButtonScrollView false\n";
         script(text);
     }
-    EXPECT_EQ(
-        std::count_if(tw.log().begin(), tw.log().end(),
-                      [](const std::string& l) { return l.find("SnakePlayButton_isClicked") != std::string::npos; }),
-        1)
-        << "two taps on Snake in one load log once";
 }
 
 }  // namespace

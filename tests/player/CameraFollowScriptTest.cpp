@@ -80,9 +80,8 @@ protected:
 };
 
 void expectNear(Vec3 got, Vec3 want, float eps, const std::string& what) {
-    EXPECT_TRUE(engine::approx(got, want, eps))
-        << what << ": (" << got.x << ", " << got.y << ", " << got.z << ") wanted (" << want.x << ", " << want.y << ", "
-        << want.z << ")";
+    EXPECT_TRUE(engine::approx(got, want, eps)) << what << ": (" << got.x << ", " << got.y << ", " << got.z
+                                                << ") wanted (" << want.x << ", " << want.y << ", " << want.z << ")";
 }
 
 // ---- the Pattern poses -------------------------------------------------------------------------------
@@ -112,10 +111,8 @@ TEST_F(CameraRig, APatternBoardIsShownPosedForThreeSecondsThenTheCameraSwingsDow
         Pose posed;
     };
     const Case cases[] = {
-        {0, {{-10.55f, 9.66f, -7.95f}, {34.1f, 44.15f, 0}}},
-        {61, {{-10.55f, 9.66f, -7.95f}, {34.1f, 44.15f, 0}}},
-        {21, {{5.08f, 12.5f, -5.91f}, {48.67f, -30.325f, 0}}},
-        {41, {{5.08f, 12.5f, -5.91f}, {48.67f, -30.325f, 0}}},
+        {0, {{-10.55f, 9.66f, -7.95f}, {34.1f, 44.15f, 0}}},   {61, {{-10.55f, 9.66f, -7.95f}, {34.1f, 44.15f, 0}}},
+        {21, {{5.08f, 12.5f, -5.91f}, {48.67f, -30.325f, 0}}}, {41, {{5.08f, 12.5f, -5.91f}, {48.67f, -30.325f, 0}}},
         {15, {{17.7f, 25.7f, 23.1f}, {41.12f, -138.2f, 0}}},
     };
     rig->isPatternFollowing = true;
@@ -185,24 +182,42 @@ TEST_F(CameraRig, EachFramingAndShotApproachesItsPoseAtItsRate) {
         };
     };
     const Case cases[] = {
-        {"editor approach", [](CameraFollowScript& r) { r.isEditorFollowing = true; },
-         {{0, 2.66f, -4.27f}, {22.052f, 0, 0}}, 3.5f},
-        {"boss 1", [](CameraFollowScript& r) { r.boss01Begin = true; },
-         {{1.88f, 4.51f, -6.03f}, {21.51f, -11.2f, 0}}, 3.5f},
-        {"boss 2", [](CameraFollowScript& r) { r.boss02Begin = true; },
-         {{-1.204f, 2.949f, -2.999f}, {21.634f, 13.5f, 0}}, 3.5f},
-        {"boss 4", [](CameraFollowScript& r) { r.boss04Begin = true; },
-         {{2.19f, 4.18f, -3.69f}, {25.7f, -20.23f, 0}}, 3.5f},
-        {"boss 7", [](CameraFollowScript& r) { r.boss07Begin = true; },
-         {{1.51f, 3.65f, -5.01f}, {16.53f, -13.223f, -1.691f}}, 3.5f},
-        {"boss 8", [](CameraFollowScript& r) { r.boss08Begin = true; },
-         {{-2.6f, 6.49f, -7.64f}, {29.97f, 15.72f, 0}}, 3.5f},
-        {"boss 9", [](CameraFollowScript& r) { r.boss09Begin = true; },
-         {{2.809f, 5.13f, -5.385f}, {25.99f, -20.173f, -0.057f}}, 3.5f},
-        {"boss 10", [](CameraFollowScript& r) { r.boss10Begin = true; },
-         {{2.19f, 4.18f, -3.69f}, {25.7f, -20.23f, 0}}, 3.5f},
-        {"boss 1 before boss 10", [](CameraFollowScript& r) { r.boss10Begin = r.boss01Begin = true; },
-         {{1.88f, 4.51f, -6.03f}, {21.51f, -11.2f, 0}}, 3.5f},
+        {"editor approach",
+         [](CameraFollowScript& r) { r.isEditorFollowing = true; },
+         {{0, 2.66f, -4.27f}, {22.052f, 0, 0}},
+         3.5f},
+        {"boss 1",
+         [](CameraFollowScript& r) { r.boss01Begin = true; },
+         {{1.88f, 4.51f, -6.03f}, {21.51f, -11.2f, 0}},
+         3.5f},
+        {"boss 2",
+         [](CameraFollowScript& r) { r.boss02Begin = true; },
+         {{-1.204f, 2.949f, -2.999f}, {21.634f, 13.5f, 0}},
+         3.5f},
+        {"boss 4",
+         [](CameraFollowScript& r) { r.boss04Begin = true; },
+         {{2.19f, 4.18f, -3.69f}, {25.7f, -20.23f, 0}},
+         3.5f},
+        {"boss 7",
+         [](CameraFollowScript& r) { r.boss07Begin = true; },
+         {{1.51f, 3.65f, -5.01f}, {16.53f, -13.223f, -1.691f}},
+         3.5f},
+        {"boss 8",
+         [](CameraFollowScript& r) { r.boss08Begin = true; },
+         {{-2.6f, 6.49f, -7.64f}, {29.97f, 15.72f, 0}},
+         3.5f},
+        {"boss 9",
+         [](CameraFollowScript& r) { r.boss09Begin = true; },
+         {{2.809f, 5.13f, -5.385f}, {25.99f, -20.173f, -0.057f}},
+         3.5f},
+        {"boss 10",
+         [](CameraFollowScript& r) { r.boss10Begin = true; },
+         {{2.19f, 4.18f, -3.69f}, {25.7f, -20.23f, 0}},
+         3.5f},
+        {"boss 1 before boss 10",
+         [](CameraFollowScript& r) { r.boss10Begin = r.boss01Begin = true; },
+         {{1.88f, 4.51f, -6.03f}, {21.51f, -11.2f, 0}},
+         3.5f},
         {"intro shot 0", intro(0), {{0, 26.17f, -44.58f}, {32.112f, 0, 0}}, 3.5f},
         {"intro shot 1", intro(1), {{16.08f, 21.86f, -35.34f}, {26.09f, -25.31f, -4.64f}}, 1},
         {"intro shot 2", intro(2), {{9.99f, 6.9f, -8.88f}, {17.256f, -45.205f, -1.102f}}, 0.9f},
@@ -247,25 +262,41 @@ TEST_F(CameraRig, TheFirstSetFlagDecidesTheFrame) {
         float rate;
         bool turns;  // the case also turns the camera
     };
+    rig->snakeViewAngles.reset();  // the scene's Snake framing is tried below
     const Case cases[] = {
         {"Snake over everything",
          {&CameraFollowScript::isSnakeFollowing, &CameraFollowScript::isPaintFollowing,
           &CameraFollowScript::isEditorFollowing, &CameraFollowScript::boss01Begin,
           &CameraFollowScript::beginVideoCameraFollow},
-         follow, 5.5f, false},
-        {"campaign level over paint", {&CameraFollowScript::isLevelFollowing, &CameraFollowScript::isPaintFollowing},
-         follow, 5.5f, false},
-        {"Swapped over a boss", {&CameraFollowScript::isChallengeSwappedFollowing, &CameraFollowScript::boss04Begin},
-         follow, 5.5f, false},
+         follow,
+         5.5f,
+         false},
+        {"campaign level over paint",
+         {&CameraFollowScript::isLevelFollowing, &CameraFollowScript::isPaintFollowing},
+         follow,
+         5.5f,
+         false},
+        {"Swapped over a boss",
+         {&CameraFollowScript::isChallengeSwappedFollowing, &CameraFollowScript::boss04Begin},
+         follow,
+         5.5f,
+         false},
         {"paint over a boss and the editor",
          {&CameraFollowScript::isPaintFollowing, &CameraFollowScript::boss04Begin,
           &CameraFollowScript::isEditorFollowing},
-         paint, 5.5f, false},
-        {"a boss over the editor", {&CameraFollowScript::boss09Begin, &CameraFollowScript::isEditorFollowing},
-         {2.809f, 5.13f, -5.385f}, 3.5f, true},
+         paint,
+         5.5f,
+         false},
+        {"a boss over the editor",
+         {&CameraFollowScript::boss09Begin, &CameraFollowScript::isEditorFollowing},
+         {2.809f, 5.13f, -5.385f},
+         3.5f,
+         true},
         {"the editor over the intro",
          {&CameraFollowScript::isEditorFollowing, &CameraFollowScript::beginVideoCameraFollow},
-         {0, 2.66f, -4.27f}, 3.5f, true},
+         {0, 2.66f, -4.27f},
+         3.5f,
+         true},
         {"nothing set", {}, kStart.position, 0, false},
     };
     for (const Case& k : cases) {
@@ -280,6 +311,26 @@ TEST_F(CameraRig, TheFirstSetFlagDecidesTheFrame) {
         else
             EXPECT_LT(degreesTo(kStart.rotation), 1e-3f) << "the follows never turn the camera";
     }
+
+    // The scene's Snake framing: the Snake follow, and no other, turns the camera to it, at the
+    // follow's rate.
+    rig->snakeViewAngles = Vec3{77, 0, 0};
+    clearFlags();
+    place(kStart);
+    rig->isLevelFollowing = true;
+    tw.advance(2);
+    EXPECT_LT(degreesTo(kStart.rotation), 1e-3f) << "the campaign follow keeps the rotation";
+    clearFlags();
+    place(kStart);
+    rig->isSnakeFollowing = true;
+    const Quat firstFrame =
+        CameraFollowScript::Nlerp(Quat::euler(kStart.rotation), Quat::euler({77, 0, 0}), 5.5f * kDt);
+    tw.step();
+    EXPECT_LT(engine::angleBetween(cam->transform().rotation(), firstFrame), 1e-3f) << "a frame's share of the turn";
+    tw.advance(16);
+    EXPECT_LT(degreesTo({77, 0, 0}), 0.05f);
+    expectNear(pos(), follow, 1e-3f, "Snake framing");
+    rig->snakeViewAngles.reset();
 
     // The paint follow keeps to the current height; the snap to the character always uses 17.
     clearFlags();
@@ -346,8 +397,8 @@ TEST_F(CameraRig, ShakesAreServedOnlyWhereTheirCaseNamesThem) {
         const char* name;
         std::function<void(CameraFollowScript&)> arrange;
         Pose rest;
-        bool super;           // the request is `superCameraShake`, else `cameraShake`
-        float duration = 0;   // 0: the request stays pending
+        bool super;          // the request is `superCameraShake`, else `cameraShake`
+        float duration = 0;  // 0: the request stays pending
         float strength = 0;
         bool fades = false;
         bool sound = false;
@@ -356,11 +407,26 @@ TEST_F(CameraRig, ShakesAreServedOnlyWhereTheirCaseNamesThem) {
     const Case cases[] = {
         {"boss 1 framing", framing(&C::boss01Begin), {{1.88f, 4.51f, -6.03f}, {21.51f, -11.2f, 0}}, false, 0},
         {"boss 9 framing", framing(&C::boss09Begin), {{2.809f, 5.13f, -5.385f}, {25.99f, -20.173f, -0.057f}}, false, 0},
-        {"boss 2 framing", framing(&C::boss02Begin), {{-1.204f, 2.949f, -2.999f}, {21.634f, 13.5f, 0}}, false, 1.5f,
-         0.5f, true, false},
-        {"boss 7 framing", framing(&C::boss07Begin), {{1.51f, 3.65f, -5.01f}, {16.53f, -13.223f, -1.691f}}, false, 2,
-         0.5f, true, false},
-        {"boss 2 framing, strong", framing(&C::boss02Begin), {{-1.204f, 2.949f, -2.999f}, {21.634f, 13.5f, 0}}, true,
+        {"boss 2 framing",
+         framing(&C::boss02Begin),
+         {{-1.204f, 2.949f, -2.999f}, {21.634f, 13.5f, 0}},
+         false,
+         1.5f,
+         0.5f,
+         true,
+         false},
+        {"boss 7 framing",
+         framing(&C::boss07Begin),
+         {{1.51f, 3.65f, -5.01f}, {16.53f, -13.223f, -1.691f}},
+         false,
+         2,
+         0.5f,
+         true,
+         false},
+        {"boss 2 framing, strong",
+         framing(&C::boss02Begin),
+         {{-1.204f, 2.949f, -2.999f}, {21.634f, 13.5f, 0}},
+         true,
          0},
         {"boss 1 way back", wayBack(&C::boss01Begin), backPose, false, 0},
         {"boss 2 way back", wayBack(&C::boss02Begin), backPose, false, 0},

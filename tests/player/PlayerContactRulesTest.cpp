@@ -5,6 +5,7 @@
 
 #include "PlayerContactFakes.h"
 #include "PlayerTestScene.h"
+#include "controller/SnakeBuilderLink.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/SpriteRenderer.h"
@@ -29,10 +30,12 @@ protected:
         PlayerScene::SetUp();
         // A campaign level, not the tutorial (whose loss restarts the scene at once).
         engine::Settings::SetInt("LevelSelect", 1);
-        // The game scene carries the real Pattern sequence; the stand-in takes its place.
+        // The game scene carries the real Pattern sequence and Snake generator; the stand-ins take
+        // their places.
         while (auto* real = world().findComponent<PatternSequenceLink>(true)) world().destroyImmediate(*real);
         while (auto* real = world().findComponent<CampaignControllerLink>(true))
             world().destroyImmediate(*dynamic_cast<engine::Component*>(real));
+        while (auto* real = world().findComponent<SnakeBuilderLink>(true)) world().destroyImmediate(*real);
         engine::GameObject& s = world().createObject("stand-ins");
         campaign = &s.addComponent<FakeCampaign>();
         paint = &s.addComponent<FakePaint>();
