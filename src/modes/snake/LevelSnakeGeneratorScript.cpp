@@ -4,6 +4,7 @@
 
 #include "controller/GameManager.h"
 #include "controller/SnakeScenarios.h"
+#include "modes/snake/SzenarioChangeGroundScript.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -172,10 +173,12 @@ void LevelSnakeGeneratorScript::EndRound() {
     Move(Direction::Forwards);
     cubesSpawndCounter = 0;
     totalRoundsCounter += 1;
-    if (engine::GameObject* ground =
-            Lay(szenarioChangeCube, "scenario-change ground", static_cast<float>(posX), static_cast<float>(posZ)))
-        localTestSnakePrefab = Object(ground);
+    engine::GameObject* ground =
+        Lay(szenarioChangeCube, "scenario-change ground", static_cast<float>(posX), static_cast<float>(posZ));
+    if (ground) localTestSnakePrefab = Object(ground);
     GetNextSzenario();
+    if (auto* change = ground ? ground->getComponent<SzenarioChangeGroundScript>() : nullptr)
+        change->szenario = currentSzenario;
 }
 
 void LevelSnakeGeneratorScript::GetNextSzenario() {

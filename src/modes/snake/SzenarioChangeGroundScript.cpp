@@ -22,8 +22,8 @@ void SzenarioChangeGroundScript::onCollisionEnter(const engine::Collision& c) {
     touched = true;
     GameManager* gm = GameManager::instance.get();
     const LevelSnakeGeneratorScript* generator = LevelSnakeGeneratorScript::instance.get();
-    if (gm && generator)
-        gm->SetSzenarioButtons(generator->currentSzenario);
+    if (gm && (szenario > 0 || generator))
+        gm->SetSzenarioButtons(szenario > 0 ? szenario : generator->currentSzenario);
     else
         engine::Log::once("scenario ground alone",
                           "SzenarioChangeGroundScript: no GameManager or LevelSnakeGeneratorScript; the colour "

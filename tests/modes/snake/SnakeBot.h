@@ -1,13 +1,12 @@
 #pragma once
-// A player for Snake runs in the headless game: it taps the controls a person taps (Play, Snake,
-// the colour buttons) and hops with the keys A, D and W onto the next path element it sees next to
-// the character, once that element has come to rest at its cell.
+// A player for Snake runs in the game (headless or in a window), for the tests and the benches: it taps the controls a
+// person taps (Play, Snake, the colour buttons) and hops with the keys A, D and W onto the next path element it sees
+// next to the character, once that element has come to rest at its cell.
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "SnakeTestScene.h"
 #include "controller/GameManager.h"
 #include "modes/snake/LevelSnakeGeneratorScript.h"
 #include "modes/snake/SnakeCubeScripts.h"
@@ -22,6 +21,15 @@
 #include "player/PlayerMovement.h"
 
 namespace snake_test {
+
+// A cell of the board: one per world unit, x to the right, z forwards.
+struct Cell {
+    int x = 0, z = 0;
+    bool operator==(const Cell&) const = default;
+    auto operator<=>(const Cell&) const = default;
+};
+
+inline Cell CellOf(engine::Vec3 p) { return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.z))}; }
 
 class SnakeBot {
 public:

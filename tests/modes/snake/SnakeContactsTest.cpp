@@ -104,29 +104,48 @@ TEST_F(SnakeContacts, ATouchedElementSlidesBackAndGoesOnItsOwnTimesOnce) {
     }
 }
 
-TEST_F(SnakeContacts, TheColourButtonsSwitchOnlyWhenTheCharacterLandsOnTheGround) {
+// The buttons switch to the scenario drawn when the ground was laid, even when the next round has
+// ended before the character arrives (a colour bomb's blast lays cubes ahead).
+TEST_F(SnakeContacts, TheColourButtonsSwitchOnlyWhenTheCharacterLandsOnTheGroundToItsScenario) {
     QuietSpawnPoints();
     StartStraight();
-    SnakeBot bot(world(), [this](float dt) { world().runFrame(dt); });
-    ASSERT_TRUE(bot.HopOn()) << bot.error;  // the first fill ends round 1
+    // The 31st cube forwards, in blue; round 2 takes scenario 5 (yellow, blue, turquoise).
+    WithDraws({1, 2, 4}, [this] { generator().GenerateCube(); });
     ASSERT_EQ(Grounds().size(), 1u);
-    // Round 2's scenario, whatever was drawn: one with other colours than scenario 1's.
-    generator().szenario = generator().currentSzenario = 12;
+    engine::GameObject* ground = Grounds()[0];
+    // Round 2 ends too, before the character is halfway: round 3 takes scenario 6.
+    std::vector<uint32_t> round2;
+    for (int i = 0; i < 31; ++i) round2.insert(round2.end(), {1, 0});
+    round2.push_back(5);
+    WithDraws(round2, [this] {
+        for (int i = 0; i < 31; ++i) generator().GenerateCube();
+    });
+    ASSERT_EQ(Grounds().size(), 2u);
+    ASSERT_EQ(generator().currentSzenario, 6);
+
+    SnakeBot bot(world(), [this](float dt) { world().runFrame(dt); });
     while (bot.grounds == 0) {
         ASSERT_EQ(ShownColours(), ColoursOf(1)) << "before the ground, after " << bot.filled << " cubes";
+        // The fills on the way end round 3 as well; whatever it drew, the generator is on round 3's.
+        if (auto next = bot.NextElement(); next && next->object == ground)
+            generator().szenario = generator().currentSzenario = 6;
         ASSERT_TRUE(bot.HopOn()) << bot.error;
     }
     EXPECT_EQ(bot.filled, 31);
+    EXPECT_EQ(CellOf(character()->transform().position()), CellOf(ground->transform().position()));
     tw.step(2);
-    EXPECT_EQ(ShownColours(), ColoursOf(12));
+    EXPECT_EQ(ShownColours(), ColoursOf(5)) << "the ground's own scenario, the colours of the cubes after it";
+    ASSERT_TRUE(bot.HopOn()) << bot.error;  // a cube of scenario 5, its colour at hand
 
-    // Back onto the last cube and on again: the ground reacts once.
+    // Back onto the ground and on again: it reacts once.
     gm().SetSzenarioButtons(1);
     tw.pressKey(engine::Key::S);
     bot.Seconds(0.3);
     tw.pressKey(engine::Key::W);
     bot.Seconds(0.3);
-    EXPECT_EQ(CellOf(character()->transform().position()), CellOf(Grounds()[0]->transform().position()));
+    tw.pressKey(engine::Key::S);
+    bot.Seconds(0.3);
+    EXPECT_EQ(CellOf(character()->transform().position()), CellOf(ground->transform().position()));
     EXPECT_EQ(ShownColours(), ColoursOf(1));
 }
 

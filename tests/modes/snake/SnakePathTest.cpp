@@ -134,6 +134,7 @@ TEST_F(SnakePath, TheFirstFillLaysThe31stCubeAndTheScenarioGroundBeyondItAtOnceW
     EXPECT_EQ(generator().forwardCounter, 32);
     EXPECT_EQ(generator().szenario, 5);
     EXPECT_EQ(generator().currentSzenario, 5);
+    EXPECT_EQ(grounds[0]->getComponent<SzenarioChangeGroundScript>()->szenario, 5) << "the ground keeps its scenario";
     EXPECT_FLOAT_EQ(generator().moveCubeAwayTime, 4.0f) << "round 2 keeps the slide time";
     EXPECT_EQ(ShownColours(), ColoursOf(1)) << "the buttons wait for the landing on the ground";
 

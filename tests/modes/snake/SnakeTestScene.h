@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SnakeBot.h"
 #include "controller/GameManager.h"
 #include "controller/SnakeScenarios.h"
 #include "modes/snake/LevelSnakeGeneratorScript.h"
@@ -23,15 +24,6 @@
 #include "support/TestWorld.h"
 
 namespace snake_test {
-
-// A cell of the board: one per world unit, x to the right, z forwards.
-struct Cell {
-    int x = 0, z = 0;
-    bool operator==(const Cell&) const = default;
-    auto operator<=>(const Cell&) const = default;
-};
-
-inline Cell CellOf(engine::Vec3 p) { return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.z))}; }
 
 // Runs `call` with the draws scripted: `first` in order, then `rest` for every further draw; each
 // value is the draw's offset from the low end of its range (0 gives the low end). Afterwards the
