@@ -4,11 +4,13 @@
 // measured; then every frame while the bot plays the next 50 cubes is timed. The two must be equal
 // within noise: the path behind the character goes as the path ahead is laid. `window` 1 draws the
 // measured frames in a 1080 x 1920 window (needs a display that large; `make bench` starts one).
-// Counters: the mean frame, its 95th percentile, the live objects and the physics colliders.
+// Counters: the mean frame, its 95th percentile, the process's processor time a frame, the live
+// objects and the physics colliders.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,6 +37,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float kPlayFrame = 1.0f / 30;
 constexpr int kMeasuredCubes = 50;
+
+// The processor time of the whole process (the software renderer's threads included), which a busy
+// machine disturbs less than the clock.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // A returning player's game scene with a Snake run started from the Play button.
 class SnakeGame {
@@ -127,8 +137,10 @@ void BM_SnakeFrameAtCube(benchmark::State& state) {
         }
         engine::Renderer::of(game.world).setBackend(std::move(gl));
         game.window = window.get();
+        game.bot.Seconds(0.5);  // the first frames drawn upload the meshes
     }
     game.measuring = true;
+    const double cpuBegin = processCpuMs();
     for (auto _ : state) {
         const size_t before = game.frames.size();
         if (!game.PlayTo(game.bot.filled + kMeasuredCubes)) {
@@ -140,6 +152,7 @@ void BM_SnakeFrameAtCube(benchmark::State& state) {
         state.SetIterationTime(ms / 1000);
     }
     game.measuring = false;
+    const double cpu = processCpuMs() - cpuBegin;
     std::vector<double> sorted = game.frames;
     std::sort(sorted.begin(), sorted.end());
     double total = 0;
@@ -149,6 +162,7 @@ void BM_SnakeFrameAtCube(benchmark::State& state) {
         state.counters["p95_ms"] = sorted[sorted.size() * 95 / 100];
     }
     state.counters["frames"] = static_cast<double>(sorted.size());
+    if (!sorted.empty()) state.counters["cpu_ms"] = cpu / static_cast<double>(sorted.size());
     state.counters["live"] = engine::Entity::liveCount();
     state.counters["colliders"] = static_cast<double>(engine::PhysicsWorld::of(game.world).colliderCount());
     state.counters["round"] = LevelSnakeGeneratorScript::instance->totalRoundsCounter;

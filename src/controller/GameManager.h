@@ -392,7 +392,6 @@ private:
     // One latch per scene load: the first end of the round (a loss or a level's win) claims it
     // and every later one does nothing.
     bool runEnded_ = false;
-    bool snakeMissingLogged_ = false;
 };
 
 template <class T>

@@ -13,9 +13,9 @@ void GameManager::HideModeMenu() {
     for (ButtonRef GameManager::*b :
          {&GameManager::patternPlayButton, &GameManager::snakePlayButton, &GameManager::levelButton,
           &GameManager::challengeButton, &GameManager::paintButton, &GameManager::paint10_10PlayButton,
-          &GameManager::paint20_20PlayButton, &GameManager::paint30_30PlayButton,
-          &GameManager::paint40_40PlayButton, &GameManager::paintX_XPlayButton,
-          &GameManager::characterEditorButton, &GameManager::backFromPlayMode, &GameManager::paintCBNButton})
+          &GameManager::paint20_20PlayButton, &GameManager::paint30_30PlayButton, &GameManager::paint40_40PlayButton,
+          &GameManager::paintX_XPlayButton, &GameManager::characterEditorButton, &GameManager::backFromPlayMode,
+          &GameManager::paintCBNButton})
         show(this->*b, false);
 }
 
@@ -37,17 +37,12 @@ void GameManager::PatternPlayButton_isClicked() {
 }
 
 void GameManager::SnakePlayButton_isClicked() {
-    // Without the Snake builder there is no run to start: the menu stays as it is, so the player
-    // is never left on an empty screen.
-    auto* builder = gameObject().world()->findComponent<SnakeBuilderLink>();
-    if (!builder) {
-        if (!snakeMissingLogged_)
-            engine::Log::info("SnakePlayButton_isClicked: the scene has no LevelSnakeGeneratorScript; Snake does not start");
-        snakeMissingLogged_ = true;
-        return;
-    }
-    isGameStarted = true;
+    // A scene without the Snake generator has no run to start: the menu stays as it is, so the
+    // player is never left on an empty screen.
+    auto* builder = SceneLink<SnakeBuilderLink>("SnakePlayButton_isClicked", "LevelSnakeGeneratorScript");
+    if (!builder) return;
     HideModeMenu();
+    isGameStarted = true;
     builder->GenerateStart();
     snakeGame = true;
     if (auto* camera = SceneLink<CameraRigLink>("SnakePlayButton_isClicked", "CameraFollowScript"))
@@ -74,8 +69,7 @@ void GameManager::CheckIfEndlessLevelDone() {
     if (isPatternMultiplierActive) {
         localPatternMultiplier -= 1;
         setFill(patternMultiplierSlider,
-                share(static_cast<float>(localPatternMultiplier),
-                      static_cast<float>(keys::PatternMultiplier.get())));
+                share(static_cast<float>(localPatternMultiplier), static_cast<float>(keys::PatternMultiplier.get())));
         if (localPatternMultiplier < 1) {
             show(patternMultiplierUIImage, false);
             isPatternMultiplierActive = false;
@@ -84,8 +78,7 @@ void GameManager::CheckIfEndlessLevelDone() {
     }
     if (isMagnetActivated) {
         localMagnetRound -= 1;
-        setFill(magnetSlider, share(static_cast<float>(localMagnetRound),
-                                    static_cast<float>(keys::Magnet.get())));
+        setFill(magnetSlider, share(static_cast<float>(localMagnetRound), static_cast<float>(keys::Magnet.get())));
         if (localMagnetRound < 1) {
             show(magnetUIImage, false);
             isMagnetActivated = false;
