@@ -21,6 +21,7 @@ struct NamedColourRow {
 constexpr NamedColourRow kExtraColours[] = {
     {"white", {0.93f, 0.93f, 0.93f, 1}},
     {"grey", {0.62f, 0.63f, 0.66f, 1}},
+    {"slate", {0.44f, 0.46f, 0.52f, 1}},
     {"dark", {0.30f, 0.31f, 0.35f, 1}},
     {"black", {0.08f, 0.08f, 0.10f, 1}},
 };
@@ -420,27 +421,27 @@ public:
         out.children.push_back(std::move(holder));
     }
 
-    // Plain ground: solid like a cube cell, a dark slab at the same height (the characters are
-    // light), as a filled cube leaves it.
+    // Plain ground: solid like a cube cell, a slate slab at the same height (darker than the
+    // characters, lighter than a level's floor), as a filled cube leaves it.
     static void Ground(NodeSpec& n) {
         ColliderSpec support;
         support.size = {1, 1, 1};
         support.centre = {0, kCellTop - 0.5f, 0};
         n.colliders.push_back(support);
         ModelSpec slab;
-        slab.colour = *NamedColour("dark");
+        slab.colour = *NamedColour("slate");
         slab.size = {0.96f, kCellTop, 0.96f};
         slab.offset = {0, kCellTop / 2, 0};
         n.model = slab;
     }
 
-    // The dark plate a filled cube leaves in view: inside the cube's tile until the tile hides.
+    // The slate plate a filled cube leaves in view: inside the cube's tile until the tile hides.
     static NodeSpec Base(const std::string& cellPath) {
         NodeSpec b;
         b.name = "Base";
         b.path = cellPath + "/Base";
         ModelSpec plate;
-        plate.colour = *NamedColour("dark");
+        plate.colour = *NamedColour("slate");
         plate.size = {0.9f, 0.18f, 0.9f};
         plate.offset = {0, 0.09f, 0};
         b.model = plate;

@@ -92,7 +92,7 @@ std::optional<LevelDocument> ParseLevel(std::string_view text, std::string_view 
                                         const ComponentTable& types = ComponentTypes());
 
 // The colour of a name: a colour of play ("red" ... "violet", also "turquoise") or one of
-// "white", "grey", "dark", "black".
+// "white", "grey", "slate", "dark", "black".
 std::optional<engine::Color> NamedColour(std::string_view name);
 
 // The character map of the "cubes" shorthand: the cell template of a letter (R, G, B, O, P, Y,

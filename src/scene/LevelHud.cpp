@@ -35,10 +35,11 @@ void buildLevelHud(engine::GameObject& canvas) {
     ui::text(holder, "timeLeftInLevelText", {405, 775}, {150, 56}, "--", 50);
     ui::button(holder, "pauseLevelButton", {450, 880}, {120, 120}, ui::kButton, "II", 56);
 
-    // A boss level's title, big, under the top bar, and what beating the boss brings.
-    bossBanner(holder, "bossLevelImageMid", {0, 590}, {900, 170}, 84);
+    // A boss level's title, big, and what beating the boss brings: below the character, where a
+    // level's board seldom reaches from its start, above the start button.
+    bossBanner(holder, "bossLevelImageMid", {0, -385}, {900, 150}, 80);
     engine::GameObject& news =
-        ui::image(holder, "newStuffUnlockedHolder", {0, 470}, {760, 70}, {0.06f, 0.07f, 0.10f, 0.7f}).gameObject();
+        ui::image(holder, "newStuffUnlockedHolder", {0, -503}, {760, 70}, {0.06f, 0.07f, 0.10f, 0.7f}).gameObject();
     ui::text(news, "newStuffUnlockedText", {0, 0}, {740, 60}, "Beat the boss to unlock new stuff!", 40);
     news.setActive(false);
 

@@ -9,7 +9,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/physics/Collider.h"
 #include "scene/CameraRig.h"
 #include "scene/TemplateRegistry.h"
 
@@ -19,8 +19,9 @@ namespace {
 
 constexpr const char* kPreviewTemplate = "levelPreview";
 
+// The solid parts' extent: what a character can stand on or run into, not the decoration.
 void bounds(const engine::GameObject& g, engine::Vec3& lo, engine::Vec3& hi) {
-    if (g.getComponent<engine::MeshRenderer>()) {
+    if (g.getComponent<engine::Collider>()) {
         const engine::Vec3 p = g.transform().position();
         for (int a = 0; a < 3; ++a) {
             lo[a] = std::min(lo[a], p[a] - 0.5f);

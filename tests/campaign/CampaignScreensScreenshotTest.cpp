@@ -1,0 +1,119 @@
+// The campaign's screens as OpenGL draws them in a window on a private Xvfb display, at 540 x 960
+// and 1080 x 1920: the level list with the highest open level in view, a level in play whose
+// cells no control covers, the win screen and the lose screen with their buttons on screen and
+// apart. Set CUBILOOM_SCREEN_SHOTS to a folder to keep the PNG files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controller/GameManager.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "player/ColoredCubeScript.h"
+#include "support/WindowedGameScene.h"
+
+namespace {
+
+using engine::ScreenRect;
+
+bool overlap(const ScreenRect& a, const ScreenRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+bool inside(const ScreenRect& inner, const ScreenRect& outer, float slack = 0.5f) {
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.x + inner.width <= outer.x + outer.width + slack &&
+           inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+class CampaignScreens : public testing_support::WindowedGameScene {
+protected:
+    GameManager& gm() { return *GameManager::instance.get(); }
+    ScreenRect screen() {
+        return {0, 0, static_cast<float>(tw->world().screenWidth()), static_cast<float>(tw->world().screenHeight())};
+    }
+    // The buttons are on screen, none over another.
+    void onScreenAndApart(const std::vector<std::string>& buttons) {
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            EXPECT_TRUE(inside(rectOf(buttons[i]), screen())) << buttons[i];
+            for (size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(overlap(rectOf(buttons[i]), rectOf(buttons[j]))) << buttons[i] << " / " << buttons[j];
+        }
+    }
+    // The screen box of a cube's tile.
+    static ScreenRect tileBox(const engine::Camera& cam, engine::MeshRenderer& r) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        const engine::Vec3 lo = r.mesh()->boundsMin(), hi = r.mesh()->boundsMax();
+        for (int c = 0; c < 8; ++c) {
+            const engine::Vec3 local{c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z};
+            const engine::Vec3 s = cam.worldToScreenPoint(r.transform().transformPoint(local));
+            x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+};
+
+TEST_P(CampaignScreens, LevelListLevelInPlayWinAndLose) {
+    tw->settings().setInt("LevelUnlocked", 12);
+    reload("Ada");
+    tap("playButton");
+    tap("levelButton");
+    tw->advance(0.3);
+    ASSERT_TRUE(shoot("level-select"));
+    const ScreenRect view = rectOf("levelButtonsViewport");
+    for (const char* open : {"levelButton011", "levelButton012"}) EXPECT_TRUE(inside(rectOf(open), view)) << open;
+    onScreenAndApart({"levelButton011", "levelButton012", "backFromLevelButton"});
+    EXPECT_FALSE(tw->find("levelLockedImage12")) << "level 12 is open";
+    EXPECT_TRUE(tw->find("levelLockedImage13"));
+
+    // Level 4 starts in the middle of its board; with the camera settled above the character and
+    // the colour buttons up, no control covers a cell.
+    gm().LevelButtonOfLevel_isClicked(4);
+    tw->advance(4.0);
+    tap("startLevelButton");
+    tw->advance(0.3);
+    ASSERT_TRUE(shoot("level-in-play"));
+    const engine::Camera* cam = engine::Camera::main(tw->world());
+    ASSERT_NE(cam, nullptr);
+    std::vector<std::string> controls = {"levelTopBar", "pauseLevelButton", "currentLevelText", "timeLeftInLevelSliderBack",
+                                         "timeLeftInLevelText"};
+    for (const GameColourRow& row : kGameColourTable) controls.emplace_back(row.button);
+    int cells = 0;
+    for (const auto& root : tw->world().roots())
+        for (ColoredCubeScript* cube : root->getComponentsInChildren<ColoredCubeScript>()) {
+            auto* r = cube->gameObject().getComponent<engine::MeshRenderer>();
+            if (!r || !r->mesh()) continue;
+            ++cells;
+            const ScreenRect box = tileBox(*cam, *r);
+            EXPECT_TRUE(inside(box, screen())) << cube->gameObject().parent()->name() << " is off the screen";
+            for (const std::string& c : controls)
+                EXPECT_FALSE(overlap(rectOf(c), box)) << c << " covers " << cube->gameObject().parent()->name();
+        }
+    EXPECT_EQ(cells, 35);
+
+    gm().cubeNumberTillWin = 0;
+    gm().CheckIfLevelDone();
+    tw->advance(0.5);
+    ASSERT_TRUE(shoot("win"));
+    onScreenAndApart({"nextLevelButton", "backToMenuFromLevelWinButton", "ratingGameButton"});
+    EXPECT_TRUE(inside(rectOf("congratulationsText"), rectOf("levelWinPanel")));
+    EXPECT_FALSE(overlap(rectOf("levelWinPanel"), rectOf("ratingGameHolder")));
+
+    tw->settings().setInt("LevelUnlocked", 2);
+    reload("Ada");
+    tap("playButton");
+    tap("levelButton");
+    tap("levelButton002");
+    tw->advance(1.5);
+    tap("startLevelButton");
+    gm().LevelGameOver();
+    tw->advance(2.2);
+    ASSERT_TRUE(shoot("lose"));
+    onScreenAndApart({"skipLevelButton", "restartLevelButton", "backToMenuFromLevelLoseButton"});
+    EXPECT_TRUE(inside(rectOf("skipLevelText"), rectOf("skipLevelButton")));
+    EXPECT_TRUE(inside(rectOf("skipLevelCoin"), rectOf("skipLevelButton")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CampaignScreens, ::testing::Values(std::pair{540, 960}, std::pair{1080, 1920}),
+                         testing_support::WindowedGameScene::sizeName);
+
+}  // namespace
