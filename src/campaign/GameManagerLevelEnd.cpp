@@ -76,8 +76,11 @@ void GameManager::LevelWinEffects() {
     } else {
         engine::Log::error("CheckIfLevelDone: the scene has no SoundManagerScript");
     }
-    show(confettiParticleSystem, true);
     engine::GameObject* character = playerInformation.get();
+    // The confetti bursts from where the level was won.
+    if (engine::GameObject* confetti = confettiParticleSystem.get(); confetti && character)
+        confetti->transform().setPosition(character->transform().position());
+    show(confettiParticleSystem, true);
     if (!character) {
         engine::Log::error("CheckIfLevelDone: no character is registered");
         return;

@@ -10,7 +10,10 @@
 // continue offer, highscores and leaderboards), GameManagerStart.cpp (the scene start and the
 // hand-over from the previous load) and GameManagerBindings.cpp (which handler each button runs).
 // The start page, the options and the two shops are components of their own under menus/, on
-// the same object; they show and hide the screens' widgets held here.
+// the same object; they show and hide the screens' widgets held here. The campaign's methods are
+// under campaign/: GameManagerLevelStart.cpp (the level start and the tutorial),
+// GameManagerLevelEnd.cpp (the level deciders and their screens' buttons) and
+// GameManagerLevelSelect.cpp (the level list).
 #include <array>
 #include <cstdint>
 #include <memory>

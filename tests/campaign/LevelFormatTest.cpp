@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <random>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -265,6 +267,36 @@ TEST_F(LevelFormat, TheChecksNameAWrongCountAMissingFlagAndAStartInTheAir) {
                           "test.json: 1 Violet cubes but no violetButton flag",
                           "test.json: the start position (4.000000, 0.350000, 0.000000) is not on solid ground",
                       }));
+}
+
+// A level file is outside input to the review tool: mangled copies of a shipped file are either
+// refused with a reason or built, never a crash (the sanitizers watch the rest).
+TEST_F(LevelFormat, MangledFilesAreRefusedWithAReasonOrBuilt) {
+    const std::optional<std::string> shipped = engine::TextAssets::read("levels/level004.json");
+    ASSERT_TRUE(shipped);
+    std::mt19937 random(22);
+    int refused = 0, built = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string text = *shipped;
+        for (int edits = 1 + static_cast<int>(random() % 4); edits > 0 && !text.empty(); --edits) {
+            const size_t at = random() % text.size();
+            switch (random() % 4) {
+                case 0: text[at] = static_cast<char>(random() % 256); break;
+                case 1: text.erase(at, 1 + random() % 8); break;
+                case 2: text.insert(at, text.substr(random() % text.size(), 1 + random() % 16)); break;
+                case 3: text.resize(at); break;
+            }
+        }
+        if (build(text)) {
+            ++built;
+            tw.world().assets().remove("testLevel");
+        } else {
+            ++refused;
+            EXPECT_FALSE(problems.empty()) << "refused without a reason";
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(refused + built, 300);
 }
 
 // The library builds a file once and keeps it with the templates; a faulty file, or two files

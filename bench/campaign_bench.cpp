@@ -1,0 +1,102 @@
+// Campaign levels in the headless game scene: the time to read and build a level's template
+// from its file (paid once per level and run), the time from a level button's tap to the round's
+// start on a fresh load of the scene, and the cost of a frame while level 4 is played.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "campaign/LevelBuilder.h"
+#include "campaign/LevelDocument.h"
+#include "campaign/LevelLibrary.h"
+#include "controller/FirstRunDefaults.h"
+#include "controller/GameManager.h"
+#include "platform/EngineModules.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Settings.h"
+#include "platform/storage/TextAssets.h"
+#include "scene/Scenes.h"
+#include "scene/TemplateRegistry.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class CampaignGame {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+    CampaignGame() {
+        engine::Log::setEcho(std::getenv("CUBILOOM_BENCH_LOG") != nullptr);
+        dir_ = testing_support::uniqueTempDir("cubiloom-bench");
+        engine::DataFolder::setPath(dir_);
+        settings_ = std::make_unique<engine::Settings>();
+        engine::Settings::install(settings_.get());
+        FirstRunDefaults::writeIfFirstRun(*settings_);
+        settings_->setInt("BeginVideo", 1);
+        settings_->setInt("PlayerNameCheck", 1);
+        settings_->setString("PlayerName", "Bench");
+        settings_->setInt("LevelUnlocked", 4);
+        engine::Random::seed(7);
+        world.setScreenSize(1080, 1920);
+        engine::installEngineModules(world);
+        scene::registerScenes(world);
+    }
+    ~CampaignGame() {
+        engine::Settings::install(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    // A fresh load of the scene and level n started as its button starts it.
+    void StartLevel(int n) {
+        world.loadSceneNow(scene::kGameScene);
+        world.runFrame(kFrame);
+        GameManager::instance->LevelButtonOfLevel_isClicked(n);
+        GameManager::instance->StartLevelButton_isClicked();
+    }
+    engine::World world;
+
+private:
+    std::string dir_;
+    std::unique_ptr<engine::Settings> settings_;
+};
+
+void BM_LevelFileToTemplate(benchmark::State& state) {
+    CampaignGame game;
+    scene::registerAllTemplates(game.world.assets());
+    const std::optional<std::string> text = engine::TextAssets::read("levels/level004.json");
+    const levels::TemplateResolver resolve = [&](std::string_view name, std::string&) {
+        return game.world.assets().find(name);
+    };
+    int cells = 0;
+    for (auto _ : state) {
+        std::vector<std::string> problems;
+        auto doc = levels::ParseLevel(*text, "level004.json", problems);
+        engine::GameObject* t = levels::BuildTemplate(*doc, "benchLevel", game.world.assets(), resolve, problems);
+        cells += t ? t->child(0).childCount() : 0;
+    }
+    state.counters["cells"] = benchmark::Counter(cells, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LevelFileToTemplate)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelStartOnAFreshLoad(benchmark::State& state) {
+    CampaignGame game;
+    game.StartLevel(4);  // the first start builds the templates; it is not measured
+    for (auto _ : state) game.StartLevel(4);
+}
+BENCHMARK(BM_LevelStartOnAFreshLoad)->Unit(benchmark::kMillisecond);
+
+void BM_LevelFrameOnLevel4(benchmark::State& state) {
+    CampaignGame game;
+    game.StartLevel(4);
+    GameManager::instance->totalTimeOfLevel = 1e9f;
+    for (auto _ : state) game.world.runFrame(CampaignGame::kFrame);
+    state.counters["cubesToFill"] = GameManager::instance->cubeNumberTillWin;
+}
+BENCHMARK(BM_LevelFrameOnLevel4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
