@@ -19,11 +19,8 @@ struct NamedColourRow {
 };
 
 constexpr NamedColourRow kExtraColours[] = {
-    {"white", {0.93f, 0.93f, 0.93f, 1}},
-    {"grey", {0.62f, 0.63f, 0.66f, 1}},
-    {"slate", {0.44f, 0.46f, 0.52f, 1}},
-    {"dark", {0.30f, 0.31f, 0.35f, 1}},
-    {"black", {0.08f, 0.08f, 0.10f, 1}},
+    {"white", {0.93f, 0.93f, 0.93f, 1}}, {"grey", {0.62f, 0.63f, 0.66f, 1}},  {"slate", {0.44f, 0.46f, 0.52f, 1}},
+    {"dark", {0.30f, 0.31f, 0.35f, 1}},  {"black", {0.08f, 0.08f, 0.10f, 1}},
 };
 
 struct MeshName {

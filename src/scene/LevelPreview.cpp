@@ -7,9 +7,9 @@
 #include "campaign/LevelLibrary.h"
 #include "campaign/LevelPrefabScript.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/physics/Collider.h"
 #include "scene/CameraRig.h"
 #include "scene/TemplateRegistry.h"
 

@@ -21,7 +21,8 @@ bool overlap(const ScreenRect& a, const ScreenRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 bool inside(const ScreenRect& inner, const ScreenRect& outer, float slack = 0.5f) {
-    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.x + inner.width <= outer.x + outer.width + slack &&
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+           inner.x + inner.width <= outer.x + outer.width + slack &&
            inner.y + inner.height <= outer.y + outer.height + slack;
 }
 
@@ -74,8 +75,8 @@ TEST_P(CampaignScreens, LevelListLevelInPlayWinAndLose) {
     ASSERT_TRUE(shoot("level-in-play"));
     const engine::Camera* cam = engine::Camera::main(tw->world());
     ASSERT_NE(cam, nullptr);
-    std::vector<std::string> controls = {"levelTopBar", "pauseLevelButton", "currentLevelText", "timeLeftInLevelSliderBack",
-                                         "timeLeftInLevelText"};
+    std::vector<std::string> controls = {"levelTopBar", "pauseLevelButton", "currentLevelText",
+                                         "timeLeftInLevelSliderBack", "timeLeftInLevelText"};
     for (const GameColourRow& row : kGameColourTable) controls.emplace_back(row.button);
     int cells = 0;
     for (const auto& root : tw->world().roots())
