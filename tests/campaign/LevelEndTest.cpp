@@ -37,9 +37,14 @@ protected:
         gm().cubeNumberTillWin = 0;
         gm().CheckIfLevelDone();
     }
+    // A handle as well: a new controller may take the old one's address.
     const GameManager* before_ = nullptr;
-    bool reloaded() { return GameManager::instance.get() != before_; }
-    void remember() { before_ = GameManager::instance.get(); }
+    engine::Ref<GameManager> beforeHandle_;
+    bool reloaded() { return GameManager::instance.get() != before_ || !beforeHandle_; }
+    void remember() {
+        before_ = GameManager::instance.get();
+        beforeHandle_ = GameManager::instance.get();
+    }
 };
 
 TEST_F(LevelEnd, AWinOfTheHighestOpenLevelOpensTheNextAndABossLevelTheNews) {

@@ -135,10 +135,11 @@ TEST_F(LevelLoader, ASecondLoadInOneSceneKeepsTheCharacterAndAddsTheCubes) {
 }
 
 TEST_F(LevelLoader, TheLoaderOfEachLoadIsTheInstance) {
-    LevelLevelGeneratorScript* first = &loader();
+    // A handle: a new loader may take the old one's address.
+    const engine::Ref<LevelLevelGeneratorScript> first(&loader());
     load();
     ASSERT_NE(LevelLevelGeneratorScript::instance.get(), nullptr) << "the old one went with its load";
-    EXPECT_NE(LevelLevelGeneratorScript::instance.get(), first);
+    EXPECT_NE(LevelLevelGeneratorScript::instance.get(), first.get());
     EXPECT_EQ(&LevelLevelGeneratorScript::instance->gameObject(), tw.world().find("LevelLevelGenerator"));
 }
 
