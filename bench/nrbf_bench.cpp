@@ -40,4 +40,4 @@ void BM_NrbfCanvasRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_NrbfCanvasRoundTrip);
 
-} // namespace
+}  // namespace

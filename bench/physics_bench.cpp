@@ -37,7 +37,8 @@ void BM_PhysicsStepThroughLayer(benchmark::State& state) {
         for (int i = 0; i < kSide; ++i)
             for (int j = 0; j < kSide; ++j) {
                 GameObject& g = world.createObject("cell");
-                g.transform().setPosition({static_cast<float>(i - kSide / 2), -0.5f, static_cast<float>(j - kSide / 2)});
+                g.transform().setPosition(
+                    {static_cast<float>(i - kSide / 2), -0.5f, static_cast<float>(j - kSide / 2)});
                 g.addComponent<BoxCollider>();
             }
         GameObject& b = world.createObject("body");
@@ -76,8 +77,9 @@ void BM_PhysicsStepBulletDirect(benchmark::State& state) {
             auto shape = std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f));
             auto o = std::make_unique<btCollisionObject>();
             o->setCollisionShape(shape.get());
-            o->setWorldTransform(btTransform(btQuaternion::getIdentity(),
-                                             btVector3(static_cast<float>(i - kSide / 2), -0.5f, static_cast<float>(j - kSide / 2))));
+            o->setWorldTransform(
+                btTransform(btQuaternion::getIdentity(),
+                            btVector3(static_cast<float>(i - kSide / 2), -0.5f, static_cast<float>(j - kSide / 2))));
             o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
             o->forceActivationState(ISLAND_SLEEPING);
             o->setFriction(0.6f);

@@ -41,8 +41,8 @@ const std::array<CharacterFields::Kind, CharacterFields::kCharacterKinds>& Chara
 const std::array<const CharacterFields::Kind*, CharacterFields::kCharacterKinds - 1>& CharacterFields::TestOrder() {
     static const std::array<const Kind*, kCharacterKinds - 1> order = [] {
         static constexpr std::array<std::int32_t, kCharacterKinds - 1> ids = {
-            109, 108, 107, 106, 105, 104, 103, 102, 101, 100, 13,   12002, 12001, 11002,
-            11001, 10, 9,   8,   7,   6,   5,   4004, 4003, 4002, 4001, 3,     2};
+            109,   108, 107, 106, 105, 104, 103, 102,  101,  100,  13,   12002, 12001, 11002,
+            11001, 10,  9,   8,   7,   6,   5,   4004, 4003, 4002, 4001, 3,     2};
         std::array<const Kind*, kCharacterKinds - 1> out{};
         for (size_t i = 0; i < ids.size(); ++i)
             for (const Kind& k : Kinds())

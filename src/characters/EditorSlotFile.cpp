@@ -40,8 +40,8 @@ std::string EditorSlotFile::Path(int slot) {
 std::string EditorSlotFile::ClassName(int slot) { return nrbf::SaveRecords::editorSlotClassName(slot); }
 
 bool EditorSlotFile::AllFinite(const nrbf::EditorSlotContent& content) {
-    for (const auto* values : {&content.savedPositions, &content.savedRotations, &content.savedScale,
-                               &content.savedTexture})
+    for (const auto* values :
+         {&content.savedPositions, &content.savedRotations, &content.savedScale, &content.savedTexture})
         for (float v : *values)
             if (!std::isfinite(v)) return false;
     return true;

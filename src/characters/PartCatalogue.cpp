@@ -135,9 +135,7 @@ const PartCatalogue::Kind* PartCatalogue::KindNamed(std::string_view fieldOrName
     return it == kinds.end() ? nullptr : &*it;
 }
 
-engine::GameObject* PartCatalogue::LoadEditorObjects(int type) const {
-    return (this->*KindOfCode(type).member).get();
-}
+engine::GameObject* PartCatalogue::LoadEditorObjects(int type) const { return (this->*KindOfCode(type).member).get(); }
 
 std::vector<std::string> PartCatalogue::BindPartTemplates(const engine::AssetRegistry& assets) {
     std::vector<std::string> missing;

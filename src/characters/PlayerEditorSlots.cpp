@@ -23,7 +23,8 @@ std::int32_t PlayerEditorSlots::GetCountOfChildren() const {
 
 std::vector<std::int32_t> PlayerEditorSlots::EditorTypeOfChild() const {
     std::vector<std::int32_t> types;
-    for (const engine::GameObject* part : Parts()) types.push_back(part->getComponent<EditorObjectScript>()->editorType);
+    for (const engine::GameObject* part : Parts())
+        types.push_back(part->getComponent<EditorObjectScript>()->editorType);
     return types;
 }
 
@@ -52,7 +53,8 @@ std::vector<float> PlayerEditorSlots::EditorScaleOfChild() const {
 std::vector<float> PlayerEditorSlots::EditorTextureOfChild() const {
     return Triples([](engine::GameObject& p) {
         engine::Color c = engine::Color::white();
-        if (const auto* r = p.getComponent<engine::MeshRenderer>(); r && r->sharedMaterial()) c = r->sharedMaterial()->color();
+        if (const auto* r = p.getComponent<engine::MeshRenderer>(); r && r->sharedMaterial())
+            c = r->sharedMaterial()->color();
         return engine::Vec3{c.r, c.g, c.b};
     });
 }
@@ -62,7 +64,8 @@ void PlayerEditorSlots::AddLoadedParts(const Record& record) {
     engine::GameObject* body = localPlayer.get();
     engine::World* world = hasOwner() ? gameObject().world() : nullptr;
     if (!body || !world) {
-        engine::Log::error("editor slot " + std::to_string(Record::kSlot) + ": there is no editor character to load onto");
+        engine::Log::error("editor slot " + std::to_string(Record::kSlot) +
+                           ": there is no editor character to load onto");
         return;
     }
     SlotRebuild::AddParts(*world, record, *body, *this, SlotRebuild::Colliders::Keep);

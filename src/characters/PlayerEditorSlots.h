@@ -57,6 +57,8 @@ public:
 private:
     // The parts: direct children of `localPlayer` that carry an `EditorObjectScript`.
     std::vector<engine::GameObject*> Parts() const;
-    template <class Read> std::vector<float> Triples(Read read) const;
-    template <class Record> void AddLoadedParts(const Record& record);
+    template <class Read>
+    std::vector<float> Triples(Read read) const;
+    template <class Record>
+    void AddLoadedParts(const Record& record);
 };

@@ -12,8 +12,7 @@
 
 class PrimitiveModel {
 public:
-    PrimitiveModel& add(engine::PrimitiveType shape, engine::Vec3 position, engine::Vec3 size,
-                        engine::Vec3 euler = {});
+    PrimitiveModel& add(engine::PrimitiveType shape, engine::Vec3 position, engine::Vec3 size, engine::Vec3 euler = {});
     // `count` pieces spaced evenly along an arc of `radius` around `centre`, in the plane that
     // `plane` (Euler degrees) turns the x-y plane into, from `fromDeg` to `toDeg` (0 along +x,
     // 90 along +y). With `follow` each piece is turned along the arc (its x axis outwards, its y

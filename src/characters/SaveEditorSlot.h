@@ -75,5 +75,6 @@ void ForEditorSlot(int slot, Run&& run) {
     CUBILOOM_CHECK(slot >= 1 && slot <= kEditorSlotCount, "an editor slot outside 1 to 10");
     [&]<int... I>(std::integer_sequence<int, I...>) {
         (void)((slot == I + 1 ? (run.template operator()<I + 1>(), true) : false) || ...);
-    }(std::make_integer_sequence<int, kEditorSlotCount>{});
+    }
+    (std::make_integer_sequence<int, kEditorSlotCount>{});
 }

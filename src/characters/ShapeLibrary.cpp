@@ -64,7 +64,8 @@ public:
         return static_cast<float>(d);
     }
 
-    std::optional<Vec3> vec3(const Json& step, const char* key, const std::string& where, std::optional<Vec3> otherwise) {
+    std::optional<Vec3> vec3(const Json& step, const char* key, const std::string& where,
+                             std::optional<Vec3> otherwise) {
         if (!step.contains(key)) {
             if (!otherwise) fault(where, std::string("no \"") + key + "\"");
             return otherwise;
@@ -171,7 +172,8 @@ public:
         }
         PrimitiveModel m;
         bool ok = true;
-        for (size_t i = 0; i < steps.size(); ++i) ok = step(steps.at(i), m, where + "[" + std::to_string(i) + "]") && ok;
+        for (size_t i = 0; i < steps.size(); ++i)
+            ok = step(steps.at(i), m, where + "[" + std::to_string(i) + "]") && ok;
         if (!ok) return std::nullopt;
         return m;
     }

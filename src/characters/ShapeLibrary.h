@@ -30,7 +30,7 @@ struct PartShape {
 };
 
 struct CharacterShape {
-    PrimitiveModel body;  // takes the colour state
+    PrimitiveModel body;                                            // takes the colour state
     std::vector<std::pair<engine::Color, PrimitiveModel>> details;  // fixed colours
 };
 

@@ -40,5 +40,3 @@ bool FirstRunDefaults::writeIfFirstRun(engine::Settings& store) {
     store.endBatch();
     return true;
 }
-
-

@@ -40,15 +40,23 @@ const char* const kNotPostedText = "Couldn't upload to Leaderboard,\n due to not
 }  // namespace
 
 const GameManager::RunMode& GameManager::PatternRun() {
-    static const RunMode m{"PatternHighscore", "ContinuePattern", "CheckForNewPatternHighscore", "Pattern",
-                           &GameManager::patternLoseHolder, &GameManager::continuePatternCoinsButton,
+    static const RunMode m{"PatternHighscore",
+                           "ContinuePattern",
+                           "CheckForNewPatternHighscore",
+                           "Pattern",
+                           &GameManager::patternLoseHolder,
+                           &GameManager::continuePatternCoinsButton,
                            &GameManager::continuePatternVideoButton};
     return m;
 }
 
 const GameManager::RunMode& GameManager::SnakeRun() {
-    static const RunMode m{"SnakeHighscore", "ContinueSnake", "CheckForNewSnakeHighscore", "Snake",
-                           &GameManager::snakeLoseHolder, &GameManager::continueSnakeCoinsButton,
+    static const RunMode m{"SnakeHighscore",
+                           "ContinueSnake",
+                           "CheckForNewSnakeHighscore",
+                           "Snake",
+                           &GameManager::snakeLoseHolder,
+                           &GameManager::continueSnakeCoinsButton,
                            &GameManager::continueSnakeVideoButton};
     return m;
 }
@@ -167,9 +175,12 @@ void GameManager::PostToLeaderboard(const RunMode& mode) {
         if (board.title == mode.leaderboardTitle) boardId = board.id;
     // An unknown board is refused by the services like any other failed post.
     const engine::Ref<GameManager> self(this);
-    services.reportScore(localHighscore, boardId, [self](bool posted) {
-        if (GameManager* gm = self.get()) setText(gm->onlineHighscoreText, posted ? kPostedText : kNotPostedText);
-    }, self);
+    services.reportScore(
+        localHighscore, boardId,
+        [self](bool posted) {
+            if (GameManager* gm = self.get()) setText(gm->onlineHighscoreText, posted ? kPostedText : kNotPostedText);
+        },
+        self);
 }
 
 void GameManager::NewHighscoreCelebration() {

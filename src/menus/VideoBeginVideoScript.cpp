@@ -295,8 +295,8 @@ void VideoBeginVideoScript::BossJumpBackOnPlane() {
 
 void VideoBeginVideoScript::MakeEveryoneChild() {
     engine::GameObject* carrier = actor(boss09, "MakeEveryoneChild");
-    const Object* riders[] = {&yellowCube2, &orangecube2, &redcube2, &bluecube2,  &greencube2,
-                              &greenCube,   &pinkCube_1,  &blueCube, &pinkCube,   &orangeCube,
+    const Object* riders[] = {&yellowCube2, &orangecube2, &redcube2,   &bluecube2, &greencube2,
+                              &greenCube,   &pinkCube_1,  &blueCube,   &pinkCube,  &orangeCube,
                               &cyanCube,    &yellowCube,  &violetCube, &boss10};
     if (carrier)
         for (const Object* r : riders)

@@ -11,7 +11,7 @@ void VideoGeneratorScript::GenerateVideoLevel() {
         engine::Log::error("VideoGeneratorScript: no intro set to make");
         return;
     }
-    engine::GameObject& copy = gameObject().world()->instantiate(*source, source->transform().position(),
-                                                                 source->transform().rotation());
+    engine::GameObject& copy =
+        gameObject().world()->instantiate(*source, source->transform().position(), source->transform().rotation());
     localLevelPrefab = engine::Ref<engine::GameObject>(&copy);
 }

@@ -23,7 +23,6 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
     void DestroyYourself();
 
-
 private:
     void CountFilledCube(engine::GameObject& cube, ColoredCubeScript& script);
 };

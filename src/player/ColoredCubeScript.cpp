@@ -11,9 +11,7 @@ namespace {
 
 bool RememberRuns(const GameManager& gm) { return gm.easyRememberGame || gm.middleRememberGame; }
 
-bool HidingMode(const GameManager& gm) {
-    return (gm.levelGame || gm.snakeGame || gm.swappedGame) && !RememberRuns(gm);
-}
+bool HidingMode(const GameManager& gm) { return (gm.levelGame || gm.snakeGame || gm.swappedGame) && !RememberRuns(gm); }
 
 }  // namespace
 

@@ -38,8 +38,8 @@ public:
 
     // What a movement component keeps of the swipe under way between frames.
     struct SwipeTrack {
-        bool started = false;       // a press in the play area is being followed
-        uint64_t lastFrame = 0;     // the last frame the touches were read
+        bool started = false;    // a press in the play area is being followed
+        uint64_t lastFrame = 0;  // the last frame the touches were read
     };
 
     // Visits this frame's touches in the engine's order: a touch that began in the play area writes

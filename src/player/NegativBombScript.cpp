@@ -17,5 +17,6 @@ void NegativBombScript::InstantiateNegativBombExplo() {
         engine::Log::error("NegativBombScript: no negative blast template is set; the bomb does nothing");
         return;
     }
-    localBombExplo = engine::Ref<engine::GameObject>(&world->instantiate(*blast, transform().position(), engine::Quat{}));
+    localBombExplo =
+        engine::Ref<engine::GameObject>(&world->instantiate(*blast, transform().position(), engine::Quat{}));
 }

@@ -48,7 +48,8 @@ void PatternPowerUpSpawnScript::ClockFunction() {
 }
 
 void PatternPowerUpSpawnScript::PaintbrushFunction() {
-    if (OneInNine("PaintbrushSpawn")) localObjectHolder = Place(gameObject(), paintbrush, kPaintbrushHeight, "paintbrush");
+    if (OneInNine("PaintbrushSpawn"))
+        localObjectHolder = Place(gameObject(), paintbrush, kPaintbrushHeight, "paintbrush");
 }
 
 void PatternPowerUpSpawnScript::MagnetFunction() {

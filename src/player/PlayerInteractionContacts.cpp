@@ -23,9 +23,15 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kPickUpTags = {
-    "Coin",       "magnet", "colorBomb", "negativBomb", "paintbrush", "highscoreMultiplier", "highscorePatternMultiplier",
-    "highscorePointer", "clock"};
+constexpr std::array<std::string_view, 9> kPickUpTags = {"Coin",
+                                                         "magnet",
+                                                         "colorBomb",
+                                                         "negativBomb",
+                                                         "paintbrush",
+                                                         "highscoreMultiplier",
+                                                         "highscorePatternMultiplier",
+                                                         "highscorePointer",
+                                                         "clock"};
 
 bool IsPickUp(std::string_view tag) {
     for (std::string_view t : kPickUpTags)
@@ -34,9 +40,9 @@ bool IsPickUp(std::string_view tag) {
 }
 
 void Missing(std::string_view what, std::string_view tag) {
-    engine::Log::once(std::string(what) + "/" + std::string(tag),
-                      "PlayerInteraction: nothing in the scene takes " + std::string(what) + " of \"" +
-                          std::string(tag) + "\"; the contact does nothing");
+    engine::Log::once(std::string(what) + "/" + std::string(tag), "PlayerInteraction: nothing in the scene takes " +
+                                                                      std::string(what) + " of \"" + std::string(tag) +
+                                                                      "\"; the contact does nothing");
 }
 
 }  // namespace
@@ -61,10 +67,14 @@ void PlayerInteraction::onTriggerEnter(engine::Collider& other) {
         if (tag == "StayParentReset" && !pLM) return;
         auto* obstacles = player_links::Find<ObstacleContactLink>(&gameObject(), world);
         if (!obstacles) return Missing("the obstacle contact", tag);
-        if (tag == "LandingSpotHelper") obstacles->LandingSpotHelper(*this, g);
-        else if (tag == "OutOffGround") obstacles->OutOffGroundEntered(*this, g);
-        else if (tag == "StayParentReset") obstacles->StayParentReset(*this, g);
-        else obstacles->FourNumber(*this, g);
+        if (tag == "LandingSpotHelper")
+            obstacles->LandingSpotHelper(*this, g);
+        else if (tag == "OutOffGround")
+            obstacles->OutOffGroundEntered(*this, g);
+        else if (tag == "StayParentReset")
+            obstacles->StayParentReset(*this, g);
+        else
+            obstacles->FourNumber(*this, g);
         return;
     }
     if (IsPickUp(tag)) {
@@ -91,14 +101,22 @@ void PlayerInteraction::onCollisionEnter(const engine::Collision& c) {
         if ((tag == "JumpBooster" || tag == "StayParent") && !pLM) return;
         auto* obstacles = player_links::Find<ObstacleContactLink>(&gameObject(), gameObject().world());
         if (!obstacles) return Missing("the obstacle contact", tag);
-        if (tag == "Lift") obstacles->Lift(*this, g);
-        else if (tag == "LiftNoPosHelp") obstacles->LiftNoPosHelp(*this, g);
-        else if (tag == "JumpBooster") obstacles->JumpBooster(*this, g);
-        else if (tag == "StayParent") obstacles->StayParent(*this, g);
-        else if (tag == "Teleport") obstacles->Teleport(*this, g);
-        else if (tag == "Wheel") obstacles->Wheel(*this, g);
-        else if (tag == "Bridge") obstacles->Bridge(*this, g);
-        else obstacles->OutOffGroundHit(*this, g);
+        if (tag == "Lift")
+            obstacles->Lift(*this, g);
+        else if (tag == "LiftNoPosHelp")
+            obstacles->LiftNoPosHelp(*this, g);
+        else if (tag == "JumpBooster")
+            obstacles->JumpBooster(*this, g);
+        else if (tag == "StayParent")
+            obstacles->StayParent(*this, g);
+        else if (tag == "Teleport")
+            obstacles->Teleport(*this, g);
+        else if (tag == "Wheel")
+            obstacles->Wheel(*this, g);
+        else if (tag == "Bridge")
+            obstacles->Bridge(*this, g);
+        else
+            obstacles->OutOffGroundHit(*this, g);
         return;
     }
     if (tag == "Death") {
@@ -206,8 +224,8 @@ void PlayerInteraction::PaintCell(engine::GameObject& cell) {
     auto* state = cell.getComponent<PaintCellLink>();
     auto* sprite = cell.getComponent<engine::SpriteRenderer>();
     if (!state || !sprite) {
-        engine::Log::once("paint cell/" + cell.tag(),
-                          "PlayerInteraction: a \"" + cell.tag() + "\" object lacks its cell component or sprite; ignored");
+        engine::Log::once("paint cell/" + cell.tag(), "PlayerInteraction: a \"" + cell.tag() +
+                                                          "\" object lacks its cell component or sprite; ignored");
         return;
     }
     if (state->touched) {

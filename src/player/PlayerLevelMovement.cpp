@@ -7,10 +7,8 @@
 
 const engine::MethodTable<PlayerLevelMovement>& PlayerLevelMovement::methods() {
     static const engine::MethodTable<PlayerLevelMovement> t{
-        {"ResetJump", &PlayerLevelMovement::ResetJump},
-        {"JumpLeft", &PlayerLevelMovement::JumpLeft},
-        {"JumpRight", &PlayerLevelMovement::JumpRight},
-        {"JumpForwards", &PlayerLevelMovement::JumpForwards},
+        {"ResetJump", &PlayerLevelMovement::ResetJump},         {"JumpLeft", &PlayerLevelMovement::JumpLeft},
+        {"JumpRight", &PlayerLevelMovement::JumpRight},         {"JumpForwards", &PlayerLevelMovement::JumpForwards},
         {"JumpBackwards", &PlayerLevelMovement::JumpBackwards},
     };
     return t;

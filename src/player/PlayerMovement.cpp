@@ -5,10 +5,8 @@
 
 const engine::MethodTable<PlayerMovement>& PlayerMovement::methods() {
     static const engine::MethodTable<PlayerMovement> t{
-        {"ResetJump", &PlayerMovement::ResetJump},
-        {"JumpLeft", &PlayerMovement::JumpLeft},
-        {"JumpRight", &PlayerMovement::JumpRight},
-        {"JumpForwards", &PlayerMovement::JumpForwards},
+        {"ResetJump", &PlayerMovement::ResetJump},         {"JumpLeft", &PlayerMovement::JumpLeft},
+        {"JumpRight", &PlayerMovement::JumpRight},         {"JumpForwards", &PlayerMovement::JumpForwards},
         {"JumpBackwards", &PlayerMovement::JumpBackwards},
     };
     return t;

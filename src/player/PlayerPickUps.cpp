@@ -41,8 +41,9 @@ void PlayerPickUps::PickUp(PlayerInteraction&, engine::GameObject& pickUp, std::
     if (auto* body = pickUp.getComponent<engine::Rigidbody>())
         body->addForce(kFlyForce, engine::ForceMode::Force);
     else
-        engine::Log::once("pick-up without body/" + std::string(tag),
-                          "PlayerPickUps: a \"" + std::string(tag) + "\" pick-up has no rigid body; it does not fly up");
+        engine::Log::once(
+            "pick-up without body/" + std::string(tag),
+            "PlayerPickUps: a \"" + std::string(tag) + "\" pick-up has no rigid body; it does not fly up");
     if (engine::World* world = pickUp.world()) world->destroy(pickUp, kRemoveDelay);
 
     Effect(pickUp, tag);
@@ -68,12 +69,20 @@ void PlayerPickUps::Effect(engine::GameObject& pickUp, std::string_view tag) {
         engine::Log::error("PlayerPickUps: no controller for the \"" + std::string(tag) + "\" pick-up");
         return;
     }
-    if (tag == "Coin") gm->IncreaseCoins();
-    else if (tag == "magnet") gm->MagnetActivation();
-    else if (tag == "paintbrush") gm->PaintbrushActivation();
-    else if (tag == "highscoreMultiplier") gm->SnakeMultiplierActivation();
-    else if (tag == "highscorePatternMultiplier") gm->PatternMultiplierActivation();
-    else if (tag == "highscorePointer") gm->IncreasePowerUpPointerHighscore();
-    else if (tag == "clock") gm->ClockPowerUpPickUp();
-    else engine::Log::error("PlayerPickUps: \"" + std::string(tag) + "\" is no pick-up tag");
+    if (tag == "Coin")
+        gm->IncreaseCoins();
+    else if (tag == "magnet")
+        gm->MagnetActivation();
+    else if (tag == "paintbrush")
+        gm->PaintbrushActivation();
+    else if (tag == "highscoreMultiplier")
+        gm->SnakeMultiplierActivation();
+    else if (tag == "highscorePatternMultiplier")
+        gm->PatternMultiplierActivation();
+    else if (tag == "highscorePointer")
+        gm->IncreasePowerUpPointerHighscore();
+    else if (tag == "clock")
+        gm->ClockPowerUpPickUp();
+    else
+        engine::Log::error("PlayerPickUps: \"" + std::string(tag) + "\" is no pick-up tag");
 }

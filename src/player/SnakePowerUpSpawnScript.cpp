@@ -29,7 +29,8 @@ void SnakePowerUpSpawnScript::start() {
 }
 
 void SnakePowerUpSpawnScript::PaintbrushFunction() {
-    if (OneInNine("PaintbrushSpawn")) localObjectHolder = Place(gameObject(), paintbrush, kPaintbrushHeight, "paintbrush");
+    if (OneInNine("PaintbrushSpawn"))
+        localObjectHolder = Place(gameObject(), paintbrush, kPaintbrushHeight, "paintbrush");
 }
 
 void SnakePowerUpSpawnScript::ColorBombFunction() {

@@ -43,8 +43,8 @@ GameObject& piece(GameObject& parent, const std::string& name, PrimitiveType sha
 
 // An actor with the look of a shop character: its body and details under a child that carries
 // the character frame, so the tweens on the actor itself (turns, squashes) act in world terms.
-GameObject& character(engine::AssetRegistry& assets, GameObject& set, const std::string& name,
-                      std::string_view look, Color body, Vec3 position, float yaw) {
+GameObject& character(engine::AssetRegistry& assets, GameObject& set, const std::string& name, std::string_view look,
+                      Color body, Vec3 position, float yaw) {
     GameObject& actor = set.createChild(name);
     actor.transform().setLocalPosition(position);
     actor.transform().setLocalEulerAngles({0, yaw, 0});
@@ -135,7 +135,8 @@ GameObject& buildSet(engine::AssetRegistry& assets) {
     auto& script = set.addComponent<VideoBeginVideoScript>();
 
     piece(set, "Sea", PrimitiveType::Cube, {0, -0.3f, 10}, {80, 0.2f, 80}, {0.16f, 0.42f, 0.70f, 1});
-    GameObject& island = piece(set, "Island", PrimitiveType::Cube, {1.2f, 0.3f, 0}, {9, 0.6f, 8}, {0.36f, 0.70f, 0.30f, 1});
+    GameObject& island =
+        piece(set, "Island", PrimitiveType::Cube, {1.2f, 0.3f, 0}, {9, 0.6f, 8}, {0.36f, 0.70f, 0.30f, 1});
     piece(island, "Shore", PrimitiveType::Cube, {0, -0.45f, 0}, {1.04f, 0.2f, 1.04f}, {0.90f, 0.82f, 0.58f, 1});
     for (int i = 0; i < 3; ++i) {
         GameObject& tree = set.createChild("Tree" + std::to_string(i + 1));
@@ -144,14 +145,14 @@ GameObject& buildSet(engine::AssetRegistry& assets) {
         piece(tree, "Crown", PrimitiveType::Cone, {0, 1.35f, 0}, {1.0f, 1.3f, 1.0f}, {0.16f, 0.48f, 0.22f, 1});
     }
 
-    script.playerBucket = character(assets, set, "playerBucket", "player009", {0.30f, 0.75f, 0.95f, 1},
-                                    {-1.3f, 0.987f, 0.3f}, 20);
-    script.playerMuffin = character(assets, set, "playerMuffin", "player008", {0.95f, 0.62f, 0.70f, 1},
-                                    {1.51f, 0.89f, -0.86f}, -15);
-    script.playerDog = character(assets, set, "playerDog", "player003", {0.85f, 0.62f, 0.36f, 1},
-                                 {-0.25f, 0.966f, -1.53f}, 10);
-    script.playerFourHat = character(assets, set, "playerFourHat", "player007", {0.55f, 0.40f, 0.90f, 1},
-                                     {1.1f, 1.0f, 0.5f}, -30);
+    script.playerBucket =
+        character(assets, set, "playerBucket", "player009", {0.30f, 0.75f, 0.95f, 1}, {-1.3f, 0.987f, 0.3f}, 20);
+    script.playerMuffin =
+        character(assets, set, "playerMuffin", "player008", {0.95f, 0.62f, 0.70f, 1}, {1.51f, 0.89f, -0.86f}, -15);
+    script.playerDog =
+        character(assets, set, "playerDog", "player003", {0.85f, 0.62f, 0.36f, 1}, {-0.25f, 0.966f, -1.53f}, 10);
+    script.playerFourHat =
+        character(assets, set, "playerFourHat", "player007", {0.55f, 0.40f, 0.90f, 1}, {1.1f, 1.0f, 0.5f}, -30);
 
     const CubeSpot cubes[] = {
         {"blueCube", &VideoBeginVideoScript::blueCube, {0.15f, 0.35f, 0.95f, 1}, {1.3f, 0.775f, 2.3f}},

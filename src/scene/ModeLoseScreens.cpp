@@ -18,8 +18,8 @@ struct LoseScreenNames {
 void buildLoseScreen(engine::GameObject& canvas, const LoseScreenNames& n) {
     engine::GameObject& holder = ui::fullScreen(canvas, n.holder);
     holder.addComponent<engine::Image>().setColor(ui::kDim);
-    engine::GameObject& panel = ui::image(holder, std::string(n.holder) + "Panel", {0, 0}, {900, 1100}, ui::kPanel)
-                                    .gameObject();
+    engine::GameObject& panel =
+        ui::image(holder, std::string(n.holder) + "Panel", {0, 0}, {900, 1100}, ui::kPanel).gameObject();
     ui::text(panel, std::string(n.holder) + "Title", {0, 400}, {860, 160}, "Game over", 110);
     ui::text(panel, std::string(n.holder) + "Question", {0, 260}, {860, 110}, "Continue your run?", 60);
     ui::button(panel, n.coins, {0, 80}, {640, 170}, {0.95f, 0.75f, 0.15f, 1.0f}, "40 Coins", 68);

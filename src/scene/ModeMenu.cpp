@@ -51,8 +51,8 @@ void buildModeMenu(engine::GameObject& canvas) {
         button.gameObject().setActive(false);
     }
     // The menu's heading goes with its first button.
-    ui::text(holder.findChild("patternPlayButton") ? *holder.findChild("patternPlayButton") : holder,
-             "modeMenuTitle", {0, 125}, {700, 90}, "Choose a mode", 60);
+    ui::text(holder.findChild("patternPlayButton") ? *holder.findChild("patternPlayButton") : holder, "modeMenuTitle",
+             {0, 125}, {700, 90}, "Choose a mode", 60);
 }
 
 }  // namespace scene

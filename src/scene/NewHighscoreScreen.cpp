@@ -2,10 +2,10 @@
 // leaderboard post, and the confetti burst that goes off when it shows.
 #include <vector>
 
+#include "controller/GameColours.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/ParticleBurst.h"
-#include "controller/GameColours.h"
 #include "scene/UiBuild.h"
 
 namespace scene {
@@ -13,8 +13,7 @@ namespace scene {
 void buildNewHighscoreScreen(engine::GameObject& canvas) {
     engine::GameObject& holder = ui::fullScreen(canvas, "newHighscoreHolder");
     // A panel, not a full-screen veil: the confetti flies in the 3D view behind the interface.
-    engine::GameObject& panel =
-        ui::image(holder, "newHighscorePanel", {0, 80}, {940, 1060}, ui::kPanel).gameObject();
+    engine::GameObject& panel = ui::image(holder, "newHighscorePanel", {0, 80}, {940, 1060}, ui::kPanel).gameObject();
     ui::text(panel, "highscoreCongratsText", {0, 300}, {900, 380}, "", 76);
     ui::text(panel, "scoreText", {0, -20}, {800, 240}, "0", 200);
     engine::Text& online = ui::text(panel, "onlineHighscoreText", {0, -340}, {900, 220}, "", 48);

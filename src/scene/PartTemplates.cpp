@@ -29,9 +29,7 @@ using engine::Vec3;
 constexpr Color kWhite{1.0f, 1.0f, 1.0f};
 
 // Weapons and effects are touched on their own shape; the rest on their box.
-bool usesMeshCollider(std::string_view name) {
-    return name.substr(0, 6) == "Weapon" || name.substr(0, 7) == "Effects";
-}
+bool usesMeshCollider(std::string_view name) { return name.substr(0, 6) == "Weapon" || name.substr(0, 7) == "Effects"; }
 
 struct BakedLook {
     std::shared_ptr<const engine::Mesh> main;

@@ -81,24 +81,24 @@ void buildModel(engine::GameObject& model, PickUpKind kind) {
                  {0.5f, 0.5f, 0.5f});
             part(model, "Band", PrimitiveType::Torus, material({1.0f, 0.45f, 0.0f}, "ColourBombBand"), {}, {},
                  {0.55f, 0.55f, 0.55f});
-            part(model, "Fuse", PrimitiveType::Cylinder, material({0.95f, 0.85f, 0.2f}, "BombFuse"),
-                 {0, 0.28f, 0}, {}, {0.05f, 0.08f, 0.05f});
+            part(model, "Fuse", PrimitiveType::Cylinder, material({0.95f, 0.85f, 0.2f}, "BombFuse"), {0, 0.28f, 0}, {},
+                 {0.05f, 0.08f, 0.05f});
             break;
         case PickUpKind::NegativBomb:
             part(model, "Shell", PrimitiveType::Sphere, material({0.92f, 0.92f, 0.95f}, "NegativeShell"), {}, {},
                  {0.5f, 0.5f, 0.5f});
             part(model, "Band", PrimitiveType::Torus, material({0.3f, 0.3f, 0.35f}, "NegativeBand"), {}, {},
                  {0.55f, 0.55f, 0.55f});
-            part(model, "Fuse", PrimitiveType::Cylinder, material({0.2f, 0.2f, 0.2f}, "NegativeFuse"),
-                 {0, 0.28f, 0}, {}, {0.05f, 0.08f, 0.05f});
+            part(model, "Fuse", PrimitiveType::Cylinder, material({0.2f, 0.2f, 0.2f}, "NegativeFuse"), {0, 0.28f, 0},
+                 {}, {0.05f, 0.08f, 0.05f});
             break;
         case PickUpKind::Clock:
             part(model, "Face", PrimitiveType::Cylinder, material({0.97f, 0.97f, 0.97f}, "ClockFace"), {}, upright,
                  {0.5f, 0.05f, 0.5f});
             part(model, "Rim", PrimitiveType::Torus, material({0.1f, 0.45f, 0.95f}, "ClockRim"), {}, upright,
                  {0.52f, 0.52f, 0.52f});
-            part(model, "Hand", PrimitiveType::Cube, material({0.1f, 0.1f, 0.1f}, "ClockHand"), {0, 0.08f, -0.04f},
-                 {}, {0.03f, 0.16f, 0.02f});
+            part(model, "Hand", PrimitiveType::Cube, material({0.1f, 0.1f, 0.1f}, "ClockHand"), {0, 0.08f, -0.04f}, {},
+                 {0.03f, 0.16f, 0.02f});
             break;
         case PickUpKind::ScorePointer:
             part(model, "Gem", PrimitiveType::IcoSphere, material({1.0f, 0.85f, 0.2f}, "PointerGem"), {}, {},
@@ -107,8 +107,8 @@ void buildModel(engine::GameObject& model, PickUpKind kind) {
                  {0.18f, 0.18f, 0.18f});
             break;
         case PickUpKind::SnakeMultiplier:
-            part(model, "Ring", PrimitiveType::Ring, material({0.2f, 0.85f, 0.3f}, "SnakeMultiplierRing"), {},
-                 upright, {0.5f, 0.5f, 0.5f});
+            part(model, "Ring", PrimitiveType::Ring, material({0.2f, 0.85f, 0.3f}, "SnakeMultiplierRing"), {}, upright,
+                 {0.5f, 0.5f, 0.5f});
             part(model, "Core", PrimitiveType::Sphere, material({0.1f, 0.5f, 0.15f}, "SnakeMultiplierCore"), {}, {},
                  {0.22f, 0.22f, 0.22f});
             break;
@@ -135,7 +135,8 @@ void buildPickUp(engine::AssetRegistry& assets, engine::GameObject& root, PickUp
     switch (kind) {
         case PickUpKind::Coin: root.addComponent<CoinScript>(); break;
         case PickUpKind::ColorBomb:
-            root.addComponent<ColorBombScript>().colorBombExplo = engine::Ref<engine::GameObject>(&colorBlastTemplate(assets));
+            root.addComponent<ColorBombScript>().colorBombExplo =
+                engine::Ref<engine::GameObject>(&colorBlastTemplate(assets));
             break;
         case PickUpKind::NegativBomb:
             root.addComponent<NegativBombScript>().negativBombExplo =

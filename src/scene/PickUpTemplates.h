@@ -32,8 +32,8 @@ enum class PickUpKind {
     PatternMultiplier,
 };
 inline constexpr PickUpKind kAllPickUpKinds[] = {
-    PickUpKind::Coin,        PickUpKind::Magnet,       PickUpKind::Paintbrush,
-    PickUpKind::ColorBomb,   PickUpKind::NegativBomb,  PickUpKind::Clock,
+    PickUpKind::Coin,         PickUpKind::Magnet,          PickUpKind::Paintbrush,
+    PickUpKind::ColorBomb,    PickUpKind::NegativBomb,     PickUpKind::Clock,
     PickUpKind::ScorePointer, PickUpKind::SnakeMultiplier, PickUpKind::PatternMultiplier,
 };
 

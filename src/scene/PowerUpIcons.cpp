@@ -11,8 +11,8 @@ namespace scene {
 namespace {
 
 struct Icon {
-    const char* name;     // the icon image
-    const char* slider;   // its bar
+    const char* name;    // the icon image
+    const char* slider;  // its bar
     const char* label;
     engine::Color colour;
 };

@@ -23,10 +23,12 @@ engine::GameObject& buildLogo(engine::GameObject& parent) {
     for (int i = 0; i < 8; ++i) {
         const float x = -385.0f + 110.0f * static_cast<float>(i);
         const float y = (i % 2 == 0) ? 110.0f : 90.0f;
-        engine::Image& shadow = ui::image(logo, "logoCubeShadow" + std::to_string(i), {x + 8, y - 8}, {92, 92},
-                                          {0.0f, 0.0f, 0.0f, 0.25f});
+        engine::Image& shadow =
+            ui::image(logo, "logoCubeShadow" + std::to_string(i), {x + 8, y - 8}, {92, 92}, {0.0f, 0.0f, 0.0f, 0.25f});
         shadow.setRaycastTarget(false);
-        ui::image(logo, "logoCube" + std::to_string(i), {x, y}, {92, 92}, kGameColourTable[static_cast<size_t>(i)].uiTint).setRaycastTarget(false);
+        ui::image(logo, "logoCube" + std::to_string(i), {x, y}, {92, 92},
+                  kGameColourTable[static_cast<size_t>(i)].uiTint)
+            .setRaycastTarget(false);
     }
     engine::Text& shade = ui::text(logo, "logoTitleShadow", {6, -66}, {980, 200}, "CUBILOOM", 168);
     shade.setColor({0.10f, 0.10f, 0.18f, 0.45f});

@@ -11,8 +11,8 @@ engine::GameObject& canvas(engine::World& world, const std::string& name, int so
     return g;
 }
 
-engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
-                         engine::Vec2 size, engine::Vec2 anchor) {
+engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                         engine::Vec2 anchor) {
     engine::GameObject& g = parent.createChild(name);
     g.addComponent<engine::RectTransform>().place(anchor, position, size);
     return g;
@@ -24,15 +24,15 @@ engine::GameObject& fullScreen(engine::GameObject& parent, const std::string& na
     return g;
 }
 
-engine::Image& image(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
-                     engine::Vec2 size, engine::Color colour, engine::Vec2 anchor) {
+engine::Image& image(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                     engine::Color colour, engine::Vec2 anchor) {
     engine::Image& img = node(parent, name, position, size, anchor).addComponent<engine::Image>();
     img.setColor(colour);
     return img;
 }
 
-engine::Text& text(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
-                   engine::Vec2 size, const std::string& value, float fontSize, engine::Vec2 anchor) {
+engine::Text& text(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                   const std::string& value, float fontSize, engine::Vec2 anchor) {
     engine::Text& t = node(parent, name, position, size, anchor).addComponent<engine::Text>();
     t.setText(value);
     t.setFontSize(fontSize);
@@ -40,9 +40,8 @@ engine::Text& text(engine::GameObject& parent, const std::string& name, engine::
     return t;
 }
 
-engine::Button& button(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
-                       engine::Vec2 size, engine::Color colour, const std::string& label, float fontSize,
-                       engine::Vec2 anchor) {
+engine::Button& button(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                       engine::Color colour, const std::string& label, float fontSize, engine::Vec2 anchor) {
     engine::Image& face = image(parent, name, position, size, colour, anchor);
     engine::Button& b = face.gameObject().addComponent<engine::Button>();
     b.setTargetGraphic(&face);
@@ -53,8 +52,8 @@ engine::Button& button(engine::GameObject& parent, const std::string& name, engi
     return b;
 }
 
-engine::Image& bar(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
-                   engine::Vec2 size, engine::Color colour, engine::Vec2 anchor) {
+engine::Image& bar(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                   engine::Color colour, engine::Vec2 anchor) {
     engine::Image& back = image(parent, name + "Back", position, size, kBarBack, anchor);
     engine::Image& fill = image(back.gameObject(), name, {0, 0}, size, colour);
     fill.gameObject().getComponent<engine::RectTransform>()->stretch(4, 4, 4, 4);

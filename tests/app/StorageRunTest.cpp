@@ -34,7 +34,9 @@ struct Folders {
         ::chmod(path.c_str(), 0644);
         return path;
     }
-    std::string args(const std::string& script) const { return "--headless --seed 2 --data-dir " + data + " --script " + script; }
+    std::string args(const std::string& script) const {
+        return "--headless --seed 2 --data-dir " + data + " --script " + script;
+    }
 };
 
 // A player who passed the terms and named themselves, with coins to lose.
@@ -115,20 +117,21 @@ TEST(StorageRun, AReadOnlyFolderIsSaidPlainlyOnTheStartPageAndItsProgressPlayed)
     Folders f;
     firstRun(f);
     const std::string readOnly = f.script(
-        "ro.txt", std::string(kReturningPlayer) +
-                      "expect-active storageNoticePanel true\n"
-                      "expect-text storageNoticeText \"The data folder is read-only: your progress is not being saved.\"\n"
-                      "set-int Coins 7\n"
-                      "tap playButton\n"
-                      "wait 0.2\n");
+        "ro.txt",
+        std::string(kReturningPlayer) +
+            "expect-active storageNoticePanel true\n"
+            "expect-text storageNoticeText \"The data folder is read-only: your progress is not being saved.\"\n"
+            "set-int Coins 7\n"
+            "tap playButton\n"
+            "wait 0.2\n");
     std::string unavailable;
     int made = 0;
     for (ReadOnlyBy by : {ReadOnlyBy::BindMount, ReadOnlyBy::Permissions}) {
         SCOPED_TRACE(testing_support::nameOf(by));
         const std::string before = testing_support::folderDigest(f.data);
         std::string skip;
-        const BinaryRun r = runWith(
-            [&](std::string& why) { return testing_support::makeReadOnly(f.data, by, why); }, f.args(readOnly), skip);
+        const BinaryRun r = runWith([&](std::string& why) { return testing_support::makeReadOnly(f.data, by, why); },
+                                    f.args(readOnly), skip);
         testing_support::restoreReadOnly(f.data);
         if (!skip.empty()) {
             unavailable += std::string(testing_support::nameOf(by)) + ": " + skip + "; ";

@@ -1,6 +1,6 @@
 // The executable with a window, on a private Xvfb display.
-#include "support/TempDir.h"
 #include <gtest/gtest.h>
+#include "support/TempDir.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -18,7 +18,8 @@ TEST(WindowedRun, OpensTheDefaultWindowAndSavesTheLastFrame) {
     std::filesystem::create_directories(dir);
     const std::string png = dir + "/last.png";
     // DISPLAY now names the private server.
-    std::string cmd = std::string(CUBILOOM_BINARY) + " --frames 5 --seed 1 --data-dir " + dir + " --screenshot " + png + " 2>&1";
+    std::string cmd =
+        std::string(CUBILOOM_BINARY) + " --frames 5 --seed 1 --data-dir " + dir + " --screenshot " + png + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_TRUE(p);
     std::string out;

@@ -26,12 +26,14 @@ TEST_F(Spawner, TheStoredIdChoosesTheTemplateInTheTestOrder) {
         const char* field;
         int reads;
     } cases[] = {
-        {109, "player109", 1},     {104, "player104", 6},     {100, "player100", 10},  {13, "player013", 11},
-        {12002, "player012002", 12}, {12001, "player012001", 13}, {11002, "player011002", 14},
-        {11001, "player011001", 15}, {10, "player010", 16},   {5, "player005", 21},     {4004, "player004004", 22},
-        {4001, "player004001", 25}, {3, "player003", 26},     {2, "player002", 27},     {1, "player001", 27},
-        {4, "player001", 27},      {11, "player001", 27},     {12, "player001", 27},    {99, "player001", 27},
-        {110, "player001", 27},    {-1, "player001", 27},     {0, "player001", 27},
+        {109, "player109", 1},       {104, "player104", 6},       {100, "player100", 10},
+        {13, "player013", 11},       {12002, "player012002", 12}, {12001, "player012001", 13},
+        {11002, "player011002", 14}, {11001, "player011001", 15}, {10, "player010", 16},
+        {5, "player005", 21},        {4004, "player004004", 22},  {4001, "player004001", 25},
+        {3, "player003", 26},        {2, "player002", 27},        {1, "player001", 27},
+        {4, "player001", 27},        {11, "player001", 27},       {12, "player001", 27},
+        {99, "player001", 27},       {110, "player001", 27},      {-1, "player001", 27},
+        {0, "player001", 27},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -58,8 +60,8 @@ TEST_F(Spawner, ShopCharactersAndStrayIdsSpawnWithoutALoader) {
     const struct {
         int id;
         const char* field;
-    } cases[] = {{4, "player001"},    {11, "player001"}, {12, "player001"},        {99, "player001"},
-                 {110, "player001"},  {7, "player007"},  {12002, "player012002"}, {4003, "player004003"}};
+    } cases[] = {{4, "player001"},   {11, "player001"}, {12, "player001"},       {99, "player001"},
+                 {110, "player001"}, {7, "player007"},  {12002, "player012002"}, {4003, "player004003"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         select(c.id);
@@ -96,14 +98,14 @@ TEST_F(Spawner, ASavedSlotRebuildsItsPartsWithTheirCollidersOff) {
     inner.addComponent<engine::MeshRenderer>();
     inner.addComponent<engine::BoxCollider>();
 
-    ASSERT_TRUE(EditorSlotFile::Save(
-        5, contentOf({
-               {0, {0.1f, 0.2f, 0.3f}, {-90, 0, 0}, {0.5f, 0.5f, 0.5f}, {1, 0, 0}},
-               {87, {-0.1f, 0.2f, 0.3f}, {0, 45, 0}, {0.4f, 0.4f, 0.4f}, {0, 1, 0}},
-               {74, {0.3f, 0, 0}, {-90, 0, -90}, {0.8f, 0.8f, 0.8f}, {0.2f, 0.2f, 0.2f}},
-               {2, {0, 0.4f, 0}, {0, 0, 0}, {1, 1, 1}, {0, 0, 1}},
-               {44, {0, -0.1f, 0.25f}, {10, 20, 30}, {0.6f, 0.7f, 0.8f}, {0.9f, 0.8f, 0.7f}},
-           })));
+    ASSERT_TRUE(
+        EditorSlotFile::Save(5, contentOf({
+                                    {0, {0.1f, 0.2f, 0.3f}, {-90, 0, 0}, {0.5f, 0.5f, 0.5f}, {1, 0, 0}},
+                                    {87, {-0.1f, 0.2f, 0.3f}, {0, 45, 0}, {0.4f, 0.4f, 0.4f}, {0, 1, 0}},
+                                    {74, {0.3f, 0, 0}, {-90, 0, -90}, {0.8f, 0.8f, 0.8f}, {0.2f, 0.2f, 0.2f}},
+                                    {2, {0, 0.4f, 0}, {0, 0, 0}, {1, 1, 1}, {0, 0, 1}},
+                                    {44, {0, -0.1f, 0.25f}, {10, 20, 30}, {0.6f, 0.7f, 0.8f}, {0.9f, 0.8f, 0.7f}},
+                                })));
     // Another slot's parts must not come along.
     ASSERT_TRUE(EditorSlotFile::Save(4, contentOf({{3, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {1, 1, 1}}})));
 
@@ -138,7 +140,8 @@ TEST_F(Spawner, ASavedSlotRebuildsItsPartsWithTheirCollidersOff) {
     EXPECT_EQ(first.getComponent<engine::MeshRenderer>()->sharedMaterial()->color(), engine::Color(1, 0, 0, 1));
     EXPECT_EQ(second.getComponent<engine::MeshRenderer>()->sharedMaterial()->color(), engine::Color(0, 1, 0, 1));
     // The part is placed relative to the character wherever it stands.
-    EXPECT_TRUE(engine::approx(first.transform().position(), character->transform().transformPoint({0.1f, 0.2f, 0.3f})));
+    EXPECT_TRUE(
+        engine::approx(first.transform().position(), character->transform().transformPoint({0.1f, 0.2f, 0.3f})));
 
     // Colliders: the box, else the mesh; never a child's, never both.
     EXPECT_FALSE(first.getComponent<engine::BoxCollider>()->enabled());
@@ -147,13 +150,14 @@ TEST_F(Spawner, ASavedSlotRebuildsItsPartsWithTheirCollidersOff) {
     EXPECT_FALSE(fixture.getComponent<engine::BoxCollider>()->enabled());
     EXPECT_TRUE(fixture.getComponent<engine::MeshCollider>()->enabled());
     EXPECT_TRUE(fixture.child(0).getComponent<engine::BoxCollider>()->enabled());
-    EXPECT_EQ(fixture.child(0).getComponent<engine::MeshRenderer>()->sharedMaterial()->color(), engine::Color(0, 0, 1, 1));
+    EXPECT_EQ(fixture.child(0).getComponent<engine::MeshRenderer>()->sharedMaterial()->color(),
+              engine::Color(0, 0, 1, 1));
 
     // The parts ride along with the character's body and do not push it about.
     tw.advance(0.5);
     EXPECT_EQ(character->childCount(), 5);
-    EXPECT_TRUE(engine::approx(first.transform().position(), character->transform().transformPoint({0.1f, 0.2f, 0.3f}),
-                               1e-3f));
+    EXPECT_TRUE(
+        engine::approx(first.transform().position(), character->transform().transformPoint({0.1f, 0.2f, 0.3f}), 1e-3f));
 }
 
 TEST_F(Spawner, ADamagedSlotFileGivesTheBareBodyAndTheSpawnGoesOn) {
@@ -188,7 +192,8 @@ TEST_F(Spawner, APictureTakesOnlyItsOwnChildrenAsCellsAfterTheParts) {
     EXPECT_EQ(events(), (std::vector<std::string>{"raster on", "part made; camera and controller hold player100"}));
     EXPECT_TRUE(b.isRasterOn);
     ASSERT_EQ(b.cells.size(), static_cast<size_t>(StandInPictureBuilder::cellCount));
-    for (int i = 0; i < StandInPictureBuilder::cellCount; ++i) EXPECT_EQ(b.cells[static_cast<size_t>(i)], &picture.child(i));
+    for (int i = 0; i < StandInPictureBuilder::cellCount; ++i)
+        EXPECT_EQ(b.cells[static_cast<size_t>(i)], &picture.child(i));
     EXPECT_EQ(partsOf(b.localPlayer.get()), 2);
     EXPECT_EQ(b.localPlayer->parent(), nullptr);
     EXPECT_FALSE(b.localPlayer->getComponent<PlayerLevelMovement>()->enabled());
@@ -205,8 +210,9 @@ TEST_F(Spawner, SwappedBuildsItsBoardThenTheCharacterThenItsParts) {
     b.swappedLevelMiddle = engine::Ref<engine::GameObject>(&templateNamed("SwappedMiddle"));
     b.eyes06GO = engine::Ref<engine::GameObject>(&witnessPart(86));
     b.GenerateSwappedSnake();
-    EXPECT_EQ(events(), (std::vector<std::string>{"board SwappedMiddle", "part made; camera and controller hold player109",
-                                                  "done with 1 parts"}));
+    EXPECT_EQ(events(),
+              (std::vector<std::string>{"board SwappedMiddle", "part made; camera and controller hold player109",
+                                        "done with 1 parts"}));
     ASSERT_NE(b.localPlayer.get(), nullptr);
     EXPECT_EQ(b.localPlayer->name(), "player109");
     // At the template's own pose.

@@ -32,7 +32,8 @@ TEST_F(CharacterTemplates, EveryTemplateIsAPlayableCharacter) {
         const auto* box = t.getComponent<engine::BoxCollider>();
         ASSERT_NE(box, nullptr);
         EXPECT_FALSE(box->isTrigger());
-        EXPECT_EQ(box->size(), engine::Vec3(scene::kCharacterBoxSize, scene::kCharacterBoxSize, scene::kCharacterBoxSize));
+        EXPECT_EQ(box->size(),
+                  engine::Vec3(scene::kCharacterBoxSize, scene::kCharacterBoxSize, scene::kCharacterBoxSize));
         const auto* body = t.getComponent<engine::Rigidbody>();
         ASSERT_NE(body, nullptr);
         EXPECT_FALSE(body->isKinematic());

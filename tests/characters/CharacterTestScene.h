@@ -106,7 +106,8 @@ public:
             events().push_back("raster on");
         };
         SpawnCharacter(steps);
-        for (int i = 0; i < std::min(cellCount, gameObject().childCount()); ++i) cells.push_back(&gameObject().child(i));
+        for (int i = 0; i < std::min(cellCount, gameObject().childCount()); ++i)
+            cells.push_back(&gameObject().child(i));
     }
 };
 

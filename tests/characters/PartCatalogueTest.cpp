@@ -47,10 +47,10 @@ TEST_F(Catalogue, CodesGiveTheirTemplatesAndStrayCodesGiveEyes01) {
         int code;
         const char* field;
     } cases[] = {
-        {0, "eyes01GO"},      {-7, "eyes01GO"},    {87, "eyes01GO"},      {INT_MIN, "eyes01GO"}, {INT_MAX, "eyes01GO"},
-        {1, "eyes01GO"},      {4, "eyes04_1GO"},   {5, "eyes05_1GO"},     {43, "other19GO"},     {44, "beard04GO"},
-        {45, "boss01_1GO"},   {64, "boss20_1GO"},  {66, "effects02GO"},   {67, "eyes04_2GO"},    {73, "boss20_2GO"},
-        {79, "horn06_1GO"},   {80, "horn06_2GO"},  {82, "horn07_2GO"},    {85, "effects05GO"},   {86, "eyes06GO"},
+        {0, "eyes01GO"},    {-7, "eyes01GO"},   {87, "eyes01GO"},    {INT_MIN, "eyes01GO"}, {INT_MAX, "eyes01GO"},
+        {1, "eyes01GO"},    {4, "eyes04_1GO"},  {5, "eyes05_1GO"},   {43, "other19GO"},     {44, "beard04GO"},
+        {45, "boss01_1GO"}, {64, "boss20_1GO"}, {66, "effects02GO"}, {67, "eyes04_2GO"},    {73, "boss20_2GO"},
+        {79, "horn06_1GO"}, {80, "horn06_2GO"}, {82, "horn07_2GO"},  {85, "effects05GO"},   {86, "eyes06GO"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -124,7 +124,8 @@ TEST_F(Catalogue, LoadButtonAppendsTheSavedPartsAsTheyWere) {
         for (int c = 0; c < p.childCount(); ++c) {
             EXPECT_EQ(colourOf(p.child(c)), opaque);
             for (int g = 0; g < p.child(c).childCount(); ++g)
-                EXPECT_EQ(colourOf(p.child(c).child(g)), colourOf(editor->LoadEditorObjects(s.code)->child(c).child(g)));
+                EXPECT_EQ(colourOf(p.child(c).child(g)),
+                          colourOf(editor->LoadEditorObjects(s.code)->child(c).child(g)));
         }
         // In the editor the loaded parts stay touchable.
         EXPECT_TRUE(p.getComponent<engine::BoxCollider>()->enabled());

@@ -27,7 +27,8 @@ Bytes layoutOf(int slot, const nrbf::EditorSlotContent& c) {
     s.header();
     s.u8(12).i32(2).str(nrbf::NrbfWriter().libraryName());
     s.u8(5).i32(1).str(EditorSlotFile::ClassName(slot)).i32(5);
-    for (const char* name : {"typeOfInstantiatedChild", "savedPositions", "savedRotations", "savedScale", "savedTexture"})
+    for (const char* name :
+         {"typeOfInstantiatedChild", "savedPositions", "savedRotations", "savedScale", "savedTexture"})
         s.str(name);
     for (int i = 0; i < 5; ++i) s.u8(7);
     s.u8(8);
@@ -47,7 +48,9 @@ Bytes layoutOf(int slot, const nrbf::EditorSlotContent& c) {
 
 Bytes fileBytes(int slot) { return engine::AtomicFile::read(EditorSlotFile::Path(slot)).value_or(Bytes{}); }
 
-void writeFile(int slot, const Bytes& bytes) { ASSERT_TRUE(engine::AtomicFile::write(EditorSlotFile::Path(slot), bytes)); }
+void writeFile(int slot, const Bytes& bytes) {
+    ASSERT_TRUE(engine::AtomicFile::write(EditorSlotFile::Path(slot), bytes));
+}
 
 class SlotFiles : public CharacterScene {
 protected:
@@ -184,7 +187,8 @@ TEST_F(SlotFiles, DamagedFilesLoadNothingWithTheNoLoadLine) {
     auto written = [](nrbf::EditorSlotContent c) {
         return *nrbf::NrbfWriter().write(nrbf::SaveRecords::makeEditorSlot("EditorSlot6Data", std::move(c)));
     };
-    auto good = contentOf({{3, {0, 1, 0}, {0, 0, 0}, {1, 1, 1}, {1, 1, 1}}, {4, {0, 1, 0}, {0, 0, 0}, {1, 1, 1}, {1, 1, 1}}});
+    auto good =
+        contentOf({{3, {0, 1, 0}, {0, 0, 0}, {1, 1, 1}, {1, 1, 1}}, {4, {0, 1, 0}, {0, 0, 0}, {1, 1, 1}, {1, 1, 1}}});
     const Bytes whole = written(good);
 
     auto shortPositions = good;

@@ -110,7 +110,8 @@ TEST_F(TemplateShots, TheShopCharactersAndTheSlotBodiesSideBySide) {
         engine::GameObject& floor = w.createObject("Floor");
         floor.transform().setPosition({0, -0.05f, -1.3f});
         floor.transform().setLocalScale({12, 0.1f, 5.4f});
-        floor.addComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, engine::Material::create({0.42f, 0.45f, 0.5f}));
+        floor.addComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube,
+                                                 engine::Material::create({0.42f, 0.45f, 0.5f}));
         // Back row: shop characters 1 to 9; middle row: 10 to 18; front row: the ten slot bodies.
         const auto& kinds = CharacterFields::Kinds();
         for (size_t i = 0; i < kinds.size(); ++i) {
@@ -139,8 +140,8 @@ TEST_F(TemplateShots, AllEightySixParts) {
     tw->loadScene([&](engine::World& w) {
         scene::registerPartTemplates(w.assets());
         cam = &camera(w, {0, 0, -7.2f}, {0, 0, 0}, {35, -25, 0});
-        constexpr Color kTints[] = {{1, 0.35f, 0.35f}, {0.4f, 0.85f, 0.4f}, {0.45f, 0.6f, 1}, {1, 0.75f, 0.3f},
-                                    {0.95f, 0.55f, 0.9f}, {1, 1, 1}};
+        constexpr Color kTints[] = {{1, 0.35f, 0.35f}, {0.4f, 0.85f, 0.4f},  {0.45f, 0.6f, 1},
+                                    {1, 0.75f, 0.3f},  {0.95f, 0.55f, 0.9f}, {1, 1, 1}};
         const auto& kinds = PartCatalogue::Kinds();
         for (size_t i = 0; i < kinds.size(); ++i) {
             const int column = static_cast<int>(i % 11), row = static_cast<int>(i / 11);

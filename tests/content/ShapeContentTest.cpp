@@ -77,14 +77,14 @@ TEST(ShapeContent, MalformedEntriesAreNamedAndLeftOutWhileTheRestReads) {
         {"no pieces along an arc",
          R"("Bad": {"main": [{"arc": "Cube", "centre": [0, 0, 0], "radius": 1, "from": 0, "to": 1, "count": 0, "size": [1, 1, 1]}]})"},
         {"a step of no kind", R"("Bad": {"main": [{"spin": "Cube"}]})"},
-        {"a colour not in the palette",
-         R"("Bad": {"main": [], "accents": [{"colour": "mauve", "shape": []}]})"},
+        {"a colour not in the palette", R"("Bad": {"main": [], "accents": [{"colour": "mauve", "shape": []}]})"},
         {"no main shape", R"("Bad": {"trim": []})"},
         {"a scale of 0", R"("Bad": {"scale": 0, "main": []})"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> problems;
-        const ShapeLibrary lib = ShapeLibrary::parse(R"({"ink": [0, 0, 0]})", "{" + good + ", " + c.parts + "}", "{}", problems);
+        const ShapeLibrary lib =
+            ShapeLibrary::parse(R"({"ink": [0, 0, 0]})", "{" + good + ", " + c.parts + "}", "{}", problems);
         EXPECT_EQ(problems.size(), 1u) << c.what;
         if (!problems.empty()) EXPECT_EQ(problems[0].rfind("parts.json: Bad", 0), 0u) << c.what << ": " << problems[0];
         EXPECT_EQ(lib.part("Bad"), nullptr) << c.what;

@@ -17,8 +17,8 @@ const std::array<std::string, 8> kColours = {"red", "green", "blue", "orange", "
 class ColourButtons : public ControllerScene {
 protected:
     bool* flag(int c) {
-        bool* flags[8] = {&gm->isRedButtonActive,    &gm->isGreenButtonActive, &gm->isBlueButtonActive,
-                          &gm->isOrangeButtonActive, &gm->isPinkButtonActive,  &gm->isYellowButtonActive,
+        bool* flags[8] = {&gm->isRedButtonActive,       &gm->isGreenButtonActive, &gm->isBlueButtonActive,
+                          &gm->isOrangeButtonActive,    &gm->isPinkButtonActive,  &gm->isYellowButtonActive,
                           &gm->isTourquoisButtonActive, &gm->isVioletButtonActive};
         return flags[c];
     }
@@ -109,8 +109,8 @@ TEST_F(ColourButtons, ColourHandlersReachTheCharacterRegisteredAtTheTap) {
     gm->YellowButton_isClicked();
     gm->TourquoisButton_isClicked();
     gm->VioletButton_isClicked();
-    EXPECT_EQ(interaction->calls, (std::vector<std::string>{"Red", "Green", "Blue", "Orange", "Pink", "Yellow",
-                                                             "Tourquois", "Violet"}));
+    EXPECT_EQ(interaction->calls,
+              (std::vector<std::string>{"Red", "Green", "Blue", "Orange", "Pink", "Yellow", "Tourquois", "Violet"}));
 
     // A new character replaces the old one; the next tap goes to it.
     tw.world().destroyImmediate(interaction->gameObject());
@@ -146,9 +146,9 @@ TEST_F(ColourButtons, WithoutACharacterTheHandlersLogAndStop) {
 TEST_F(ColourButtons, SnakeScenariosShowTheirRowAndAnyOtherValueShowsRowOne) {
     enum { R, G, B, O, P, Y, T, V };
     const std::set<int> rows[18] = {
-        {R, G, B}, {O, P, T}, {R, B, Y}, {G, O, V}, {B, Y, T}, {G, P, T}, {Y, T, V},
-        {R, G, B, Y}, {R, G, Y, T}, {O, P, Y, T}, {G, O, P, T}, {G, Y, T, V}, {G, O, T, V}, {B, O, Y, T},
-        {R, G, B, Y, T}, {G, B, O, Y, T}, {G, O, P, Y, T}, {G, O, Y, T, V},
+        {R, G, B},    {O, P, T},    {R, B, Y},       {G, O, V},       {B, Y, T},       {G, P, T},
+        {Y, T, V},    {R, G, B, Y}, {R, G, Y, T},    {O, P, Y, T},    {G, O, P, T},    {G, Y, T, V},
+        {G, O, T, V}, {B, O, Y, T}, {R, G, B, Y, T}, {G, B, O, Y, T}, {G, O, P, Y, T}, {G, O, Y, T, V},
     };
     // Each scenario after a different one, so every call must set all eight.
     for (int s = 18; s >= 1; --s) {

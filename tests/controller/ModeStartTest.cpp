@@ -9,8 +9,8 @@ using namespace controller_test;
 namespace {
 
 const char* const kModeMenu[] = {
-    "patternPlayButton",    "snakePlayButton",      "levelButton",          "challengeButton",
-    "paintButton",          "paint10_10PlayButton", "paint20_20PlayButton", "paint30_30PlayButton",
+    "patternPlayButton",    "snakePlayButton",      "levelButton",           "challengeButton",
+    "paintButton",          "paint10_10PlayButton", "paint20_20PlayButton",  "paint30_30PlayButton",
     "paint40_40PlayButton", "paintX_XPlayButton",   "characterEditorButton", "backFromPlayMode",
     "paintCBNButton",
 };

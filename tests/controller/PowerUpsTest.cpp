@@ -26,11 +26,8 @@ TEST_F(PowerUps, IconsTakeTheNextFreePlacesAfterThePaintbrush) {
         float multiplierX, magnetX;  // 0: not checked
     };
     const Case cases[] = {
-        {false, false, true, 0, -370},
-        {true, false, true, 0, -200},
-        {false, true, true, -370, -200},
-        {true, true, true, -200, -30},
-        {true, true, false, -200, 0},
+        {false, false, true, 0, -370}, {true, false, true, 0, -200}, {false, true, true, -370, -200},
+        {true, true, true, -200, -30}, {true, true, false, -200, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.paintbrush << c.patternMultiplier << c.magnet);

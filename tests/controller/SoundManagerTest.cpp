@@ -19,9 +19,7 @@ protected:
         sm = SoundManagerScript::instance.get();
         ASSERT_NE(sm, nullptr);
     }
-    engine::AudioSource* track(const std::string& name) {
-        return object(name).getComponent<engine::AudioSource>();
-    }
+    engine::AudioSource* track(const std::string& name) { return object(name).getComponent<engine::AudioSource>(); }
     std::string current() {
         engine::AudioSource* c = sm->currentBGMusic.get();
         return c ? c->gameObject().name() : "";
@@ -51,11 +49,10 @@ TEST_F(SoundManager, LevelNumbersChooseTheirTracks) {
         int level;
         const char* track;
     } table[] = {
-        {0, "levelMusic01"},  {1, "levelMusic01"},  {4, "levelMusic01"},  {5, "bossMusic01"},
-        {6, "levelMusic02"},  {10, "bossMusic02"},  {13, "levelMusic03"}, {15, "bossMusic01"},
-        {19, "levelMusic04"}, {20, "bossMusic02"},  {24, "levelMusic05"}, {25, "bossMusic01"},
-        {26, "levelMusic01"}, {31, "levelMusic02"}, {35, "bossMusic01"},  {38, "levelMusic03"},
-        {40, "bossMusic02"},  {41, "levelMusic04"}, {45, "bossMusic01"},  {49, "levelMusic05"},
+        {0, "levelMusic01"},  {1, "levelMusic01"},  {4, "levelMusic01"},  {5, "bossMusic01"},   {6, "levelMusic02"},
+        {10, "bossMusic02"},  {13, "levelMusic03"}, {15, "bossMusic01"},  {19, "levelMusic04"}, {20, "bossMusic02"},
+        {24, "levelMusic05"}, {25, "bossMusic01"},  {26, "levelMusic01"}, {31, "levelMusic02"}, {35, "bossMusic01"},
+        {38, "levelMusic03"}, {40, "bossMusic02"},  {41, "levelMusic04"}, {45, "bossMusic01"},  {49, "levelMusic05"},
         {50, "bossMusic02"},
     };
     for (const auto& row : table) EXPECT_EQ(trackFor(row.level), row.track) << "level " << row.level;

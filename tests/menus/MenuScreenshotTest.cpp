@@ -1,9 +1,9 @@
 // The start page and the mode menu as the executable draws them in a window, on a private
 // Xvfb display: the background is one of the ten menu colours and each screen shows its own
 // buttons.
+#include <gtest/gtest.h>
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
-#include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
@@ -50,8 +50,8 @@ Rgb commonest(const engine::PixelImage& img) {
 }
 
 const Rgb kBackgrounds[] = {
-    {0.8117f, 0.545f, 0.6934f}, {0.7721f, 0.545f, 0.8117f}, {0.6372f, 0.545f, 0.8117f}, {0.545f, 0.6102f, 0.8117f},
-    {0.545f, 0.8117f, 0.8015f}, {0.545f, 0.8117f, 0.5497f}, {0.7223f, 0.8117f, 0.545f}, {0.8117f, 0.7487f, 0.545f},
+    {0.8117f, 0.545f, 0.6934f}, {0.7721f, 0.545f, 0.8117f},  {0.6372f, 0.545f, 0.8117f}, {0.545f, 0.6102f, 0.8117f},
+    {0.545f, 0.8117f, 0.8015f}, {0.545f, 0.8117f, 0.5497f},  {0.7223f, 0.8117f, 0.545f}, {0.8117f, 0.7487f, 0.545f},
     {0.8117f, 0.6298f, 0.545f}, {0.8113f, 0.5434f, 0.5434f},
 };
 constexpr Rgb kPlayGreen{0.16f, 0.72f, 0.36f};
@@ -73,7 +73,8 @@ TEST(MenuScreenshot, StartPageAndModeMenuOverAMenuBackground) {
                      dir.c_str(), dir.c_str());
         std::fclose(f);
     }
-    const testing_support::BinaryRun run = testing_support::runCubiloom("--seed 4 --data-dir " + dir + "/data --script " + script);
+    const testing_support::BinaryRun run =
+        testing_support::runCubiloom("--seed 4 --data-dir " + dir + "/data --script " + script);
     const std::string& out = run.out;
     ASSERT_EQ(run.status, 0) << out;
 

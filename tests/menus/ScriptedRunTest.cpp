@@ -1,6 +1,6 @@
 // The executable runs the start page's demo script: terms, name entry, Play and back.
-#include "support/TempDir.h"
 #include <gtest/gtest.h>
+#include "support/TempDir.h"
 
 #include <cstdio>
 #include <filesystem>

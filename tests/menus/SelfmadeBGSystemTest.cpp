@@ -87,9 +87,8 @@ TEST_F(MenuBackground, WavesAppearTwoSecondsApartGrowShrinkAndComeBackRecoloured
     std::vector<const engine::Material*> coloursBefore;
     for (const Object& c : bg->cubeArray01) {
         before.push_back(c->transform().position());
-        coloursBefore.push_back(c->getComponent<engine::MeshRenderer>()
-                                    ? ownMaterial(*c).get()
-                                    : ownMaterial(c->child(0)).get());
+        coloursBefore.push_back(c->getComponent<engine::MeshRenderer>() ? ownMaterial(*c).get()
+                                                                        : ownMaterial(c->child(0)).get());
     }
     tw.advance(1.75);  // 5.95 s: shrunk away
     for (const Object& c : bg->cubeArray01) EXPECT_LT(scaleOf(c), 0.05f);
@@ -140,7 +139,8 @@ protected:
             engine::GameObject& t = assets.create(kTemplates[i]);
             t.transform().setPosition({5, 6, 7});
             if (i != 3) t.addComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube);
-            if (i == 1 || i == 3) t.createChild("part").addComponent<engine::MeshRenderer>(engine::PrimitiveType::Sphere);
+            if (i == 1 || i == 3)
+                t.createChild("part").addComponent<engine::MeshRenderer>(engine::PrimitiveType::Sphere);
             if (i == 2) t.createChild("bare");
         }
         const char* names[9] = {"red", "green", "blue", "yellow", "tourquois", "violet", "pink", "orange", "grey"};
@@ -155,8 +155,8 @@ protected:
             Object* t[9] = {&bg->bgCube,   &bg->bgCube02, &bg->bgCube03, &bg->bgCube04, &bg->bgCube05,
                             &bg->bgCube06, &bg->bgCube07, &bg->bgCube08, &bg->bgCube09};
             for (int i = 0; i < 9; ++i) *t[i] = Object(assets.find(kTemplates[i]));
-            MaterialRef* m[9] = {&bg->red,       &bg->green,  &bg->blue, &bg->yellow, &bg->tourquois,
-                                 &bg->violet,    &bg->pink,   &bg->orange, &bg->grey};
+            MaterialRef* m[9] = {&bg->red,    &bg->green, &bg->blue,   &bg->yellow, &bg->tourquois,
+                                 &bg->violet, &bg->pink,  &bg->orange, &bg->grey};
             for (int i = 0; i < 9; ++i) *m[i] = materials[i];
             bg->bgCubesHolder = Object(holder);
             bg->cubeArray01.resize(wave01);

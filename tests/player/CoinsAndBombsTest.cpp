@@ -53,7 +53,9 @@ protected:
     }
 
     const ColourMaterialSet& materials() { return scene::colourMaterials(assets()); }
-    int colourAt(int x, int z) const { return player_test::kBoard[static_cast<size_t>(2 - z)][static_cast<size_t>(x + 1)]; }
+    int colourAt(int x, int z) const {
+        return player_test::kBoard[static_cast<size_t>(2 - z)][static_cast<size_t>(x + 1)];
+    }
     const std::shared_ptr<engine::Material>& materialOf(engine::GameObject& c) {
         return c.getComponent<engine::MeshRenderer>()->sharedMaterial();
     }
@@ -67,8 +69,8 @@ protected:
     }
     // A filled cell of the next ring round the board, which no blast over the middle may reach.
     engine::GameObject& outsideCell(bool filled) {
-        engine::GameObject& cell = world().instantiate(scene::cubeTemplate(assets(), 1), {2, -scene::kCubeCellSurface, 1},
-                                                       engine::Quat{});
+        engine::GameObject& cell =
+            world().instantiate(scene::cubeTemplate(assets(), 1), {2, -scene::kCubeCellSurface, 1}, engine::Quat{});
         tw.step();  // a cube starts out unfilled
         scene::cubeOfCell(cell).getComponent<ColoredCubeScript>()->touched = filled;
         return scene::cubeOfCell(cell);
@@ -77,8 +79,8 @@ protected:
 
 TEST_F(CoinsAndBombs, TheMagnetPullsACoinNinePercentOfTheWayEachStepAfterOneStepToArm) {
     engine::GameObject& character = spawn({0, 0.3f, -3});
-    engine::GameObject& coin = world().instantiate(scene::pickUpTemplate(assets(), scene::PickUpKind::Coin),
-                                                   {4, 0.9f, 6}, engine::Quat{});
+    engine::GameObject& coin =
+        world().instantiate(scene::pickUpTemplate(assets(), scene::PickUpKind::Coin), {4, 0.9f, 6}, engine::Quat{});
     auto& probe = coin.addComponent<StepProbe>();
     auto* script = coin.getComponent<CoinScript>();
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-const char* const kColourButtons[] = {"redButton",    "greenButton",  "blueButton",      "orangeButton",
-                                      "pinkButton",   "yellowButton", "tourquoisButton", "violetButton"};
+const char* const kColourButtons[] = {"redButton",  "greenButton",  "blueButton",      "orangeButton",
+                                      "pinkButton", "yellowButton", "tourquoisButton", "violetButton"};
 
 class ControlTaps : public testing_support::ScriptedGameScene {
 protected:
@@ -59,7 +59,8 @@ TEST_F(ControlTaps, TapsOnStartColourButtonsAndPauseNeverHopAndNeitherDoSwipesBe
         if (engine::GameObject* g = tw.find(b); g && engine::UiSystem::takesTaps(*g)) shownColours.push_back(b);
     ASSERT_FALSE(shownColours.empty());
     for (const std::string& b : shownColours) taps += "tap " + b + "\nwait 0.3\n";
-    script(taps + "tap pausePatternButton\nwait 0.5\ntap playAgainButton\nwait-active pauseAllGamesHolder false 10\nwait 1\n");
+    script(taps +
+           "tap pausePatternButton\nwait 0.5\ntap playAgainButton\nwait-active pauseAllGamesHolder false 10\nwait 1\n");
     EXPECT_TRUE(engine::approx(c->transform().position(), standing, 1e-3f)) << "a colour or pause tap hopped";
     EXPECT_FALSE(runEnded());
 

@@ -192,7 +192,8 @@ TEST_F(PickUps, ATeleportMovesTheCharacterAfterItsDelayAndTheCameraJumpsWithIt) 
 
     // Run by another component, the routine outlives a character that is gone.
     engine::GameObject& boss = world().createObject("boss");
-    boss.addComponent<player_test::TriggerCounter>().startRoutine(interaction(*character).Teleportation({0, 0, 0}, 0.1f));
+    boss.addComponent<player_test::TriggerCounter>().startRoutine(
+        interaction(*character).Teleportation({0, 0, 0}, 0.1f));
     world().destroyImmediate(*character);
     tw.advance(0.2);
 }

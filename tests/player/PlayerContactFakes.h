@@ -58,7 +58,9 @@ struct FakeContacts : engine::Behaviour<FakeContacts>, ObstacleContactLink, Pick
         calls.push_back(std::string(op) + " " + o.name() + (p.pLM ? "" : " (no pLM)"));
     }
     void LandingSpotHelper(PlayerInteraction& p, engine::GameObject& o) override { note("LandingSpotHelper", p, o); }
-    void OutOffGroundEntered(PlayerInteraction& p, engine::GameObject& o) override { note("OutOffGroundEntered", p, o); }
+    void OutOffGroundEntered(PlayerInteraction& p, engine::GameObject& o) override {
+        note("OutOffGroundEntered", p, o);
+    }
     void StayParentReset(PlayerInteraction& p, engine::GameObject& o) override { note("StayParentReset", p, o); }
     void FourNumber(PlayerInteraction& p, engine::GameObject& o) override { note("FourNumber", p, o); }
     void Lift(PlayerInteraction& p, engine::GameObject& o) override { note("Lift", p, o); }

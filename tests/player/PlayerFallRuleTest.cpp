@@ -43,7 +43,9 @@ TEST_F(FallRule, AFallIsASquaredSpeedAboveThirty) {
         {"hop movement, mid-hop", false, above,
          [](engine::GameObject& c, GameManager&) { c.getComponent<PlayerMovement>()->isJumping = true; }, nullptr},
         {"thrown onto the next board", false, above,
-         [](engine::GameObject& c, GameManager&) { c.getComponent<PlayerInteraction>()->endlessJumpingBackToStart = true; },
+         [](engine::GameObject& c, GameManager&) {
+             c.getComponent<PlayerInteraction>()->endlessJumpingBackToStart = true;
+         },
          nullptr},
         {"campaign, exactly 30", true, exactly30, nothing, nullptr},
         {"campaign, 30.01", true, above, nothing, "LevelGameOver"},

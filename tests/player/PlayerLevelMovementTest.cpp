@@ -107,7 +107,7 @@ TEST_F(CampaignMovement, AHopLeavesTheLiftAndTheSnapWaitsUntilItIsOver) {
     tw.pressKey(Key::W);
     EXPECT_EQ(c->parent(), nullptr) << "detached at once";
     EXPECT_TRUE(lm->moveAwayFromParent);
-    lift.transform().setPosition({9, 0, 9});  // the lift drives off; the hop goes on in world space
+    lift.transform().setPosition({9, 0, 9});               // the lift drives off; the hop goes on in world space
     lm->MoveToFullPositionAfterGettingChilded({9, 0, 9});  // the lift's own contact while leaving
     tw.advance(0.3);
     EXPECT_TRUE(engine::approx(pos(), {0.25f, 0, 4.1f}, 1e-4f)) << "one unit from the take-off point";

@@ -44,16 +44,14 @@ protected:
 TEST_F(HopMovement, SwipesChooseTheDirectionByTheLongerAxisWithTiesGoingSideways) {
     struct Case {
         Vec2 delta;
-        Vec3 normal;   // displacement with normal controls
+        Vec3 normal;  // displacement with normal controls
         float yaw;
     };
     const Case cases[] = {
-        {{100, 100}, {0, 0, 0}, -1},     // exactly 100 px on both axes is no swipe
-        {{101, 101}, {1, 0, 0}, 180},    // a tie is horizontal
-        {{-101, 0}, {-1, 0, 0}, 0},
-        {{30, 150}, {0, 0, 1}, 90},
-        {{-100, -101}, {0, 0, -1}, 270},
-        {{0, 100}, {0, 0, 0}, -1},
+        {{100, 100}, {0, 0, 0}, -1},   // exactly 100 px on both axes is no swipe
+        {{101, 101}, {1, 0, 0}, 180},  // a tie is horizontal
+        {{-101, 0}, {-1, 0, 0}, 0},      {{30, 150}, {0, 0, 1}, 90},
+        {{-100, -101}, {0, 0, -1}, 270}, {{0, 100}, {0, 0, 0}, -1},
     };
     for (bool swapped : {false, true}) {
         pm->isSwappedControllsActive = swapped;
@@ -158,8 +156,10 @@ TEST_F(HopMovement, TheSwipeStartPointMovesOnlyWhenASwipeIsTaken) {
     // is no swipe: there is no start point to measure it from.
     for (bool offByMode : {true, false}) {
         SCOPED_TRACE(offByMode ? "no mode ran" : "the component was off");
-        if (offByMode) gm->isGameStarted = false;
-        else pm->setEnabled(false);
+        if (offByMode)
+            gm->isGameStarted = false;
+        else
+            pm->setEnabled(false);
         world().input().touchBegan(0, {900, 900});
         tw.step();
         gm->isGameStarted = true;

@@ -103,7 +103,9 @@ protected:
         ledge->transform().setPosition({0, -0.5f, -1});
         ledge->addComponent<engine::BoxCollider>().setSize({1, 1, 1});
     }
-    engine::GameObject& cube(int x, int z) { return scene::cubeOfCell(*cells[static_cast<size_t>(z)][static_cast<size_t>(x + 1)]); }
+    engine::GameObject& cube(int x, int z) {
+        return scene::cubeOfCell(*cells[static_cast<size_t>(z)][static_cast<size_t>(x + 1)]);
+    }
     ColoredCubeScript& cubeScript(int x, int z) { return *cube(x, z).getComponent<ColoredCubeScript>(); }
 
     // The character on the ledge, settled.

@@ -131,7 +131,7 @@ TEST_F(SpawnPoints, APickUpFloatsAboveItsSpawnPointUprightAndTravelsWithTheBoard
     struct Case {
         const char* name;
         std::vector<uint32_t> draws;
-        int kind;  // 0 level, 1 Snake, 2 Pattern spawn point
+        int kind;         // 0 level, 1 Snake, 2 Pattern spawn point
         const char* tag;  // "" for nothing
         float height;
     };

@@ -35,13 +35,29 @@ TEST(MenuScreens, StartPageAndScoresAreUpAndEveryOtherMenuIsHidden) {
     for (const char* up : {"gameLogoHolder", "playButton", "moreShopsButton", "highscoreButton", "optionsButton",
                            "coinText", "patternHighscore", "snakeHighscore", "uiHighscore3DObject"})
         EXPECT_TRUE(shown(up)) << up;
-    for (const char* hidden :
-         {"patternPlayButton", "snakePlayButton", "levelButton", "challengeButton", "paintButton",
-          "characterEditorButton", "backFromPlayMode", "paint10_10PlayButton", "paint20_20PlayButton",
-          "paint30_30PlayButton", "paint40_40PlayButton", "paintX_XPlayButton", "paintCBNButton", "moreShopsHolder",
-          "characterEditorSlotsHolder", "newStuffUnlockedOnStartPageButton", "downloadNewGameOnStartPageButton",
-          "beginVideoFade", "loadNextLevelHolder", "agbHolder", "chooseNameHolder", "nameTooLongText",
-          "optionsHolder"})
+    for (const char* hidden : {"patternPlayButton",
+                               "snakePlayButton",
+                               "levelButton",
+                               "challengeButton",
+                               "paintButton",
+                               "characterEditorButton",
+                               "backFromPlayMode",
+                               "paint10_10PlayButton",
+                               "paint20_20PlayButton",
+                               "paint30_30PlayButton",
+                               "paint40_40PlayButton",
+                               "paintX_XPlayButton",
+                               "paintCBNButton",
+                               "moreShopsHolder",
+                               "characterEditorSlotsHolder",
+                               "newStuffUnlockedOnStartPageButton",
+                               "downloadNewGameOnStartPageButton",
+                               "beginVideoFade",
+                               "loadNextLevelHolder",
+                               "agbHolder",
+                               "chooseNameHolder",
+                               "nameTooLongText",
+                               "optionsHolder"})
         EXPECT_FALSE(shown(hidden)) << hidden;
 
     // Later siblings are drawn over earlier ones.

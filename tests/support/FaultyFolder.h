@@ -5,8 +5,8 @@
 // A way the machine does not allow says why; a set-up checks that the fault is really there.
 #include <fcntl.h>
 #include <sched.h>
-#include <sqlite3.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -67,7 +67,8 @@ inline bool refusesWrites(const std::string& dir, int* err = nullptr) {
     char block[8192] = {};
     size_t done = 0;
     ssize_t n = 0;
-    while (done < sizeof block && (n = ::write(fd, block + done, sizeof block - done)) > 0) done += static_cast<size_t>(n);
+    while (done < sizeof block && (n = ::write(fd, block + done, sizeof block - done)) > 0)
+        done += static_cast<size_t>(n);
     const bool failed = n < 0 || ::fsync(fd) != 0;
     if (err) *err = failed ? errno : 0;
     ::close(fd);
@@ -105,8 +106,7 @@ public:
             const std::string filler = dir_ + "/filler";
             int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             static char block[16384];
-            while (fd >= 0 && ::write(fd, block, sizeof block) > 0) {
-            }
+            while (fd >= 0 && ::write(fd, block, sizeof block) > 0) {}
             if (fd >= 0) ::close(fd);
         } else {
             ::signal(SIGXFSZ, SIG_IGN);  // a write over the limit then fails with EFBIG
@@ -127,8 +127,10 @@ public:
     }
 
     void drain() {
-        if (by_ == FullDiskBy::Tmpfs) ::unlink((dir_ + "/filler").c_str());
-        else ::setrlimit(RLIMIT_FSIZE, &saved_);
+        if (by_ == FullDiskBy::Tmpfs)
+            ::unlink((dir_ + "/filler").c_str());
+        else
+            ::setrlimit(RLIMIT_FSIZE, &saved_);
     }
 
 private:

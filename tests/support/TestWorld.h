@@ -32,7 +32,7 @@ public:
     void advance(double seconds, int maxFrames = 100000);
     void advanceReal(double seconds);
 
-    void pressKey(engine::Key k);          // down this frame, up the next
+    void pressKey(engine::Key k);  // down this frame, up the next
     // A one-finger swipe over `frames` frames, ending with the finger lifted.
     void swipe(engine::Vec2 from, engine::Vec2 to, int frames = 4);
     void tap(engine::Vec2 at);

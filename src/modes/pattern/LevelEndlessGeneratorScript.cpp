@@ -46,25 +46,22 @@ const std::array<Self::SizeStep, 20> kSizeSteps = {{
 // The templates of each phase in declaration order, which is the builders' size-table order.
 const std::array<std::array<Object Self::*, 20>, 3> kTemplates = {{
     {
-        &Self::pattern3_3_3, &Self::pattern3_3_5, &Self::pattern3_3_7, &Self::pattern3_3_9,
-        &Self::pattern3_3_11, &Self::pattern3_5_3, &Self::pattern3_5_5, &Self::pattern3_5_7,
-        &Self::pattern3_5_9, &Self::pattern3_5_11, &Self::pattern3_7_3, &Self::pattern3_7_5,
-        &Self::pattern3_7_7, &Self::pattern3_7_9, &Self::pattern3_7_11, &Self::pattern3_9_3,
-        &Self::pattern3_9_5, &Self::pattern3_9_7, &Self::pattern3_9_9, &Self::pattern3_9_11,
+        &Self::pattern3_3_3, &Self::pattern3_3_5, &Self::pattern3_3_7, &Self::pattern3_3_9, &Self::pattern3_3_11,
+        &Self::pattern3_5_3, &Self::pattern3_5_5, &Self::pattern3_5_7, &Self::pattern3_5_9, &Self::pattern3_5_11,
+        &Self::pattern3_7_3, &Self::pattern3_7_5, &Self::pattern3_7_7, &Self::pattern3_7_9, &Self::pattern3_7_11,
+        &Self::pattern3_9_3, &Self::pattern3_9_5, &Self::pattern3_9_7, &Self::pattern3_9_9, &Self::pattern3_9_11,
     },
     {
-        &Self::pattern4_3_3, &Self::pattern4_3_5, &Self::pattern4_3_7, &Self::pattern4_3_9,
-        &Self::pattern4_3_11, &Self::pattern4_5_3, &Self::pattern4_5_5, &Self::pattern4_5_7,
-        &Self::pattern4_5_9, &Self::pattern4_5_11, &Self::pattern4_7_3, &Self::pattern4_7_5,
-        &Self::pattern4_7_7, &Self::pattern4_7_9, &Self::pattern4_7_11, &Self::pattern4_9_3,
-        &Self::pattern4_9_5, &Self::pattern4_9_7, &Self::pattern4_9_9, &Self::pattern4_9_11,
+        &Self::pattern4_3_3, &Self::pattern4_3_5, &Self::pattern4_3_7, &Self::pattern4_3_9, &Self::pattern4_3_11,
+        &Self::pattern4_5_3, &Self::pattern4_5_5, &Self::pattern4_5_7, &Self::pattern4_5_9, &Self::pattern4_5_11,
+        &Self::pattern4_7_3, &Self::pattern4_7_5, &Self::pattern4_7_7, &Self::pattern4_7_9, &Self::pattern4_7_11,
+        &Self::pattern4_9_3, &Self::pattern4_9_5, &Self::pattern4_9_7, &Self::pattern4_9_9, &Self::pattern4_9_11,
     },
     {
-        &Self::pattern5_3_3, &Self::pattern5_3_5, &Self::pattern5_3_7, &Self::pattern5_3_9,
-        &Self::pattern5_3_11, &Self::pattern5_5_3, &Self::pattern5_5_5, &Self::pattern5_5_7,
-        &Self::pattern5_5_9, &Self::pattern5_5_11, &Self::pattern5_7_3, &Self::pattern5_7_5,
-        &Self::pattern5_7_7, &Self::pattern5_7_9, &Self::pattern5_7_11, &Self::pattern5_9_3,
-        &Self::pattern5_9_5, &Self::pattern5_9_7, &Self::pattern5_9_9, &Self::pattern5_9_11,
+        &Self::pattern5_3_3, &Self::pattern5_3_5, &Self::pattern5_3_7, &Self::pattern5_3_9, &Self::pattern5_3_11,
+        &Self::pattern5_5_3, &Self::pattern5_5_5, &Self::pattern5_5_7, &Self::pattern5_5_9, &Self::pattern5_5_11,
+        &Self::pattern5_7_3, &Self::pattern5_7_5, &Self::pattern5_7_7, &Self::pattern5_7_9, &Self::pattern5_7_11,
+        &Self::pattern5_9_3, &Self::pattern5_9_5, &Self::pattern5_9_7, &Self::pattern5_9_9, &Self::pattern5_9_11,
     },
 }};
 
@@ -217,14 +214,20 @@ float LevelEndlessGeneratorScript::JumpYExtraOf(int id) {
     if (id >= 100 && id <= 109) return 0.25f;
     switch (id) {
         case 13: return 0.2f;
-        case 12002: case 12001: case 11002: case 11001: return 0.3f;
+        case 12002:
+        case 12001:
+        case 11002:
+        case 11001: return 0.3f;
         case 10: return 0.31f;
         case 9: return -0.08f;
         case 8: return 0.3f;
         case 7: return 0.65f;
         case 6: return 0.3f;
         case 5: return 0.25f;
-        case 4004: case 4003: case 4002: case 4001: return 0.35f;
+        case 4004:
+        case 4003:
+        case 4002:
+        case 4001: return 0.35f;
         case 3: return 0.3f;
         case 2: return 0.25f;
         default: return kDefaultJumpYExtra;
@@ -270,4 +273,3 @@ void LevelEndlessGeneratorScript::SwitchPlayerMovementOff() {
     }
     movement->setEnabled(false);
 }
-

@@ -41,12 +41,12 @@ public:
     // One step of the 20-step cycle (g = (k - 1) mod 20 + 1 of step k): the board size, the slot
     // the board goes into, its placement offset, its jump step and where the old board goes.
     struct SizeStep {
-        int gridRow;           // row of the builders' size table
-        int slot;              // 1 or 2
+        int gridRow;  // row of the builders' size table
+        int slot;     // 1 or 2
         float dx, dz;
-        std::string_view jump;          // the hand-over jump's method name
+        std::string_view jump;           // the hand-over jump's method name
         std::string_view colourButtons;  // the colour-button hand-over's method name
-        char oldAxis;          // 'x' or 'z'
+        char oldAxis;                    // 'x' or 'z'
         float oldTarget;
     };
     // g = 1 to 20.

@@ -106,7 +106,8 @@ std::optional<AudioClip> Wav::decode(std::span<const uint8_t> bytes, std::string
             if (!((format == kFormatPcm && bits == 16) || (format == kFormatFloat && bits == 32)))
                 return fail(error, "unsupported sample format (16-bit PCM or 32-bit float only)");
             if (channels != 1 && channels != 2) return fail(error, "unsupported channel count");
-            if (rate != static_cast<uint32_t>(AudioClip::kSampleRate)) return fail(error, "sample rate is not 44100 Hz");
+            if (rate != static_cast<uint32_t>(AudioClip::kSampleRate))
+                return fail(error, "sample rate is not 44100 Hz");
             if (blockAlign != channels * bits / 8 || byteRate != rate * blockAlign)
                 return fail(error, "inconsistent format chunk");
             haveFmt = true;

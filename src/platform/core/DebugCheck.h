@@ -7,10 +7,9 @@
 #include <cstdlib>
 
 #if defined(CUBILOOM_DEBUG_CHECKS)
-#define CUBILOOM_CHECK(condition, message)                                                            \
-    ((condition) ? static_cast<void>(0)                                                               \
-                 : (std::fprintf(stderr, "%s:%d: check failed: %s (%s)\n", __FILE__, __LINE__, #condition, \
-                                 message),                                                            \
+#define CUBILOOM_CHECK(condition, message)                                                                           \
+    ((condition) ? static_cast<void>(0)                                                                              \
+                 : (std::fprintf(stderr, "%s:%d: check failed: %s (%s)\n", __FILE__, __LINE__, #condition, message), \
                     std::abort()))
 #else
 #define CUBILOOM_CHECK(condition, message) static_cast<void>(sizeof(condition))

@@ -31,9 +31,24 @@ struct Vec3 {
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    Vec3& operator+=(Vec3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vec3& operator-=(Vec3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vec3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec3&) const = default;
     float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
     float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
@@ -93,7 +108,7 @@ struct Mat4 {
     static Mat4 perspective(float fovYDeg, float aspect, float zNear, float zFar);
     static Mat4 orthographic(float halfHeight, float aspect, float zNear, float zFar);
     Mat4 operator*(const Mat4& o) const;
-    Vec3 transformPoint(Vec3 p) const;           // with perspective divide
+    Vec3 transformPoint(Vec3 p) const;  // with perspective divide
     Vec3 transformDirection(Vec3 d) const;
     Mat4 inverse() const;
     float& at(int row, int col) { return m[col * 4 + row]; }

@@ -40,7 +40,10 @@ public:
     Entity* entity() const { return Entity::resolve(index_, generation_); }
     uint32_t index() const { return index_; }
     uint32_t generation() const { return generation_; }
-    void retarget(uint32_t i, uint32_t g) { index_ = i; generation_ = g; }
+    void retarget(uint32_t i, uint32_t g) {
+        index_ = i;
+        generation_ = g;
+    }
 
 protected:
     uint32_t index_ = 0;
@@ -57,8 +60,7 @@ public:
     }
     Ref(T& p) : Ref(&p) {}
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& o) : Ref(o.get()) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& o) : Ref(o.get()) {}
     Ref(const Ref&) = default;
     Ref& operator=(const Ref&) = default;
 

@@ -10,7 +10,7 @@ public:
     static constexpr float kFixedStep = 0.02f;
     static float deltaTime();
     static float unscaledDeltaTime();
-    static double time();           // game seconds since the world started
+    static double time();  // game seconds since the world started
     static double unscaledTime();
     static float timeScale();
     static void setTimeScale(float s);  // survives scene reloads

@@ -48,11 +48,10 @@ void Input::typeText(const std::string& s) { pendingText_ += s; }
 
 void Input::snapshot() {
     // Touches that ended last frame are gone; the others become stationary until they move.
-    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                  [](const Touch& t) {
-                                      return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled;
-                                  }),
-                   touches_.end());
+    touches_.erase(
+        std::remove_if(touches_.begin(), touches_.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled; }),
+        touches_.end());
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};

@@ -47,4 +47,4 @@ struct Limits {
     std::size_t maxMembers = 256;
 };
 
-} // namespace cubiloom::nrbf::format
+}  // namespace cubiloom::nrbf::format

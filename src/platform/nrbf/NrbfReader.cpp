@@ -66,7 +66,7 @@ public:
             if (group == 4 && (b & 0xF8u) != 0) return false;
             length |= static_cast<std::uint32_t>(b & 0x7Fu) << (7 * group);
             if ((b & 0x80u) == 0) {
-                if (group > 0 && b == 0) return false; // padded length
+                if (group > 0 && b == 0) return false;  // padded length
                 break;
             }
         }
@@ -78,7 +78,7 @@ public:
 
     template <typename T, typename ReadOne>
     bool values(std::vector<T>& out, std::uint64_t count, ReadOne readOne) {
-        if (count > left() / 4) return false; // every entry takes 4 bytes
+        if (count > left() / 4) return false;  // every entry takes 4 bytes
         out.resize(static_cast<std::size_t>(count));
         for (auto& value : out) {
             if (!readOne(value)) return false;
@@ -103,8 +103,8 @@ struct ArrayValue {
 struct ClassMember {
     std::string name;
     MemberKind kind = MemberKind::Single;
-    float single = 0.0f;      // for MemberKind::Single
-    std::int32_t arrayId = 0; // for the array kinds
+    float single = 0.0f;       // for MemberKind::Single
+    std::int32_t arrayId = 0;  // for the array kinds
 };
 
 class Parser {
@@ -118,14 +118,14 @@ public:
             if (!in_.byte(type)) return std::nullopt;
             bool ok = false;
             switch (type) {
-            case format::kBinaryLibrary: ok = library(); break;
-            case format::kClassWithMembersAndTypes: ok = !haveClass_ && classRecord(); break;
-            case format::kArraySinglePrimitive: ok = haveClass_ && singlePrimitiveArray(); break;
-            case format::kBinaryArray: ok = haveClass_ && binaryArray(); break;
-            case format::kMessageEnd:
-                if (!haveClass_ || !in_.atEnd()) return std::nullopt;
-                return resolve();
-            default: return std::nullopt;
+                case format::kBinaryLibrary: ok = library(); break;
+                case format::kClassWithMembersAndTypes: ok = !haveClass_ && classRecord(); break;
+                case format::kArraySinglePrimitive: ok = haveClass_ && singlePrimitiveArray(); break;
+                case format::kBinaryArray: ok = haveClass_ && binaryArray(); break;
+                case format::kMessageEnd:
+                    if (!haveClass_ || !in_.atEnd()) return std::nullopt;
+                    return resolve();
+                default: return std::nullopt;
             }
             if (!ok) return std::nullopt;
         }
@@ -249,7 +249,7 @@ private:
         } else if (shape == format::kArrayShapeRectangular && rank == 2) {
             matrix = true;
         } else {
-            return false; // jagged, offset or other ranks are not ours
+            return false;  // jagged, offset or other ranks are not ours
         }
         std::int32_t lengths[2] = {0, 0};
         for (std::int32_t i = 0; i < rank; ++i) {
@@ -299,15 +299,15 @@ private:
             ArrayValue array = std::move(it->second);
             arrays_.erase(it);
             switch (member.kind) {
-            case MemberKind::Int32Array: record.setInt32Array(member.name, std::move(array.ints)); break;
-            case MemberKind::SingleArray: record.setSingleArray(member.name, std::move(array.floats)); break;
-            case MemberKind::SingleMatrix: {
-                SingleMatrix matrix;
-                if (!matrix.assign(array.rows, array.columns, std::move(array.floats))) return std::nullopt;
-                record.setSingleMatrix(member.name, std::move(matrix));
-                break;
-            }
-            case MemberKind::Single: break;
+                case MemberKind::Int32Array: record.setInt32Array(member.name, std::move(array.ints)); break;
+                case MemberKind::SingleArray: record.setSingleArray(member.name, std::move(array.floats)); break;
+                case MemberKind::SingleMatrix: {
+                    SingleMatrix matrix;
+                    if (!matrix.assign(array.rows, array.columns, std::move(array.floats))) return std::nullopt;
+                    record.setSingleMatrix(member.name, std::move(matrix));
+                    break;
+                }
+                case MemberKind::Single: break;
             }
         }
         if (!arrays_.empty()) return std::nullopt;
@@ -325,7 +325,7 @@ private:
     std::map<std::int32_t, ArrayValue> arrays_;
 };
 
-} // namespace
+}  // namespace
 
 std::optional<NrbfRecord> NrbfReader::read(std::span<const std::uint8_t> bytes) const {
     if (bytes.size() > limits_.maxStreamBytes) return std::nullopt;
@@ -343,4 +343,4 @@ std::optional<NrbfRecord> NrbfReader::read(std::span<const std::uint8_t> bytes, 
     return record;
 }
 
-} // namespace cubiloom::nrbf
+}  // namespace cubiloom::nrbf

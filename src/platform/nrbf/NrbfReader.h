@@ -31,4 +31,4 @@ private:
     format::Limits limits_;
 };
 
-} // namespace cubiloom::nrbf
+}  // namespace cubiloom::nrbf

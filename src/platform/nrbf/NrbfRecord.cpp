@@ -31,14 +31,14 @@ bool sameValueBits(const MemberValue& a, const MemberValue& b) {
     return ma.rows() == mb.rows() && ma.columns() == mb.columns() && sameFloatBits(ma.values(), mb.values());
 }
 
-} // namespace
+}  // namespace
 
 MemberKind Member::kind() const {
     switch (value.index()) {
-    case 0: return MemberKind::Int32Array;
-    case 1: return MemberKind::SingleArray;
-    case 2: return MemberKind::Single;
-    default: return MemberKind::SingleMatrix;
+        case 0: return MemberKind::Int32Array;
+        case 1: return MemberKind::SingleArray;
+        case 2: return MemberKind::Single;
+        default: return MemberKind::SingleMatrix;
     }
 }
 
@@ -109,4 +109,4 @@ bool NrbfRecord::sameBits(const NrbfRecord& other) const {
     return true;
 }
 
-} // namespace cubiloom::nrbf
+}  // namespace cubiloom::nrbf

@@ -13,10 +13,10 @@ namespace cubiloom::nrbf {
 
 // The member types a save record can hold.
 enum class MemberKind {
-    Int32Array,   // Int32[]
-    SingleArray,  // Single[]
-    Single,       // Single
-    SingleMatrix, // Single[,]
+    Int32Array,    // Int32[]
+    SingleArray,   // Single[]
+    Single,        // Single
+    SingleMatrix,  // Single[,]
 };
 
 using MemberValue = std::variant<std::vector<std::int32_t>, std::vector<float>, float, SingleMatrix>;
@@ -61,4 +61,4 @@ private:
     std::vector<Member> members_;
 };
 
-} // namespace cubiloom::nrbf
+}  // namespace cubiloom::nrbf

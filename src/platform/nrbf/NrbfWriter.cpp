@@ -43,7 +43,7 @@ constexpr std::size_t kMaxCount = static_cast<std::size_t>(std::numeric_limits<s
 
 bool isArray(MemberKind kind) { return kind != MemberKind::Single; }
 
-} // namespace
+}  // namespace
 
 std::string NrbfWriter::fullLibraryName(std::string_view moduleName) {
     std::string name(moduleName);
@@ -80,8 +80,8 @@ std::optional<std::vector<std::uint8_t>> NrbfWriter::write(const NrbfRecord& rec
     out.byte(format::kSerializedStreamHeader);
     out.int32(format::kRootId);
     out.int32(format::kHeaderId);
-    out.int32(1); // major version
-    out.int32(0); // minor version
+    out.int32(1);  // major version
+    out.int32(0);  // minor version
 
     out.byte(format::kBinaryLibrary);
     out.int32(format::kLibraryId);
@@ -94,18 +94,18 @@ std::optional<std::vector<std::uint8_t>> NrbfWriter::write(const NrbfRecord& rec
     for (const auto& member : members) out.string(member.name);
     for (const auto& member : members) {
         switch (member.kind()) {
-        case MemberKind::Int32Array:
-        case MemberKind::SingleArray: out.byte(format::kBinaryTypePrimitiveArray); break;
-        case MemberKind::Single: out.byte(format::kBinaryTypePrimitive); break;
-        case MemberKind::SingleMatrix: out.byte(format::kBinaryTypeSystemClass); break;
+            case MemberKind::Int32Array:
+            case MemberKind::SingleArray: out.byte(format::kBinaryTypePrimitiveArray); break;
+            case MemberKind::Single: out.byte(format::kBinaryTypePrimitive); break;
+            case MemberKind::SingleMatrix: out.byte(format::kBinaryTypeSystemClass); break;
         }
     }
     for (const auto& member : members) {
         switch (member.kind()) {
-        case MemberKind::Int32Array: out.byte(format::kPrimitiveInt32); break;
-        case MemberKind::SingleArray:
-        case MemberKind::Single: out.byte(format::kPrimitiveSingle); break;
-        case MemberKind::SingleMatrix: out.string(format::kSingleMatrixClassName); break;
+            case MemberKind::Int32Array: out.byte(format::kPrimitiveInt32); break;
+            case MemberKind::SingleArray:
+            case MemberKind::Single: out.byte(format::kPrimitiveSingle); break;
+            case MemberKind::SingleMatrix: out.string(format::kSingleMatrixClassName); break;
         }
     }
     out.int32(format::kLibraryId);
@@ -138,7 +138,7 @@ std::optional<std::vector<std::uint8_t>> NrbfWriter::write(const NrbfRecord& rec
             out.byte(format::kBinaryArray);
             out.int32(nextId++);
             out.byte(format::kArrayShapeRectangular);
-            out.int32(2); // rank
+            out.int32(2);  // rank
             out.int32(matrix->rows());
             out.int32(matrix->columns());
             out.byte(format::kBinaryTypePrimitive);
@@ -154,4 +154,4 @@ std::optional<std::vector<std::uint8_t>> NrbfWriter::write(const NrbfRecord& rec
     return bytes;
 }
 
-} // namespace cubiloom::nrbf
+}  // namespace cubiloom::nrbf

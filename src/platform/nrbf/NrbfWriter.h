@@ -37,4 +37,4 @@ private:
     format::Limits limits_;
 };
 
-} // namespace cubiloom::nrbf
+}  // namespace cubiloom::nrbf

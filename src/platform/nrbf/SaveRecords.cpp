@@ -12,7 +12,7 @@ bool wholeSide(float value) {
            std::floor(value) == value;
 }
 
-} // namespace
+}  // namespace
 
 std::string SaveRecords::editorSlotClassName(int slot) {
     if (slot < 1 || slot > kEditorSlots) return {};
@@ -77,4 +77,4 @@ std::optional<PictureContent> SaveRecords::picture(const NrbfRecord& record, std
     return PictureContent{*colours};
 }
 
-} // namespace cubiloom::nrbf
+}  // namespace cubiloom::nrbf

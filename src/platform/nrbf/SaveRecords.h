@@ -60,4 +60,4 @@ public:
                                                  std::optional<std::int32_t> expectedRows = std::nullopt);
 };
 
-} // namespace cubiloom::nrbf
+}  // namespace cubiloom::nrbf

@@ -5,7 +5,8 @@
 namespace cubiloom::nrbf {
 
 SingleMatrix::SingleMatrix(std::int32_t rows, std::int32_t columns)
-    : rows_(rows > 0 ? rows : 0), columns_(columns > 0 ? columns : 0),
+    : rows_(rows > 0 ? rows : 0),
+      columns_(columns > 0 ? columns : 0),
       values_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_), 0.0f) {}
 
 float SingleMatrix::at(std::int32_t row, std::int32_t column) const {
@@ -14,8 +15,8 @@ float SingleMatrix::at(std::int32_t row, std::int32_t column) const {
 }
 
 void SingleMatrix::set(std::int32_t row, std::int32_t column, float value) {
-    values_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
-            static_cast<std::size_t>(column)] = value;
+    values_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column)] =
+        value;
 }
 
 bool SingleMatrix::assign(std::int32_t rows, std::int32_t columns, std::vector<float> values) {
@@ -27,4 +28,4 @@ bool SingleMatrix::assign(std::int32_t rows, std::int32_t columns, std::vector<f
     return true;
 }
 
-} // namespace cubiloom::nrbf
+}  // namespace cubiloom::nrbf

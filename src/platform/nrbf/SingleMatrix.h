@@ -34,4 +34,4 @@ private:
     std::vector<float> values_;
 };
 
-} // namespace cubiloom::nrbf
+}  // namespace cubiloom::nrbf

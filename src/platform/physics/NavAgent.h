@@ -10,9 +10,9 @@ namespace engine {
 
 class NavAgent : public Behaviour<NavAgent> {
 public:
-    float speed = 3.5f;             // units per second
-    float acceleration = 8.0f;      // units per second squared
-    float angularSpeed = 120.0f;    // degrees per second
+    float speed = 3.5f;           // units per second
+    float acceleration = 8.0f;    // units per second squared
+    float angularSpeed = 120.0f;  // degrees per second
     float stoppingDistance = 0.0f;
     bool updateRotation = true;
 

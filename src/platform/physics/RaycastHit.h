@@ -11,8 +11,8 @@ class Rigidbody;
 
 struct RaycastHit {
     Vec3 point;
-    Vec3 normal;          // unit length, facing the ray's origin side of the surface
-    float distance = 0;   // from the ray's origin along its direction
+    Vec3 normal;         // unit length, facing the ray's origin side of the surface
+    float distance = 0;  // from the ray's origin along its direction
     Ref<Collider> collider;
 
     GameObject& gameObject() const;

@@ -17,7 +17,9 @@ inline Quat fromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()};
 inline btTransform toBt(Vec3 p, Quat q) { return btTransform(toBt(q.normalized()), toBt(p)); }
 
 inline bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-inline bool finite(Quat q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+inline bool finite(Quat q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 
 // Shapes keep a least size: a flat or zero-scaled object still has something to touch.
 constexpr float kMinExtent = 1e-3f;

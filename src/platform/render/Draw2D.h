@@ -33,10 +33,10 @@ struct Draw2DItem {
     float rotationDeg = 0.0f;  // about the rect's centre
     // Texts.
     std::string text;
-    float fontSize = 32.0f;    // pixels
-    int alignH = 1;            // 0 left, 1 centre, 2 right
-    int alignV = 1;            // 0 bottom, 1 middle, 2 top
-    bool wrap = true;          // break lines wider than the rect at spaces
+    float fontSize = 32.0f;  // pixels
+    int alignH = 1;          // 0 left, 1 centre, 2 right
+    int alignV = 1;          // 0 bottom, 1 middle, 2 top
+    bool wrap = true;        // break lines wider than the rect at spaces
     // Images.
     std::shared_ptr<const PixelImage> image;
 };

@@ -20,7 +20,8 @@ Font& Font::standard() {
 }
 
 Font::Font(const std::string& path, int atlasSize)
-    : lib_(std::make_unique<Library>()), atlasSize_(std::max(64, atlasSize)),
+    : lib_(std::make_unique<Library>()),
+      atlasSize_(std::max(64, atlasSize)),
       atlas_(static_cast<size_t>(atlasSize_) * atlasSize_, 0) {
     if (FT_Init_FreeType(&lib_->ft) != 0) {
         error_ = "FreeType did not start";

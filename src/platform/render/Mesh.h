@@ -19,7 +19,19 @@ struct MeshVertex {
 // (along y); cone 1 across and 1 tall, base down; plane 10 x 10 in x-z facing up; quad 1 x 1 in
 // x-y facing -z; torus and ring lie in x-z, 1 unit across; triangular prism: a triangle of side 1
 // in x-y (one edge down), 1 deep along z.
-enum class PrimitiveType { Cube, Sphere, Cylinder, Cone, Capsule, Plane, Quad, IcoSphere, Torus, TriangularPrism, Ring };
+enum class PrimitiveType {
+    Cube,
+    Sphere,
+    Cylinder,
+    Cone,
+    Capsule,
+    Plane,
+    Quad,
+    IcoSphere,
+    Torus,
+    TriangularPrism,
+    Ring
+};
 
 class Mesh {
 public:
@@ -29,9 +41,9 @@ public:
     static std::shared_ptr<const Mesh> primitive(PrimitiveType type);
     static const char* primitiveName(PrimitiveType type);
     static constexpr PrimitiveType kAllPrimitives[] = {
-        PrimitiveType::Cube,      PrimitiveType::Sphere, PrimitiveType::Cylinder,  PrimitiveType::Cone,
-        PrimitiveType::Capsule,   PrimitiveType::Plane,  PrimitiveType::Quad,      PrimitiveType::IcoSphere,
-        PrimitiveType::Torus,     PrimitiveType::TriangularPrism, PrimitiveType::Ring};
+        PrimitiveType::Cube,    PrimitiveType::Sphere,          PrimitiveType::Cylinder, PrimitiveType::Cone,
+        PrimitiveType::Capsule, PrimitiveType::Plane,           PrimitiveType::Quad,     PrimitiveType::IcoSphere,
+        PrimitiveType::Torus,   PrimitiveType::TriangularPrism, PrimitiveType::Ring};
 
     const std::string& name() const { return name_; }
     const std::vector<MeshVertex>& vertices() const { return vertices_; }

@@ -15,7 +15,8 @@ uint32_t gSeed = 0x9e3779b9u;
 
 ParticleBurst::ParticleBurst() : rng_(gSeed += 0x6d2b79f5u) {}
 
-ParticleBurst::ParticleBurst(const ParticleBurst& o) : Behaviour(o), settings_(o.settings_), rng_(gSeed += 0x6d2b79f5u) {}
+ParticleBurst::ParticleBurst(const ParticleBurst& o)
+    : Behaviour(o), settings_(o.settings_), rng_(gSeed += 0x6d2b79f5u) {}
 
 float ParticleBurst::random01() {
     // xorshift32: cheap, and separate from the game's random numbers.
@@ -51,7 +52,8 @@ void ParticleBurst::burst(int count) {
         p.age = 0;
         p.life = settings_.lifetime * (0.75f + 0.25f * random01());
         const auto& cs = settings_.colors;
-        p.color = cs.empty() ? Color::white() : cs[std::min(cs.size() - 1, static_cast<size_t>(random01() * cs.size()))];
+        p.color =
+            cs.empty() ? Color::white() : cs[std::min(cs.size() - 1, static_cast<size_t>(random01() * cs.size()))];
         particles_.push_back(p);
     }
 }
@@ -66,8 +68,9 @@ void ParticleBurst::step(float dt) {
         p.position += p.velocity * dt;
         p.angle = std::fmod(p.angle + p.spin * dt, 360.0f);
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
+        particles_.end());
 }
 
 void ParticleBurst::update() { step(Time::deltaTime()); }

@@ -17,10 +17,10 @@ public:
     struct Settings {
         int count = 80;
         float speedMin = 3, speedMax = 7;
-        float spreadDeg = 35;      // half-angle of the cone around the up axis
-        float gravity = 6;         // units per second squared, downwards
-        float drag = 0.6f;         // share of speed lost per second
-        float lifetime = 2.5f;     // seconds; the last fifth fades out
+        float spreadDeg = 35;   // half-angle of the cone around the up axis
+        float gravity = 6;      // units per second squared, downwards
+        float drag = 0.6f;      // share of speed lost per second
+        float lifetime = 2.5f;  // seconds; the last fifth fades out
         float sizeMin = 0.08f, sizeMax = 0.16f;
         float spinDegPerSecond = 540;
         bool burstOnShow = true;

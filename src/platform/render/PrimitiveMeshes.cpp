@@ -43,7 +43,9 @@ struct Builder {
 
 constexpr int kSegments = 24;
 
-Vec3 around(float angleRad, float radius, float y) { return {std::cos(angleRad) * radius, y, std::sin(angleRad) * radius}; }
+Vec3 around(float angleRad, float radius, float y) {
+    return {std::cos(angleRad) * radius, y, std::sin(angleRad) * radius};
+}
 float segAngle(int k, int n) { return 2 * kPi * static_cast<float>(k) / static_cast<float>(n); }
 
 Mesh cube() {
@@ -131,17 +133,18 @@ Mesh quad() {
 Mesh icoSphere() {
     // Icosahedron, each face split in four, projected on the sphere; flat faces for a faceted look.
     const float t = (1.0f + std::sqrt(5.0f)) / 2.0f;
-    std::vector<Vec3> p = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                           {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
-    const int f[20][3] = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+    std::vector<Vec3> p = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                           {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+    const int f[20][3] = {{0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
                           {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
-                          {3, 8, 9},  {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+                          {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
     Builder b;
     auto onSphere = [](Vec3 v) { return v.normalized() * 0.5f; };
     for (const auto& tri : f) {
         Vec3 a = onSphere(p[tri[0]]), c1 = onSphere(p[tri[1]]), c2 = onSphere(p[tri[2]]);
         Vec3 ab = onSphere((a + c1) * 0.5f), bc = onSphere((c1 + c2) * 0.5f), ca = onSphere((c2 + a) * 0.5f);
-        for (auto [x, y, z] : {std::tuple{a, ab, ca}, std::tuple{ab, c1, bc}, std::tuple{ca, bc, c2}, std::tuple{ab, bc, ca}})
+        for (auto [x, y, z] :
+             {std::tuple{a, ab, ca}, std::tuple{ab, c1, bc}, std::tuple{ca, bc, c2}, std::tuple{ab, bc, ca}})
             b.face({x, y, z}, (x + y + z).normalized());
     }
     return b.done("IcoSphere");

@@ -16,7 +16,8 @@ void RenderFrame::reset() {
     hasCamera = false;
 }
 
-void RenderFrame::add(const std::shared_ptr<const Mesh>& mesh, bool lit, bool twoSided, const Mat4& model, Color color) {
+void RenderFrame::add(const std::shared_ptr<const Mesh>& mesh, bool lit, bool twoSided, const Mat4& model,
+                      Color color) {
     if (!mesh || mesh->indices().empty()) return;
     const bool transparent = color.a < 0.999f;
     auto matches = [&](const MeshBatch& b) {

@@ -28,8 +28,8 @@ struct RenderStats {
     int meshRenderers = 0;  // visible mesh renderers gathered this frame
     int sprites = 0;
     int particles = 0;
-    int instances = 0;      // every 3D instance, particles included
-    int batches = 0;        // 3D draw calls
+    int instances = 0;  // every 3D instance, particles included
+    int batches = 0;    // 3D draw calls
     int quads2D = 0;
     int texts2D = 0;
     int images2D = 0;

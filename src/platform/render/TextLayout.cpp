@@ -38,8 +38,10 @@ std::u32string TextLayout::decodeUtf8(const std::string& s) {
         }
         bool good = extra > 0 && i + extra < n;
         for (size_t k = 1; good && k <= extra; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) good = false;
-            else cp = (cp << 6) | (p[i + k] & 0x3F);
+            if ((p[i + k] & 0xC0) != 0x80)
+                good = false;
+            else
+                cp = (cp << 6) | (p[i + k] & 0x3F);
         }
         // Bad, overlong and surrogate sequences each show one replacement character.
         if (!good || cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {

@@ -67,7 +67,8 @@ std::unique_ptr<Window> Window::open(const Options& o, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (o.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    w->window_ =
+        SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -95,8 +96,10 @@ void Window::swap() { SDL_GL_SwapWindow(sdl(window_)); }
 void Window::setTextInput(bool on) {
     if (on == textInput_) return;
     textInput_ = on;
-    if (on) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 int Window::width() const {
@@ -199,5 +202,7 @@ bool Window::pumpEvents(World& world) {
 #if defined(__SANITIZE_ADDRESS__)
 // SDL's D-Bus session and Mesa's GLX and drivers keep a few allocations until the process ends;
 // they are not ours to free, so sanitizer builds do not count them as leaks.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libGLX_mesa.so\nleak:_dri.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libGLX_mesa.so\nleak:_dri.so\n";
+}
 #endif

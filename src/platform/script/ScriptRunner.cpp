@@ -60,9 +60,12 @@ bool parseReal(std::string_view s, double& v) {
 }
 
 bool parseBool(std::string_view s, bool& v) {
-    if (s == "true") v = true;
-    else if (s == "false") v = false;
-    else return false;
+    if (s == "true")
+        v = true;
+    else if (s == "false")
+        v = false;
+    else
+        return false;
     return true;
 }
 
@@ -91,12 +94,16 @@ bool parseKey(std::string_view s, Key& k) {
         }
         return false;
     }
-    static const std::pair<const char*, Key> names[] = {
-        {"F1", Key::F1}, {"F2", Key::F2}, {"F3", Key::F3}, {"F4", Key::F4}, {"F5", Key::F5},
-        {"F6", Key::F6}, {"F7", Key::F7}, {"F8", Key::F8}, {"Escape", Key::Escape}, {"Esc", Key::Escape},
-        {"Space", Key::Space}, {"Return", Key::Return}, {"Enter", Key::Return},
-        {"Backspace", Key::Backspace}, {"Left", Key::Left}, {"Right", Key::Right}, {"Up", Key::Up},
-        {"Down", Key::Down}, {"Tab", Key::Tab}, {"Delete", Key::Delete}};
+    static const std::pair<const char*, Key> names[] = {{"F1", Key::F1},         {"F2", Key::F2},
+                                                        {"F3", Key::F3},         {"F4", Key::F4},
+                                                        {"F5", Key::F5},         {"F6", Key::F6},
+                                                        {"F7", Key::F7},         {"F8", Key::F8},
+                                                        {"Escape", Key::Escape}, {"Esc", Key::Escape},
+                                                        {"Space", Key::Space},   {"Return", Key::Return},
+                                                        {"Enter", Key::Return},  {"Backspace", Key::Backspace},
+                                                        {"Left", Key::Left},     {"Right", Key::Right},
+                                                        {"Up", Key::Up},         {"Down", Key::Down},
+                                                        {"Tab", Key::Tab},       {"Delete", Key::Delete}};
     for (const auto& [name, key] : names)
         if (sameIgnoringCase(s, name)) {
             k = key;
@@ -225,9 +232,7 @@ bool ScriptRunner::decodeText(std::string_view raw, std::string& out, std::strin
                 utf8::append(out, v);
                 break;
             }
-            default:
-                error = std::string("unknown escape \\") + e;
-                return false;
+            default: error = std::string("unknown escape \\") + e; return false;
         }
     }
     if (quotedForm) {
@@ -307,9 +312,10 @@ bool ScriptRunner::parseLine(std::string_view line, int lineNo, std::string& err
             ok = false;
         }
     } else if (op == "set-string" || op == "expect-string" || op == "type" || op == "expect-text") {
-        c.op = op == "set-string" ? Op::SetString
-             : op == "expect-string" ? Op::ExpectString
-             : op == "type" ? Op::Type : Op::ExpectText;
+        c.op = op == "set-string"      ? Op::SetString
+               : op == "expect-string" ? Op::ExpectString
+               : op == "type"          ? Op::Type
+                                       : Op::ExpectText;
         ok = !(a = need(c.op == Op::Type || c.op == Op::ExpectText ? "object name" : "key")).empty() && textRest();
     } else if (op == "tap") {
         c.op = Op::Tap;
@@ -325,10 +331,14 @@ bool ScriptRunner::parseLine(std::string_view line, int lineNo, std::string& err
         c.op = Op::Swipe;
         ok = !(b = need("direction")).empty() && nothingMore();
         if (ok) {
-            if (b == "left") c.direction = {-1, 0};
-            else if (b == "right") c.direction = {1, 0};
-            else if (b == "up") c.direction = {0, 1};
-            else if (b == "down") c.direction = {0, -1};
+            if (b == "left")
+                c.direction = {-1, 0};
+            else if (b == "right")
+                c.direction = {1, 0};
+            else if (b == "up")
+                c.direction = {0, 1};
+            else if (b == "down")
+                c.direction = {0, -1};
             else {
                 error = "swipe: '" + std::string(b) + "' is not left, right, up or down";
                 ok = false;
@@ -371,8 +381,7 @@ bool ScriptRunner::parseLine(std::string_view line, int lineNo, std::string& err
              !(d = need("seconds")).empty() && secondsArg(d, c.integer) && nothingMore();
     } else if (op == "expect-active") {
         c.op = Op::ExpectActive;
-        ok = !(a = need("object name")).empty() && !(b = need("true or false")).empty() && boolArg(b) &&
-             nothingMore();
+        ok = !(a = need("object name")).empty() && !(b = need("true or false")).empty() && boolArg(b) && nothingMore();
     } else if (op == "screenshot") {
         c.op = Op::Screenshot;
         ok = textRest();

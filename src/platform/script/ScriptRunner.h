@@ -73,13 +73,28 @@ public:
 
 private:
     enum class Op {
-        SetInt, SetFloat, SetString, Tap, Type, PressKey, Swipe, Drag, Wait, WaitActive,
-        ExpectText, ExpectActive, ExpectInt, ExpectFloat, ExpectString, Screenshot, Quit
+        SetInt,
+        SetFloat,
+        SetString,
+        Tap,
+        Type,
+        PressKey,
+        Swipe,
+        Drag,
+        Wait,
+        WaitActive,
+        ExpectText,
+        ExpectActive,
+        ExpectInt,
+        ExpectFloat,
+        ExpectString,
+        Screenshot,
+        Quit
     };
     struct Command {
         Op op;
         int line = 0;
-        std::string name;   // object name, settings key or file
+        std::string name;  // object name, settings key or file
         std::string text;
         long long integer = 0;  // int values and frame counts
         double real = 0;

@@ -22,8 +22,8 @@ struct AdvertisingConfig {
     bool disabled = false;
     // Real seconds, whatever the game's time scale: an ad plays over a paused game too.
     double loadSeconds = 1.5;
-    double videoSeconds = 6.0;       // a card not skipped ends by itself after this
-    double skipAfterSeconds = 2.5;   // the skip button works from then on
+    double videoSeconds = 6.0;      // a card not skipped ends by itself after this
+    double skipAfterSeconds = 2.5;  // the skip button works from then on
 
     static AdvertisingConfig fromSettings(const Settings& settings);
     const std::string& unitFor(AdKind kind) const;

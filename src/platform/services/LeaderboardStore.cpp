@@ -72,7 +72,8 @@ StoreFile::Fault LeaderboardStore::openFile() const {
     if (rc != SQLITE_OK) return StoreFile::classify(db_, rc, path_);
     sqlite3_busy_timeout(db_, 1000);
     const char* pragmas = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
-    if ((rc = sqlite3_exec(db_, pragmas, nullptr, nullptr, nullptr)) != SQLITE_OK) return StoreFile::classify(db_, rc, path_);
+    if ((rc = sqlite3_exec(db_, pragmas, nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return StoreFile::classify(db_, rc, path_);
     {
         Statement check(db_, "PRAGMA quick_check");
         if (!check) return StoreFile::classify(db_, sqlite3_errcode(db_), path_);
@@ -80,7 +81,8 @@ StoreFile::Fault LeaderboardStore::openFile() const {
         const unsigned char* t = sqlite3_column_text(check.st, 0);
         if (!t || std::string_view(reinterpret_cast<const char*>(t)) != "ok") return StoreFile::Fault::Damaged;
     }
-    if ((rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return StoreFile::classify(db_, rc, path_);
+    if ((rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return StoreFile::classify(db_, rc, path_);
     // A table of another shape under our name is not ours to change; it is not damaged either.
     Statement a(db_, kSubmit), b(db_, kBest), c(db_, kBestOf);
     return a && b && c ? StoreFile::Fault::None : StoreFile::Fault::Other;
@@ -105,7 +107,8 @@ bool LeaderboardStore::open() const {
         bool complete = false;
         setAside_ = StoreFile::setAside(path_, &complete);
         if (setAside_.empty()) {
-            Log::error("leaderboard database '" + path_ + "' is damaged and cannot be moved aside; it is left as it is");
+            Log::error("leaderboard database '" + path_ +
+                       "' is damaged and cannot be moved aside; it is left as it is");
             return false;
         }
         Log::error("leaderboard database '" + path_ + "' was damaged; set aside as '" + setAside_ +

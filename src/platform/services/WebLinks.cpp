@@ -186,8 +186,7 @@ bool WebLinks::launchDetached(const std::vector<std::string>& argv) {
     }
     close(report[1]);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     // The pipe closes on a successful exec; an error number arrives otherwise.
     int err = 0;
     ssize_t n;

@@ -103,8 +103,10 @@ int folderWriteError(const std::string& path) {
     for (size_t done = 0; done < sizeof block && err == 0;) {
         ssize_t n = ::write(fd, block + done, sizeof block - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) err = n < 0 ? errno : ENOSPC;
-        else done += static_cast<size_t>(n);
+        if (n <= 0)
+            err = n < 0 ? errno : ENOSPC;
+        else
+            done += static_cast<size_t>(n);
     }
     if (err == 0 && ::fsync(fd) != 0) err = errno;
     ::close(fd);
@@ -179,12 +181,10 @@ std::string StoreFile::describe(StoreState state, const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path().string();
     switch (state) {
         case StoreState::Writable: return {};
-        case StoreState::Busy:
-            return "another copy of Cubiloom is using " + path + "; close it and start again";
+        case StoreState::Busy: return "another copy of Cubiloom is using " + path + "; close it and start again";
         case StoreState::DiskFull:
             return "the disk holding " + folder + " is full: progress is not saved (free some space and start again)";
-        case StoreState::ReadOnly:
-            return "the data folder " + folder + " is read-only: progress is not saved";
+        case StoreState::ReadOnly: return "the data folder " + folder + " is read-only: progress is not saved";
         case StoreState::CannotWrite: return path + " cannot be written: progress is not saved";
     }
     return {};

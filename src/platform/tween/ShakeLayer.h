@@ -17,9 +17,7 @@ class ShakeLayer {
 public:
     ShakeLayer(Entity& owner, uintptr_t channel, std::function<Vec3()> get, std::function<void(Vec3)> set);
 
-    bool matches(const Entity& owner, uintptr_t channel) const {
-        return owner_.get() == &owner && channel_ == channel;
-    }
+    bool matches(const Entity& owner, uintptr_t channel) const { return owner_.get() == &owner && channel_ == channel; }
     bool ownedBy(const Entity& e) const { return owner_.get() == &e; }
     bool ownerAlive() const { return owner_.alive(); }
 

@@ -58,8 +58,8 @@ public:
                                      float randomness = 90, bool snapping = false, bool fadeOut = true);
     static TweenHandle shakeScale(GameObject& g, float duration, float strength = 1, int vibrato = 10,
                                   float randomness = 90, bool fadeOut = true);
-    static TweenHandle shakeScale(GameObject& g, float duration, Vec3 strength, int vibrato = 10,
-                                  float randomness = 90, bool fadeOut = true);
+    static TweenHandle shakeScale(GameObject& g, float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
+                                  bool fadeOut = true);
 
     // A value read and written through functions, ending with its owner (an object or a
     // component): fades, volumes, rectangle positions.

@@ -56,8 +56,8 @@ UiPlacement RectTransform::childPlacement(const UiPlacement& parent, const GameO
 
     UiPlacement out;
     out.valid = parent.valid;
-    out.toScreen = parent.toScreen * Affine2D::translation(pivotAt) * Affine2D::rotation(rotZ) *
-                   Affine2D::scaling(ls.x, ls.y);
+    out.toScreen =
+        parent.toScreen * Affine2D::translation(pivotAt) * Affine2D::rotation(rotZ) * Affine2D::scaling(ls.x, ls.y);
     out.local = {-piv.x * w, -piv.y * h, w, h};
     return out;
 }

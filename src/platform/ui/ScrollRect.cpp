@@ -36,8 +36,8 @@ void ScrollRect::moveContent(Vec2 px) {
     RectTransform* c = content_.get();
     if (!c || (px.x == 0 && px.y == 0)) return;
     // Pixels on screen to units of the content's parent frame.
-    UiPlacement parent = c->gameObject().parent() ? RectTransform::placementOf(*c->gameObject().parent())
-                                                  : UiPlacement{};
+    UiPlacement parent =
+        c->gameObject().parent() ? RectTransform::placementOf(*c->gameObject().parent()) : UiPlacement{};
     if (!parent.valid || !parent.toScreen.invertible()) return;
     Vec2 d = parent.toScreen.inverse().applyLinear(px);
     c->setAnchoredPosition(c->anchoredPosition() + d);

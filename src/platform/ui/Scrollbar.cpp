@@ -15,7 +15,8 @@ float Scrollbar::constrain(float v) const {
 }
 
 void Scrollbar::set(float v, bool notify) {
-    setControlValue(value_, v, notify, changed_, [this](float x) { return constrain(x); }, [this] { updateVisuals(); });
+    setControlValue(
+        value_, v, notify, changed_, [this](float x) { return constrain(x); }, [this] { updateVisuals(); });
 }
 
 void Scrollbar::setValue(float v) { set(v, true); }

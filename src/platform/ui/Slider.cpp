@@ -16,7 +16,8 @@ float Slider::constrain(float v) const {
 }
 
 void Slider::set(float v, bool notify) {
-    setControlValue(value_, v, notify, changed_, [this](float x) { return constrain(x); }, [this] { updateVisuals(); });
+    setControlValue(
+        value_, v, notify, changed_, [this](float x) { return constrain(x); }, [this] { updateVisuals(); });
 }
 
 void Slider::setValue(float v) { set(v, true); }

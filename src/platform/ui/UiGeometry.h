@@ -21,7 +21,7 @@ struct Affine2D {
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 applyLinear(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Affine2D operator*(const Affine2D& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     float determinant() const { return a * d - b * c; }
@@ -41,12 +41,10 @@ struct Affine2D {
 struct UiPlacement {
     bool valid = false;  // false for an object under no canvas
     Affine2D toScreen;
-    ScreenRect local;    // in the element's own frame; the pivot is the origin
+    ScreenRect local;  // in the element's own frame; the pivot is the origin
 
     Vec2 toLocal(Vec2 screen) const { return toScreen.inverse().apply(screen); }
-    bool contains(Vec2 screen) const {
-        return valid && toScreen.invertible() && local.contains(toLocal(screen));
-    }
+    bool contains(Vec2 screen) const { return valid && toScreen.invertible() && local.contains(toLocal(screen)); }
     // The axis-aligned box of the four corners on screen.
     ScreenRect screenBounds() const {
         Vec2 p[4] = {toScreen.apply({local.x, local.y}), toScreen.apply({local.x + local.width, local.y}),

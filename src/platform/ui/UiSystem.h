@@ -98,9 +98,9 @@ private:
 
     struct Press {
         bool active = false;
-        bool onControl = false;   // a user-interface press, not a collider's
+        bool onControl = false;  // a user-interface press, not a collider's
         bool mayClick = true;
-        bool handedOff = false;   // the drag went to a scroll view above the pressed control
+        bool handedOff = false;  // the drag went to a scroll view above the pressed control
         int finger = 0;
         Vec2 pressPosition;
         Vec2 lastPosition;

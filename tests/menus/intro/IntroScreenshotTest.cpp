@@ -1,8 +1,8 @@
 // The intro cinematic as the executable draws it in a window, on a private Xvfb display: five
 // moments from the hopping characters to the closing fade.
+#include <gtest/gtest.h>
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
@@ -56,7 +56,8 @@ TEST(IntroScreenshot, FiveMomentsFromTheHopsToTheClosingFade) {
                      dir.c_str(), dir.c_str(), dir.c_str(), dir.c_str(), dir.c_str());
         std::fclose(f);
     }
-    const testing_support::BinaryRun run = testing_support::runCubiloom("--seed 4 --data-dir " + dir + "/data --script " + script);
+    const testing_support::BinaryRun run =
+        testing_support::runCubiloom("--seed 4 --data-dir " + dir + "/data --script " + script);
     const std::string& out = run.out;
     ASSERT_EQ(run.status, 0) << out;
 

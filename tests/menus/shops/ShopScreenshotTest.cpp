@@ -1,8 +1,8 @@
 // Both shops as the executable draws them in a window on a private Xvfb display: the character
 // shop on a character for sale and the upgrades shop with its eight coloured level bars.
+#include <gtest/gtest.h>
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
@@ -52,7 +52,8 @@ TEST(ShopScreenshot, CharacterShopOnARobotForSaleAndUpgradesShopWithItsBars) {
                      dir.c_str(), dir.c_str());
         std::fclose(f);
     }
-    const testing_support::BinaryRun run = testing_support::runCubiloom("--seed 4 --data-dir " + dir + "/data --script " + script);
+    const testing_support::BinaryRun run =
+        testing_support::runCubiloom("--seed 4 --data-dir " + dir + "/data --script " + script);
     const std::string& out = run.out;
     ASSERT_EQ(run.status, 0) << out;
 

@@ -26,7 +26,8 @@ class PatternBot {
 public:
     // `frame` runs one frame of the game of the given length; the bot calls nothing else to pass
     // time. It plays at `playFrame` seconds a frame and waits at `waitFrame`.
-    PatternBot(engine::World& world, std::function<void(float)> frame, float playFrame = 1.0f / 60, float waitFrame = 1.0f / 60)
+    PatternBot(engine::World& world, std::function<void(float)> frame, float playFrame = 1.0f / 60,
+               float waitFrame = 1.0f / 60)
         : world_(world), run_(std::move(frame)), play_(playFrame), wait_(waitFrame) {}
 
     std::string error;  // why the bot gave up, empty while all is well
@@ -88,7 +89,8 @@ public:
     bool HopOntoWrongColour() {
         Cells cells = Read();
         if (!cells.ok) return Fail("no board to read");
-        std::vector<int> path = PathToNearest(cells.columns, cells.rows, cells.here, [&](int i) { return cells.kind[i] > 0; });
+        std::vector<int> path =
+            PathToNearest(cells.columns, cells.rows, cells.here, [&](int i) { return cells.kind[i] > 0; });
         if (path.empty()) return Fail("no cube left to land on");
         const int target = cells.kind[static_cast<size_t>(path.back())];
         for (int other = 1; other <= 8; ++other) {
@@ -166,8 +168,10 @@ private:
 
     bool HopTowardsNextCube() {
         Cells cells = Read();
-        if (!cells.ok) return Fail("the character is not on the board of step " + std::to_string(Sequence().patternNumber));
-        std::vector<int> path = PathToNearest(cells.columns, cells.rows, cells.here, [&](int i) { return cells.kind[i] > 0; });
+        if (!cells.ok)
+            return Fail("the character is not on the board of step " + std::to_string(Sequence().patternNumber));
+        std::vector<int> path =
+            PathToNearest(cells.columns, cells.rows, cells.here, [&](int i) { return cells.kind[i] > 0; });
         if (path.empty()) return Fail("no cube to reach on step " + std::to_string(Sequence().patternNumber));
         const int target = path.back();
         for (size_t k = 0; k < path.size(); ++k) {
@@ -185,7 +189,10 @@ private:
     bool Hop(const Cells& cells, int from, int to) {
         const int dr = to / cells.columns - from / cells.columns;
         const int dc = to % cells.columns - from % cells.columns;
-        const engine::Key key = dr < 0 ? engine::Key::W : dr > 0 ? engine::Key::S : dc < 0 ? engine::Key::A : engine::Key::D;
+        const engine::Key key = dr < 0   ? engine::Key::W
+                                : dr > 0 ? engine::Key::S
+                                : dc < 0 ? engine::Key::A
+                                         : engine::Key::D;
         engine::GameObject* character = Sequence().localPlayer.get();
         auto* movement = character ? character->getComponent<PlayerMovement>() : nullptr;
         if (!movement || !movement->enabled()) return Fail("the character cannot hop");

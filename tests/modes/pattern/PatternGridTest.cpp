@@ -44,7 +44,8 @@ protected:
 
     // The next draws of the builders' random integer over 1 to 10 give `k`.
     static void DrawAlways(int k) {
-        engine::Random::setSource(std::make_unique<engine::ScriptedRandom>([k](uint64_t) { return static_cast<uint32_t>(k - 1); }));
+        engine::Random::setSource(
+            std::make_unique<engine::ScriptedRandom>([k](uint64_t) { return static_cast<uint32_t>(k - 1); }));
     }
 
     // A template of size-table row `row` standing at the origin, with its spawn lines there too,
@@ -92,7 +93,8 @@ protected:
         for (int i = 0; i < line.childCount(); ++i) {
             GameObject& g = line.child(i);
             // A cube cell's tag is on its cube; a coin carries its own.
-            const std::string tag = g.childCount() > 0 && g.child(0).getComponent<ColoredCubeScript>() ? g.child(0).tag() : g.tag();
+            const std::string tag =
+                g.childCount() > 0 && g.child(0).getComponent<ColoredCubeScript>() ? g.child(0).tag() : g.tag();
             out.push_back({tag, g.transform().localPosition()});
         }
         return out;
@@ -119,7 +121,8 @@ TEST_F(PatternGrid, TheThreeByThreeExampleBuildsItsCubesCoinAndStartPoint) {
 
     EXPECT_EQ(grid.cubeNumber, 7);
     EXPECT_TRUE(grid.redButton && grid.greenButton && grid.blueButton);
-    EXPECT_FALSE(grid.orangeButton || grid.pinkButton || grid.yellowButton || grid.tourquoisButton || grid.violetButton);
+    EXPECT_FALSE(grid.orangeButton || grid.pinkButton || grid.yellowButton || grid.tourquoisButton ||
+                 grid.violetButton);
     // 2.8, formed as 5.8 - 3 in single precision (one step above the float nearest 2.8).
     EXPECT_EQ(grid.startPositionOfPlayer, Vec3(0, 1, 5.8f - 3.0f));
     EXPECT_NEAR(grid.startPositionOfPlayer.z, 2.8f, 1e-6f);
@@ -159,16 +162,31 @@ TEST_F(PatternGrid, TokensActOnlyWhenTheyAreExactlyOneOfTheTen) {
         const char* why;
     };
     const std::vector<Case> cases = {
-        {"r,r,r,r,s,r,r,r,r", {"RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube"}, 8, "plain"},
-        {"r,r,r,r,s,r,r,r,r,", {"RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube"}, 8,
+        {"r,r,r,r,s,r,r,r,r",
+         {"RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube"},
+         8,
+         "plain"},
+        {"r,r,r,r,s,r,r,r,r,",
+         {"RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube"},
+         8,
          "a trailing comma changes nothing"},
-        {"r,r,r,r,s,r,r,r,r\n", {"RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube"}, 7,
+        {"r,r,r,r,s,r,r,r,r\n",
+         {"RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube"},
+         7,
          "a trailing line break empties the last cell"},
-        {"r,r,r,\nr,s,r,r,r,r", {"RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube"}, 7,
+        {"r,r,r,\nr,s,r,r,r,r",
+         {"RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube", "RedCube"},
+         7,
          "a line break after a comma empties the next cell"},
-        {"R, r,r ,rr,s,,t,y,v", {"TourquoisCube", "YellowCube", "VioletCube"}, 3, "capitals, blanks, two letters, empty"},
-        {"r,g,b,o,p,y,t,v,c,r,r,r", {"RedCube", "GreenCube", "BlueCube", "OrangeCube", "PinkCube", "YellowCube",
-                                     "TourquoisCube", "VioletCube", "Coin"}, 8, "tokens after the ninth are not read"},
+        {"R, r,r ,rr,s,,t,y,v",
+         {"TourquoisCube", "YellowCube", "VioletCube"},
+         3,
+         "capitals, blanks, two letters, empty"},
+        {"r,g,b,o,p,y,t,v,c,r,r,r",
+         {"RedCube", "GreenCube", "BlueCube", "OrangeCube", "PinkCube", "YellowCube", "TourquoisCube", "VioletCube",
+          "Coin"},
+         8,
+         "tokens after the ninth are not read"},
     };
     for (const Case& c : cases) {
         GameObject& tmpl = Template(k3x3, c.text, std::string("board") + c.why);
@@ -261,7 +279,8 @@ TEST_F(PatternGrid, RowHeightsAreTheSinglePrecisionDecimals) {
     // A start cell in the far row of 5 x 3 lands at 6.8f - 3, in the near row of 7 x 5 at 3.8f - 3.
     PatternGridScript& far = Build(Template(PatternGridRow(5, 3), "s," + Repeat("x", 14), "far"), PatternGridRow(5, 3));
     EXPECT_EQ(far.startPositionOfPlayer.z, 3.8000002f);
-    PatternGridScript& near = Build(Template(PatternGridRow(7, 5), Repeat("x", 34) + ",s", "near"), PatternGridRow(7, 5));
+    PatternGridScript& near =
+        Build(Template(PatternGridRow(7, 5), Repeat("x", 34) + ",s", "near"), PatternGridRow(7, 5));
     EXPECT_EQ(near.startPositionOfPlayer, Vec3(3, 1, 0.79999995f));
     // Every row of the 9 x 11 board, read back from its cubes.
     PatternGridScript& tall = Build(Template(PatternGridRow(9, 11), Repeat("b", 99), "tall"), PatternGridRow(9, 11));

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "PatternWalk.h"
 #include "modes/pattern/grids/PatternGrids.h"
 #include "platform/core/Log.h"
 #include "platform/storage/TextAssets.h"
 #include "scene/PatternBoards.h"
-#include "PatternWalk.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
@@ -77,7 +77,8 @@ TEST(PatternLevelTexts, EveryTextIsAWellFormedSolvablePicture) {
             int starts = 0, cubes = 0;
             std::set<std::string> colours;
             for (const std::string& t : tokens) {
-                EXPECT_TRUE(t == "s" || t == "c" || t == "x" || pattern_test::IsColourToken(t)) << "token '" << t << "'";
+                EXPECT_TRUE(t == "s" || t == "c" || t == "x" || pattern_test::IsColourToken(t))
+                    << "token '" << t << "'";
                 starts += t == "s";
                 if (pattern_test::IsColourToken(t)) ++cubes, colours.insert(t);
             }
@@ -99,7 +100,8 @@ TEST(PatternLevelTexts, EveryTextIsAWellFormedSolvablePicture) {
                       static_cast<float>(cubes))
                 << walk.hops << " hops, " << walk.colourChanges << " colour changes for " << cubes << " s";
 
-            byPhase[b.phase].push_back({static_cast<int>(colours.size()), static_cast<float>(cubes) / static_cast<float>(cells)});
+            byPhase[b.phase].push_back(
+                {static_cast<int>(colours.size()), static_cast<float>(cubes) / static_cast<float>(cells)});
         }
     }
     EXPECT_EQ(texts, 610);

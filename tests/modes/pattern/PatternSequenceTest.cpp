@@ -142,9 +142,9 @@ TEST_F(PatternSequence, TheColourButtonsFollowTheNewBoard) {
 
     sequence->patternNumber = 3;  // coins only
     sequence->GenerateLevel();
-    for (auto b : {&GameManager::redButton, &GameManager::greenButton, &GameManager::blueButton, &GameManager::orangeButton,
-                   &GameManager::pinkButton, &GameManager::yellowButton, &GameManager::tourquoisButton,
-                   &GameManager::violetButton})
+    for (auto b : {&GameManager::redButton, &GameManager::greenButton, &GameManager::blueButton,
+                   &GameManager::orangeButton, &GameManager::pinkButton, &GameManager::yellowButton,
+                   &GameManager::tourquoisButton, &GameManager::violetButton})
         EXPECT_FALSE((gm->*b)->enabled());
 }
 
@@ -152,11 +152,16 @@ TEST_F(PatternSequence, TheStoredCharacterChoosesTheTemplateAndTheLandingHeight)
     using Object = LevelEndlessGeneratorScript::Object;
     // A template of its own for every field, named as the field.
     std::vector<std::pair<Object LevelEndlessGeneratorScript::*, const char*>> fields = {
-        {&LevelEndlessGeneratorScript::player001, "player001"}, {&LevelEndlessGeneratorScript::player002, "player002"},
-        {&LevelEndlessGeneratorScript::player004003, "player004003"}, {&LevelEndlessGeneratorScript::player005, "player005"},
-        {&LevelEndlessGeneratorScript::player007, "player007"}, {&LevelEndlessGeneratorScript::player009, "player009"},
-        {&LevelEndlessGeneratorScript::player010, "player010"}, {&LevelEndlessGeneratorScript::player012002, "player012002"},
-        {&LevelEndlessGeneratorScript::player013, "player013"}, {&LevelEndlessGeneratorScript::player104, "player104"},
+        {&LevelEndlessGeneratorScript::player001, "player001"},
+        {&LevelEndlessGeneratorScript::player002, "player002"},
+        {&LevelEndlessGeneratorScript::player004003, "player004003"},
+        {&LevelEndlessGeneratorScript::player005, "player005"},
+        {&LevelEndlessGeneratorScript::player007, "player007"},
+        {&LevelEndlessGeneratorScript::player009, "player009"},
+        {&LevelEndlessGeneratorScript::player010, "player010"},
+        {&LevelEndlessGeneratorScript::player012002, "player012002"},
+        {&LevelEndlessGeneratorScript::player013, "player013"},
+        {&LevelEndlessGeneratorScript::player104, "player104"},
     };
     for (auto [field, name] : fields) sequence->*field = Object(&world().assets().create(name));
     struct Case {
@@ -164,11 +169,19 @@ TEST_F(PatternSequence, TheStoredCharacterChoosesTheTemplateAndTheLandingHeight)
         const char* tmpl;
         float extra;
     };
-    for (const Case& c : std::vector<Case>{{9, "player009", -0.08f}, {7, "player007", 0.65f}, {1, "player001", 0.2f},
-                                           {0, "player001", 0.2f}, {42, "player001", 0.2f}, {4, "player001", 0.2f},
-                                           {104, "player104", 0.25f}, {12002, "player012002", 0.3f},
-                                           {4003, "player004003", 0.35f}, {10, "player010", 0.31f}, {13, "player013", 0.2f},
-                                           {5, "player005", 0.25f}, {2, "player002", 0.25f}}) {
+    for (const Case& c : std::vector<Case>{{9, "player009", -0.08f},
+                                           {7, "player007", 0.65f},
+                                           {1, "player001", 0.2f},
+                                           {0, "player001", 0.2f},
+                                           {42, "player001", 0.2f},
+                                           {4, "player001", 0.2f},
+                                           {104, "player104", 0.25f},
+                                           {12002, "player012002", 0.3f},
+                                           {4003, "player004003", 0.35f},
+                                           {10, "player010", 0.31f},
+                                           {13, "player013", 0.2f},
+                                           {5, "player005", 0.25f},
+                                           {2, "player002", 0.25f}}) {
         tw.settings().setInt("PlayerSelect", c.id);
         sequence->playerJumpYExtra = 99;
         Object chosen = sequence->GetPlayer();

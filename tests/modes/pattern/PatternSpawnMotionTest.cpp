@@ -16,7 +16,9 @@ using engine::Vec3;
 class PatternSpawnMotion : public ::testing::Test {
 protected:
     testing_support::TestWorld tw;
-    void SetUp() override { tw.loadScene([](engine::World&) {}); }
+    void SetUp() override {
+        tw.loadScene([](engine::World&) {});
+    }
 
     // Game seconds since the motions started (they start in the first frame after creation).
     double started = 0;

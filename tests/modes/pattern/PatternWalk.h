@@ -39,7 +39,9 @@ inline std::vector<int> PathToNearest(int columns, int rows, int from, const std
     return {};
 }
 
-inline bool IsColourToken(const std::string& t) { return t.size() == 1 && std::string("rgbopytv").find(t[0]) != std::string::npos; }
+inline bool IsColourToken(const std::string& t) {
+    return t.size() == 1 && std::string("rgbopytv").find(t[0]) != std::string::npos;
+}
 
 struct Walk {
     bool complete = false;

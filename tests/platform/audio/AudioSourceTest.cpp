@@ -115,7 +115,8 @@ TEST(AudioSource, ManySourcesPlayAtOnceAndEndEachAtItsOwnLength) {
     TestWorld tw;
     tw.loadScene([](World& w) {
         const double lengths[] = {0.2, 0.4, 0.6};
-        for (int i = 0; i < 3; ++i) w.createObject("s" + std::to_string(i)).addComponent<AudioSource>().setClip(clipOf(lengths[i]));
+        for (int i = 0; i < 3; ++i)
+            w.createObject("s" + std::to_string(i)).addComponent<AudioSource>().setClip(clipOf(lengths[i]));
     });
     tw.step();
     AudioSource* s[3];

@@ -97,7 +97,12 @@ TEST(Wav, MalformedHeadersAreRejectedWithAReason) {
         {"not RIFF", [](auto& b) { b[0] = 'X'; }, "RIFF"},
         {"RIFF size beyond the file", [](auto& b) { set32(b, 4, 0xFFFFFFFFu); }, "truncated"},
         {"chunk size beyond the file", [](auto& b) { set32(b, 40, 0xFFFFFFF0u); }, "past the end"},
-        {"8-bit samples", [](auto& b) { set16(b, 20, 1); set16(b, 34, 8); }, "sample format"},
+        {"8-bit samples",
+         [](auto& b) {
+             set16(b, 20, 1);
+             set16(b, 34, 8);
+         },
+         "sample format"},
         {"compressed format", [](auto& b) { set16(b, 20, 2); }, "sample format"},
         {"three channels", [](auto& b) { set16(b, 22, 3); }, "channel"},
         {"no channels", [](auto& b) { set16(b, 22, 0); }, "channel"},
@@ -108,7 +113,8 @@ TEST(Wav, MalformedHeadersAreRejectedWithAReason) {
         {"data before format", [](auto& b) { std::memcpy(&b[12], "data", 4); }, "before format"},
         {"no data chunk", [](auto& b) { std::memcpy(&b[36], "junk", 4); }, "no data"},
         {"partial sample frame", [](auto& b) { set32(b, 40, 6); }, "whole sample"},
-        {"not-a-number sample", [](auto& b) { set32(b, 44, std::bit_cast<uint32_t>(std::numeric_limits<float>::quiet_NaN())); }, "finite"},
+        {"not-a-number sample",
+         [](auto& b) { set32(b, 44, std::bit_cast<uint32_t>(std::numeric_limits<float>::quiet_NaN())); }, "finite"},
     };
     for (const auto& c : cases) {
         auto bad = good;

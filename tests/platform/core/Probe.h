@@ -26,10 +26,16 @@ public:
         static const engine::MethodTable<Probe> t{{"Fire", &Probe::Fire}, {"Note", &Probe::Note}};
         return t;
     }
-    void Fire() { ++fired; journal().push_back(label + ".Fire"); }
+    void Fire() {
+        ++fired;
+        journal().push_back(label + ".Fire");
+    }
     void Note() { journal().push_back(label + ".Note"); }
 
-    void awake() override { wokeValue = 42; journal().push_back(label + ".awake"); }
+    void awake() override {
+        wokeValue = 42;
+        journal().push_back(label + ".awake");
+    }
     void start() override { journal().push_back(label + ".start"); }
     void update() override { journal().push_back(label + ".update"); }
     void fixedUpdate() override { journal().push_back(label + ".fixed"); }

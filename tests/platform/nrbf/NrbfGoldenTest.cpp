@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/nrbf/NrbfReader.h"
+#include "platform/nrbf/NrbfTestSupport.h"
 #include "platform/nrbf/NrbfWriter.h"
 #include "platform/nrbf/SaveRecords.h"
-#include "platform/nrbf/NrbfTestSupport.h"
 
 namespace cubiloom::nrbf {
 namespace {
@@ -81,7 +81,8 @@ TEST(NrbfGolden, EditorSlotSizeFollowsPartCount) {
         for (int parts = 0; parts <= 4; ++parts) {
             EditorSlotContent content;
             content.typeOfInstantiatedChild.assign(parts, 1);
-            for (auto* a : {&content.savedPositions, &content.savedRotations, &content.savedScale, &content.savedTexture}) {
+            for (auto* a :
+                 {&content.savedPositions, &content.savedRotations, &content.savedScale, &content.savedTexture}) {
                 a->assign(3 * parts, 0.5f);
             }
             const NrbfWriter writer(library.name);
@@ -118,5 +119,5 @@ TEST(NrbfGolden, WriterRefusesWhatTheReaderWouldNotTake) {
     EXPECT_TRUE(back->sameBits(edge));
 }
 
-} // namespace
-} // namespace cubiloom::nrbf
+}  // namespace
+}  // namespace cubiloom::nrbf

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/nrbf/NrbfReader.h"
+#include "platform/nrbf/NrbfTestSupport.h"
 #include "platform/nrbf/NrbfWriter.h"
 #include "platform/nrbf/SaveRecords.h"
-#include "platform/nrbf/NrbfTestSupport.h"
 
 namespace cubiloom::nrbf {
 namespace {
@@ -16,8 +16,8 @@ using test::Bytes;
 using test::goldenFile;
 using test::StreamBuilder;
 
-const char* const kGoldenFiles[] = {"slot1_empty.nrbf",        "slot1_two_parts.nrbf",  "slot1_two_parts_inline.nrbf",
-                                    "slot2_two_parts.nrbf",    "slot1_long_library.nrbf", "canvas_two_cells.nrbf",
+const char* const kGoldenFiles[] = {"slot1_empty.nrbf",     "slot1_two_parts.nrbf",    "slot1_two_parts_inline.nrbf",
+                                    "slot2_two_parts.nrbf", "slot1_long_library.nrbf", "canvas_two_cells.nrbf",
                                     "picture_two_rows.nrbf"};
 
 // The whole load path of an editor slot: stream, class, then shape.
@@ -81,8 +81,8 @@ TEST(NrbfReader, BitFlipsInStructureAreNoRecord) {
     ASSERT_EQ(golden.size(), 383u);
 
     std::set<std::size_t> free;
-    for (std::size_t i = 5; i < 9; ++i) free.insert(i);   // header id
-    for (std::size_t i = 23; i < 86; ++i) free.insert(i); // library name
+    for (std::size_t i = 5; i < 9; ++i) free.insert(i);    // header id
+    for (std::size_t i = 23; i < 86; ++i) free.insert(i);  // library name
     std::size_t at = 17 + 69 + 117 + 25;                   // first array record
     for (std::size_t count : {2u, 6u, 6u, 6u, 6u}) {
         at += 10;
@@ -135,11 +135,24 @@ TEST(NrbfReader, HandMadeStreamsItAccepts) {
     matrixClass(mInline);
     matrix(mInline, 1, 3).end();
     StreamBuilder laterLibrary;
-    laterLibrary.header().library(2).u8(5).i32(1).str("Rec").i32(1).str("a").u8(7).u8(11).i32(2).ref(3).library(7)
-        .singles(3, 1).end();
+    laterLibrary.header()
+        .library(2)
+        .u8(5)
+        .i32(1)
+        .str("Rec")
+        .i32(1)
+        .str("a")
+        .u8(7)
+        .u8(11)
+        .i32(2)
+        .ref(3)
+        .library(7)
+        .singles(3, 1)
+        .end();
     const Case cases[] = {
         {"deferred array", singleArrayStream()},
-        {"class without members", [] {
+        {"class without members",
+         [] {
              StreamBuilder b;
              b.header().library().u8(5).i32(1).str("Rec").i32(0).i32(2).end();
              return b.bytes();
@@ -185,25 +198,20 @@ TEST(NrbfReader, HandMadeStreamsItRefuses) {
         {"empty input", {}},
         {"header only", raw([](StreamBuilder& b) { b.header(); })},
         {"message end without class", raw([](StreamBuilder& b) { b.header().library().end(); })},
-        {"header major version 2", raw([](StreamBuilder& b) {
-             b.header(1, 2).library().u8(5).i32(1).str("Rec").i32(0).i32(2).end();
-         })},
-        {"header minor version 1", raw([](StreamBuilder& b) {
-             b.header(1, 1, 1).library().u8(5).i32(1).str("Rec").i32(0).i32(2).end();
-         })},
-        {"root id names another object", raw([](StreamBuilder& b) {
-             b.header(5).library().u8(5).i32(1).str("Rec").i32(0).i32(2).end();
-         })},
-        {"class before any library", raw([](StreamBuilder& b) { b.header().u8(5).i32(1).str("Rec").i32(0).i32(2).end(); })},
-        {"class names an unknown library", raw([](StreamBuilder& b) {
-             b.header().library().u8(5).i32(1).str("Rec").i32(0).i32(9).end();
-         })},
-        {"two libraries with one id", raw([](StreamBuilder& b) {
-             b.header().library(2).library(2).u8(5).i32(1).str("Rec").i32(0).i32(2).end();
-         })},
-        {"negative library id", raw([](StreamBuilder& b) {
-             b.header().library(-2).u8(5).i32(1).str("Rec").i32(0).i32(-2).end();
-         })},
+        {"header major version 2",
+         raw([](StreamBuilder& b) { b.header(1, 2).library().u8(5).i32(1).str("Rec").i32(0).i32(2).end(); })},
+        {"header minor version 1",
+         raw([](StreamBuilder& b) { b.header(1, 1, 1).library().u8(5).i32(1).str("Rec").i32(0).i32(2).end(); })},
+        {"root id names another object",
+         raw([](StreamBuilder& b) { b.header(5).library().u8(5).i32(1).str("Rec").i32(0).i32(2).end(); })},
+        {"class before any library",
+         raw([](StreamBuilder& b) { b.header().u8(5).i32(1).str("Rec").i32(0).i32(2).end(); })},
+        {"class names an unknown library",
+         raw([](StreamBuilder& b) { b.header().library().u8(5).i32(1).str("Rec").i32(0).i32(9).end(); })},
+        {"two libraries with one id",
+         raw([](StreamBuilder& b) { b.header().library(2).library(2).u8(5).i32(1).str("Rec").i32(0).i32(2).end(); })},
+        {"negative library id",
+         raw([](StreamBuilder& b) { b.header().library(-2).u8(5).i32(1).str("Rec").i32(0).i32(-2).end(); })},
         {"reference to a missing array", members([](StreamBuilder& b) { b.ref(4).singles(3, 2); })},
         {"reference to nothing", members([](StreamBuilder& b) { b.ref(4); })},
         {"reference to the root object", members([](StreamBuilder& b) { b.ref(1); })},
@@ -217,20 +225,34 @@ TEST(NrbfReader, HandMadeStreamsItRefuses) {
         {"array length negative", members([](StreamBuilder& b) { b.ref(3).u8(15).i32(3).i32(-1).u8(11); })},
         {"array length beyond the bytes left",
          members([](StreamBuilder& b) { b.ref(3).u8(15).i32(3).i32(0x7FFFFFFF).u8(11).f32(1.0f); })},
-        {"unexpected record type after the class", members([](StreamBuilder& b) { b.ref(3).singles(3, 2).u8(8).u8(8).i32(1); })},
-        {"second class record", members([](StreamBuilder& b) {
-             b.ref(3).singles(3, 1).u8(5).i32(9).str("Rec").i32(0).i32(2);
-         })},
+        {"unexpected record type after the class",
+         members([](StreamBuilder& b) { b.ref(3).singles(3, 2).u8(8).u8(8).i32(1); })},
+        {"second class record",
+         members([](StreamBuilder& b) { b.ref(3).singles(3, 1).u8(5).i32(9).str("Rec").i32(0).i32(2); })},
         {"array before the class", raw([](StreamBuilder& b) {
-             b.header().library().singles(3, 1).u8(5).i32(1).str("Rec").i32(1).str("a").u8(7).u8(11).i32(2).ref(3).end();
+             b.header()
+                 .library()
+                 .singles(3, 1)
+                 .u8(5)
+                 .i32(1)
+                 .str("Rec")
+                 .i32(1)
+                 .str("a")
+                 .u8(7)
+                 .u8(11)
+                 .i32(2)
+                 .ref(3)
+                 .end();
          })},
         {"member of type String", withClass([](StreamBuilder& b) { b.u8(1).i32(2).u8(6).i32(9).end(); })},
         {"member of primitive Int32", withClass([](StreamBuilder& b) { b.u8(0).u8(8).i32(2).i32(5).end(); })},
-        {"member of a user class", withClass([](StreamBuilder& b) { b.u8(4).str("Other").i32(2).i32(2).ref(3).end(); })},
+        {"member of a user class",
+         withClass([](StreamBuilder& b) { b.u8(4).str("Other").i32(2).i32(2).ref(3).end(); })},
         {"member count beyond the bytes left", raw([](StreamBuilder& b) {
              b.header().library().u8(5).i32(1).str("Rec").i32(0x7FFFFFFF).str("a").u8(7).u8(11).i32(2).end();
          })},
-        {"member count negative", raw([](StreamBuilder& b) { b.header().library().u8(5).i32(1).str("Rec").i32(-1).i32(2).end(); })},
+        {"member count negative",
+         raw([](StreamBuilder& b) { b.header().library().u8(5).i32(1).str("Rec").i32(-1).i32(2).end(); })},
         {"two members with one name", raw([](StreamBuilder& b) {
              b.header().library().u8(5).i32(1).str("Rec").i32(2).str("a").str("a").u8(0).u8(0).u8(11).u8(11).i32(2);
              b.f32(1.0f).f32(2.0f).end();
@@ -239,26 +261,26 @@ TEST(NrbfReader, HandMadeStreamsItRefuses) {
              b.header().u8(12).i32(2).u8(0x83).u8(0x00).u8('L').u8('i').u8('b');
              b.u8(5).i32(1).str("Rec").i32(0).i32(2).end();
          })},
-        {"string length beyond Int32", raw([](StreamBuilder& b) {
-             b.header().u8(12).i32(2).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(0x0F).u8('L');
-         })},
+        {"string length beyond Int32",
+         raw([](StreamBuilder& b) { b.header().u8(12).i32(2).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(0x0F).u8('L'); })},
         {"string longer than the bytes left", raw([](StreamBuilder& b) { b.header().u8(12).i32(2).u8(100).u8('L'); })},
         {"matrix of another element class", withMatrix([](StreamBuilder& b) { matrix(b, 1, 3); }, "System.Double[,]")},
         {"jagged matrix", withMatrix([](StreamBuilder& b) { matrix(b, 1, 3, 1); })},
         {"matrix with lower bounds", withMatrix([](StreamBuilder& b) { matrix(b, 1, 3, 5); })},
         {"matrix of objects", withMatrix([](StreamBuilder& b) { matrix(b, 1, 3, 2, 2); })},
         {"matrix of Int32", withMatrix([](StreamBuilder& b) { matrix(b, 1, 3, 2, 0, 8); })},
-        {"matrix of rank 3", withMatrix([](StreamBuilder& b) {
-             b.u8(7).i32(3).u8(2).i32(3).i32(1).i32(1).i32(1).u8(0).u8(11).f32(1.0f);
+        {"matrix of rank 3",
+         withMatrix([](StreamBuilder& b) { b.u8(7).i32(3).u8(2).i32(3).i32(1).i32(1).i32(1).u8(0).u8(11).f32(1.0f); })},
+        {"matrix given for a Single[] member", members([](StreamBuilder& b) {
+             b.ref(3);
+             matrix(b, 1, 3);
          })},
-        {"matrix given for a Single[] member", members([](StreamBuilder& b) { b.ref(3); matrix(b, 1, 3); })},
         {"Single[] given for a matrix member", withMatrix([](StreamBuilder& b) { b.singles(3, 3); })},
         {"matrix larger than the bytes left", withMatrix([](StreamBuilder& b) {
              b.u8(7).i32(3).u8(2).i32(2).i32(0x10000).i32(0x10000).u8(0).u8(11).f32(1.0f);
          })},
-        {"matrix with a negative length", withMatrix([](StreamBuilder& b) {
-             b.u8(7).i32(3).u8(2).i32(2).i32(-1).i32(3).u8(0).u8(11);
-         })},
+        {"matrix with a negative length",
+         withMatrix([](StreamBuilder& b) { b.u8(7).i32(3).u8(2).i32(2).i32(-1).i32(3).u8(0).u8(11); })},
     };
     // The builder itself makes sound streams: the base case reads.
     ASSERT_TRUE(NrbfReader().read(singleArrayStream()).has_value());
@@ -267,5 +289,5 @@ TEST(NrbfReader, HandMadeStreamsItRefuses) {
     }
 }
 
-} // namespace
-} // namespace cubiloom::nrbf
+}  // namespace
+}  // namespace cubiloom::nrbf

@@ -55,8 +55,8 @@ TEST(NrbfRoundTrip, LargestCanvasIsBitExact) {
     for (int z = 1; z <= 100; ++z) {
         for (int x = 0; x < 100; ++x) {
             const std::size_t i = cells.size() / 5 * 3;
-            cells.insert(cells.end(), {static_cast<float>(x), static_cast<float>(z), colours[i], colours[i + 1],
-                                       colours[i + 2]});
+            cells.insert(cells.end(),
+                         {static_cast<float>(x), static_cast<float>(z), colours[i], colours[i + 1], colours[i + 2]});
         }
     }
     const auto record = SaveRecords::makeCanvas("LevelPaintX_X_07Data", CanvasContent{cells, 100.0f, 100.0f});
@@ -85,5 +85,5 @@ TEST(NrbfRoundTrip, EveryMemberKindKeepsOrderAndBits) {
     EXPECT_TRUE(std::signbit(*back.single("last")));
 }
 
-} // namespace
-} // namespace cubiloom::nrbf
+}  // namespace
+}  // namespace cubiloom::nrbf

@@ -40,8 +40,8 @@ inline EditorSlotContent twoParts() {
 inline NrbfRecord goldenCanvas() {
     return SaveRecords::makeCanvas(
         "LevelPaint2_2Data",
-        CanvasContent{{0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.5f, bits(0x80000000u), bits(0x7FC00000u)}, 2.0f,
-                      1.0f});
+        CanvasContent{
+            {0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.5f, bits(0x80000000u), bits(0x7FC00000u)}, 2.0f, 1.0f});
 }
 
 inline NrbfRecord goldenPicture() {
@@ -64,7 +64,7 @@ public:
     }
     StreamBuilder& f32(float v) { return i32(std::bit_cast<std::int32_t>(v)); }
     StreamBuilder& str(std::string_view s) {
-        u8(static_cast<std::uint8_t>(s.size())); // test strings stay below 128 bytes
+        u8(static_cast<std::uint8_t>(s.size()));  // test strings stay below 128 bytes
         bytes_.insert(bytes_.end(), s.begin(), s.end());
         return *this;
     }
@@ -85,4 +85,4 @@ private:
     Bytes bytes_;
 };
 
-} // namespace cubiloom::nrbf::test
+}  // namespace cubiloom::nrbf::test

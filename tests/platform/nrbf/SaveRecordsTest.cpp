@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "platform/nrbf/NrbfReader.h"
+#include "platform/nrbf/NrbfTestSupport.h"
 #include "platform/nrbf/NrbfWriter.h"
 #include "platform/nrbf/SaveRecords.h"
-#include "platform/nrbf/NrbfTestSupport.h"
 
 namespace cubiloom::nrbf {
 namespace {
@@ -109,5 +109,5 @@ TEST(SaveRecords, PictureShape) {
     EXPECT_FALSE(SaveRecords::picture(flat).has_value());
 }
 
-} // namespace
-} // namespace cubiloom::nrbf
+}  // namespace
+}  // namespace cubiloom::nrbf

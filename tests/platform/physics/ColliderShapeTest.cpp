@@ -25,7 +25,7 @@ std::vector<Vec3> cubeCorners(float h) {
 struct RestCase {
     const char* name;
     std::function<void(GameObject&)> make;  // adds the collider (and scale) to a fresh object
-    float restY;                             // where the object's origin comes to rest
+    float restY;                            // where the object's origin comes to rest
 };
 
 class RestingHeight : public ::testing::TestWithParam<RestCase> {};
@@ -48,25 +48,35 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, RestingHeight,
     ::testing::Values(
         RestCase{"Box", [](GameObject& g) { g.addComponent<BoxCollider>(); }, 0.5f},
-        RestCase{"ScaledBox", [](GameObject& g) {
+        RestCase{"ScaledBox",
+                 [](GameObject& g) {
                      g.transform().setLocalScale({1, 3, 1});
                      g.addComponent<BoxCollider>().setSize({1, 0.5f, 1});
-                 }, 0.75f},
-        RestCase{"OffCentreBox", [](GameObject& g) { g.addComponent<BoxCollider>().setCenter({0, 0.5f, 0}); }, 0.0f},
+                 },
+                 0.75f},
+        RestCase{"OffCentreBox",
+                 [](GameObject& g) {
+                     g.addComponent<BoxCollider>().setCenter({0, 0.5f, 0});
+                 },
+                 0.0f},
         RestCase{"Sphere", [](GameObject& g) { g.addComponent<SphereCollider>().setRadius(0.3f); }, 0.3f},
-        RestCase{"ScaledSphere", [](GameObject& g) {
+        RestCase{"ScaledSphere",
+                 [](GameObject& g) {
                      g.transform().setLocalScale({2, 1, 1});  // the largest axis counts
                      g.addComponent<SphereCollider>();
-                 }, 1.0f},
+                 },
+                 1.0f},
         RestCase{"StandingCapsule", [](GameObject& g) { g.addComponent<CapsuleCollider>(); }, 1.0f},
-        RestCase{"LyingCapsule", [](GameObject& g) {
-                     g.addComponent<CapsuleCollider>().setDirection(CapsuleCollider::Z);
-                 }, 0.5f},
-        RestCase{"MeshHull", [](GameObject& g) { g.addComponent<MeshCollider>().setVertices(cubeCorners(0.4f)); }, 0.4f},
-        RestCase{"TurnedBox", [](GameObject& g) {
+        RestCase{"LyingCapsule",
+                 [](GameObject& g) { g.addComponent<CapsuleCollider>().setDirection(CapsuleCollider::Z); }, 0.5f},
+        RestCase{"MeshHull", [](GameObject& g) { g.addComponent<MeshCollider>().setVertices(cubeCorners(0.4f)); },
+                 0.4f},
+        RestCase{"TurnedBox",
+                 [](GameObject& g) {
                      g.transform().setEulerAngles({0, 0, 90});
                      g.addComponent<BoxCollider>().setSize({2, 0.5f, 1});
-                 }, 1.0f}),
+                 },
+                 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColliderShapes, ResizingAndRescalingAtRunTimeTakeEffect) {

@@ -114,8 +114,8 @@ TEST(Contacts, ABodysOwnTriggerRidesAlongAndNeverTouchesItsBody) {
 
 struct PairCase {
     const char* name;
-    int mover;       // 0 static, 1 kinematic, 2 dynamic (without gravity)
-    bool triggerB;   // the static collider it overlaps is a trigger
+    int mover;             // 0 static, 1 kinematic, 2 dynamic (without gravity)
+    bool triggerB;         // the static collider it overlaps is a trigger
     const char* expected;  // what the mover hears, "" for nothing
 };
 
@@ -142,14 +142,13 @@ TEST_P(ReportedPairs, APairIsReportedWhenABodyTakesPart) {
     EXPECT_EQ(log->events, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, ReportedPairs,
-    ::testing::Values(PairCase{"DynamicOnSolid", 2, false, "hit+ still"},
-                      PairCase{"DynamicInTrigger", 2, true, "trigger+ still"},
-                      PairCase{"KinematicInTrigger", 1, true, "trigger+ still"},
-                      PairCase{"KinematicOnSolid", 1, false, ""},
-                      PairCase{"StaticInTrigger", 0, true, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, ReportedPairs,
+                         ::testing::Values(PairCase{"DynamicOnSolid", 2, false, "hit+ still"},
+                                           PairCase{"DynamicInTrigger", 2, true, "trigger+ still"},
+                                           PairCase{"KinematicInTrigger", 1, true, "trigger+ still"},
+                                           PairCase{"KinematicOnSolid", 1, false, ""},
+                                           PairCase{"StaticInTrigger", 0, true, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A character-sized box hops from the floor onto a cube that has a trigger on its top face.
 TEST(Contacts, HoppingOntoACubeEntersItsTopTriggerExactlyOnce) {

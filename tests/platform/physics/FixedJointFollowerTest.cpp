@@ -20,7 +20,7 @@ TEST(FixedJointFollower, KeepsItsPlaceRelativeToTheConnectedBody) {
         boss = &addBody(b);
         boss->setUseGravity(false);
         cube = &boxObject(w, "cube", {0, 0.1f, 0.6f}, {0.5f, 0.5f, 0.5f});  // overlaps the boss
-        addBody(*cube);  // would fall on its own
+        addBody(*cube);                                                     // would fall on its own
         joint = &cube->addComponent<FixedJointFollower>();
     });
     joint->connect(boss);

@@ -56,13 +56,12 @@ TEST_P(ForceModes, OnePushChangesTheVelocityOnceByItsRule) {
     EXPECT_TRUE(approx(rb->velocity(), after, 1e-5f));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllModes, ForceModes,
-    ::testing::Values(ForceCase{"Force", ForceMode::Force, Vec3{10, 0, -4} * (kDt / 2)},
-                      ForceCase{"Acceleration", ForceMode::Acceleration, Vec3{10, 0, -4} * kDt},
-                      ForceCase{"Impulse", ForceMode::Impulse, Vec3{10, 0, -4} / 2},
-                      ForceCase{"VelocityChange", ForceMode::VelocityChange, Vec3{10, 0, -4}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AllModes, ForceModes,
+                         ::testing::Values(ForceCase{"Force", ForceMode::Force, Vec3{10, 0, -4} * (kDt / 2)},
+                                           ForceCase{"Acceleration", ForceMode::Acceleration, Vec3{10, 0, -4} * kDt},
+                                           ForceCase{"Impulse", ForceMode::Impulse, Vec3{10, 0, -4} / 2},
+                                           ForceCase{"VelocityChange", ForceMode::VelocityChange, Vec3{10, 0, -4}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Rigidbody, ForceAddedBetweenStepsActsOnTheNextStepOnly) {
     // The pick-up's upward kick: a force for the next step, given from outside the fixed update.

@@ -114,8 +114,7 @@ TEST_P(LiftRide, ABoxRidingAsAChildOfAKinematicLiftNeverSeemsToFall) {
     EXPECT_NEAR(box->transform().position().y - lift->transform().position().y, 0.35f, 0.03f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Directions, LiftRide,
-                         ::testing::Values(LiftCase{"up", 3.0f}, LiftCase{"down", -3.0f}),
+INSTANTIATE_TEST_SUITE_P(Directions, LiftRide, ::testing::Values(LiftCase{"up", 3.0f}, LiftCase{"down", -3.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TransformSync, ABoxPushedOffALedgeFallsFastAfterAboutOneHalfSecond) {

@@ -62,7 +62,8 @@ TEST_F(Confetti, ParticlesFlyUpThenFallAndUseTheirColours) {
     EXPECT_TRUE(red && blue);
     tw.advance(2.0);
     float lowest = 1e9f;
-    for (const InstanceData& d : Renderer::of(tw.world()).lastFrame().batch(0).instances) lowest = std::min(lowest, d.model[13]);
+    for (const InstanceData& d : Renderer::of(tw.world()).lastFrame().batch(0).instances)
+        lowest = std::min(lowest, d.model[13]);
     EXPECT_LT(lowest, 2.0f) << "gravity brings them down";
 }
 

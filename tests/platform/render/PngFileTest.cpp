@@ -15,7 +15,8 @@ TEST(Png, KeepsRowsBottomUpAndAlphaWhenAsked) {
     PixelImage img;
     img.width = 3;
     img.height = 2;
-    for (int i = 0; i < 6; ++i) img.rgba.insert(img.rgba.end(), {uint8_t(i * 40), uint8_t(255 - i), uint8_t(i), uint8_t(100 + i)});
+    for (int i = 0; i < 6; ++i)
+        img.rgba.insert(img.rgba.end(), {uint8_t(i * 40), uint8_t(255 - i), uint8_t(i), uint8_t(100 + i)});
     const std::string path = tempPath("cubiloom-png-test.png");
     std::string why;
     ASSERT_TRUE(PngFile::write(path, img, true, &why)) << why;

@@ -96,9 +96,9 @@ TEST(Utf8, DecodesAndReplacesBadSequences) {
         {"h\xC3\xA9", U"h\u00E9"},
         {"\xE2\x82\xAC", U"\u20AC"},
         {"\xF0\x9F\x98\x80!", U"\U0001F600!"},
-        {"\xC3", U"\uFFFD"},                  // cut short at the end
-        {"\xC3(", U"\uFFFD("},                // continuation missing
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},        // overlong
+        {"\xC3", U"\uFFFD"},                      // cut short at the end
+        {"\xC3(", U"\uFFFD("},                    // continuation missing
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
         {"\xFF", U"\uFFFD"},
     };

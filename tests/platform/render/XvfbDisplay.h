@@ -14,7 +14,7 @@ public:
 
     bool installed() const { return installed_; }
     bool running() const { return pid_ > 0; }
-    const std::string& name() const { return name_; }    // ":N"
+    const std::string& name() const { return name_; }  // ":N"
     const std::string& problem() const { return problem_; }
 
 private:
@@ -28,9 +28,9 @@ private:
 }  // namespace render_test
 
 // In a test body: skips when Xvfb is not installed, fails when it is but does not start.
-#define REQUIRE_XVFB()                                                              \
-    do {                                                                            \
-        auto& xvfb_ = ::render_test::XvfbDisplay::shared();                         \
-        if (!xvfb_.installed()) GTEST_SKIP() << "Xvfb is not installed";            \
-        ASSERT_TRUE(xvfb_.running()) << "Xvfb did not start: " << xvfb_.problem();  \
+#define REQUIRE_XVFB()                                                             \
+    do {                                                                           \
+        auto& xvfb_ = ::render_test::XvfbDisplay::shared();                        \
+        if (!xvfb_.installed()) GTEST_SKIP() << "Xvfb is not installed";           \
+        ASSERT_TRUE(xvfb_.running()) << "Xvfb did not start: " << xvfb_.problem(); \
     } while (0)

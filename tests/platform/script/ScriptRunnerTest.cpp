@@ -93,9 +93,10 @@ struct Script : ::testing::Test {
 };
 
 TEST_F(Script, ATapThatChangesATextIsConfirmedByExpectText) {
-    load("expect-text scoreText 0\n"
-         "tap PlayButton\n"
-         "expect-text scoreText 1\n");
+    load(
+        "expect-text scoreText 0\n"
+        "tap PlayButton\n"
+        "expect-text scoreText 1\n");
     EXPECT_EQ(run(), 3) << "a press, a frame held, a release";
     EXPECT_EQ(runner.exitCode(), 0);
     EXPECT_EQ(runner.expectations(), 2);
@@ -104,13 +105,14 @@ TEST_F(Script, ATapThatChangesATextIsConfirmedByExpectText) {
 }
 
 TEST_F(Script, TapsOnDisabledHiddenUnboundOrMissingObjectsFailAndChangeNothing) {
-    load("tap LockedButton\n"
-         "tap HiddenButton\n"
-         "tap UnboundButton\n"
-         "tap scoreText\n"
-         "tap Nowhere\n"
-         "expect-text scoreText 0\n"
-         "expect-text scoreText 2\n");
+    load(
+        "tap LockedButton\n"
+        "tap HiddenButton\n"
+        "tap UnboundButton\n"
+        "tap scoreText\n"
+        "tap Nowhere\n"
+        "expect-text scoreText 0\n"
+        "expect-text scoreText 2\n");
     run();
     EXPECT_EQ(score->text(), "0");
     EXPECT_EQ(runner.failures(), 6);
@@ -135,10 +137,9 @@ TEST_F(Script, TapsAndDragsGoThroughTheInputLayerAsTheMouseWould) {
     std::vector<std::pair<TouchPhase, Vec2>> seen;
     for (const Touch& t : stage->touches) seen.emplace_back(t.phase, t.position);
     const std::vector<std::pair<TouchPhase, Vec2>> want = {
-        {TouchPhase::Began, {540, 900}},       {TouchPhase::Stationary, {540, 900}},
-        {TouchPhase::Ended, {540, 900}},       {TouchPhase::Began, {0, 1920}},
-        {TouchPhase::Moved, {270, 1680}},      {TouchPhase::Moved, {540, 1440}},
-        {TouchPhase::Moved, {810, 1200}},      {TouchPhase::Ended, {1080, 960}},
+        {TouchPhase::Began, {540, 900}},  {TouchPhase::Stationary, {540, 900}}, {TouchPhase::Ended, {540, 900}},
+        {TouchPhase::Began, {0, 1920}},   {TouchPhase::Moved, {270, 1680}},     {TouchPhase::Moved, {540, 1440}},
+        {TouchPhase::Moved, {810, 1200}}, {TouchPhase::Ended, {1080, 960}},
     };
     EXPECT_EQ(seen, want) << "canvas points have their origin top left; the screen's y grows upwards";
 
@@ -153,14 +154,15 @@ TEST_F(Script, TapsAndDragsGoThroughTheInputLayerAsTheMouseWould) {
 }
 
 TEST_F(Script, SettingsWrittenBeforeTheFirstWaitAreThereAtTheFirstFrame) {
-    load("set-int Coins 5\n"
-         "set-float Volume 0.25\n"
-         "set-string PlayerName \"Ann \\\"A\\\"\\n\"\n"
-         "frames 1\n"
-         "expect-int Coins 5\n"
-         "expect-float Volume 0.25\n"
-         "expect-string PlayerName \"Ann \\\"A\\\"\\n\"\n"
-         "expect-int Coins 6\n");
+    load(
+        "set-int Coins 5\n"
+        "set-float Volume 0.25\n"
+        "set-string PlayerName \"Ann \\\"A\\\"\\n\"\n"
+        "frames 1\n"
+        "expect-int Coins 5\n"
+        "expect-float Volume 0.25\n"
+        "expect-string PlayerName \"Ann \\\"A\\\"\\n\"\n"
+        "expect-int Coins 6\n");
     run();
     EXPECT_EQ(stage->coinsAtStart, 5);
     EXPECT_EQ(tw.settings().getString("PlayerName"), "Ann \"A\"\n");
@@ -176,10 +178,11 @@ TEST_F(Script, WaitsCountFramesAndWaitActiveGivesUpAfterItsTime) {
     ScriptRunner second;
     second.setOutput([this](const std::string& l) { lines.push_back(l); });
     std::string error;
-    ASSERT_TRUE(second.parse("wait-active Panel true 2\n"
-                             "expect-active Panel true\n"
-                             "wait-active Panel false 0.1\n",
-                             error));
+    ASSERT_TRUE(
+        second.parse("wait-active Panel true 2\n"
+                     "expect-active Panel true\n"
+                     "wait-active Panel false 0.1\n",
+                     error));
     int frames = 0;
     for (; frames < 1000; ++frames) {
         second.beforeFrame(tw.world());
@@ -200,11 +203,12 @@ TEST_F(Script, WaitActiveReturnsAsSoonAsTheObjectShows) {
 }
 
 TEST_F(Script, TypeKeyAndSwipeActAsThePlayerWould) {
-    load("type NameField Zoë\\t\\U0001F600\n"
-         "expect-text NameField \"Zoë\\t\\U0001F600\"\n"
-         "key F1\n"
-         "swipe up\n"
-         "frames 1\n");
+    load(
+        "type NameField Zoë\\t\\U0001F600\n"
+        "expect-text NameField \"Zoë\\t\\U0001F600\"\n"
+        "key F1\n"
+        "swipe up\n"
+        "frames 1\n");
     run();
     EXPECT_EQ(runner.exitCode(), 0);
     ASSERT_EQ(stage->f1Frames.size(), 1u) << "the key is down for exactly one frame";

@@ -108,8 +108,12 @@ TEST_F(DeviceCameraFixture, PixelReadsOutsideTheImageReadTheNearestEdge) {
         const struct {
             int x, y, ex, ey;
         } cases[] = {
-            {-1, 0, 0, 0},           {w, h - 1, w - 1, h - 1}, {INT_MIN, INT_MIN, 0, 0},
-            {INT_MAX, INT_MAX, w - 1, h - 1}, {w / 2, -5, w / 2, 0}, {w - 1, h + 100, w - 1, h - 1},
+            {-1, 0, 0, 0},
+            {w, h - 1, w - 1, h - 1},
+            {INT_MIN, INT_MIN, 0, 0},
+            {INT_MAX, INT_MAX, w - 1, h - 1},
+            {w / 2, -5, w / 2, 0},
+            {w - 1, h + 100, w - 1, h - 1},
         };
         for (const auto& c : cases) EXPECT_EQ(cam->pixel(c.x, c.y), cam->pixel(c.ex, c.ey)) << c.x << "," << c.y;
         EXPECT_EQ(cam->pixel(w / 2, h / 2).a, 1.0f);

@@ -298,7 +298,8 @@ TEST(StoreFaults, OnlyADamagedFileIsSetAsideWithItsLogAndIndex) {
             EXPECT_EQ(s.setAside.rfind(path + ".damaged-", 0), 0u) << s.setAside;
             EXPECT_EQ(readAll(s.setAside), damaged) << "the very file is kept";
             EXPECT_EQ(readAll(s.setAside + "-wal"), "log of the damaged file");
-            EXPECT_TRUE(std::filesystem::exists(s.setAside + "-shm")) << "the index went with it (SQLite may rebuild it)";
+            EXPECT_TRUE(std::filesystem::exists(s.setAside + "-shm"))
+                << "the index went with it (SQLite may rebuild it)";
             EXPECT_NE(readAll(path + "-wal"), "log of the damaged file") << "the fresh store did not take it";
             EXPECT_TRUE(s.writable) << "a fresh store replaces it";
             EXPECT_EQ(s.progress, -1);
@@ -328,7 +329,8 @@ TEST(StoreFaults, TwoSetAsidesInOneSecondKeepBothFiles) {
 
 int temporariesIn(const std::string& dir) {
     int n = 0;
-    for (auto& e : std::filesystem::directory_iterator(dir)) n += e.path().filename().string().find(".tmp-") != std::string::npos;
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        n += e.path().filename().string().find(".tmp-") != std::string::npos;
     return n;
 }
 

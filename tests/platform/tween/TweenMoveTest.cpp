@@ -35,16 +35,30 @@ TEST_F(TweenTest, EveryMoveKindEndsOnItsTargetAndLeavesTheOtherCoordinates) {
         std::function<void(const Transform&, Vec3 worldBefore, Vec3 localBefore)> check;
     };
     const Case cases[] = {
-        {"move", [](GameObject& g) { Tween::move(g, {4, 5, 6}, 0.5f); },
-         [](const Transform& t, Vec3, Vec3) { expectNear(t.position(), {4, 5, 6}); }},
-        {"moveLocal", [](GameObject& g) { Tween::moveLocal(g, {1, -2, 3}, 0.5f); },
+        {"move",
+         [](GameObject& g) {
+             Tween::move(g, {4, 5, 6}, 0.5f);
+         },
+         [](const Transform& t, Vec3, Vec3) {
+             expectNear(t.position(), {4, 5, 6});
+         }},
+        {"moveLocal",
+         [](GameObject& g) {
+             Tween::moveLocal(g, {1, -2, 3}, 0.5f);
+         },
          [](const Transform& t, Vec3, Vec3) { EXPECT_EQ(t.localPosition(), Vec3(1, -2, 3)); }},
         {"moveX", [](GameObject& g) { Tween::moveX(g, 7, 0.5f); },
-         [](const Transform& t, Vec3 w, Vec3) { expectNear(t.position(), {7, w.y, w.z}); }},
+         [](const Transform& t, Vec3 w, Vec3) {
+             expectNear(t.position(), {7, w.y, w.z});
+         }},
         {"moveY", [](GameObject& g) { Tween::moveY(g, -3, 0.5f); },
-         [](const Transform& t, Vec3 w, Vec3) { expectNear(t.position(), {w.x, -3, w.z}); }},
+         [](const Transform& t, Vec3 w, Vec3) {
+             expectNear(t.position(), {w.x, -3, w.z});
+         }},
         {"moveZ", [](GameObject& g) { Tween::moveZ(g, 9, 0.5f); },
-         [](const Transform& t, Vec3 w, Vec3) { expectNear(t.position(), {w.x, w.y, 9}); }},
+         [](const Transform& t, Vec3 w, Vec3) {
+             expectNear(t.position(), {w.x, w.y, 9});
+         }},
         {"moveLocalX", [](GameObject& g) { Tween::moveLocalX(g, 0, 0.5f); },
          [](const Transform& t, Vec3, Vec3 l) { EXPECT_EQ(t.localPosition(), Vec3(0, l.y, l.z)); }},
         {"moveLocalY", [](GameObject& g) { Tween::moveLocalY(g, 0.7f, 0.5f); },
@@ -222,9 +236,18 @@ TEST_F(TweenTest, ValueTweensDriveFunctionsAndEndWithTheirOwner) {
     Color colour = Color::white();
     Vec2 rect{0, 0};
     int volumeWrites = 0;
-    Tween::value(owner, [&] { return volume; }, [&](float v) { volume = v; ++volumeWrites; }, 0.0f, 1.0f);
-    Tween::value(*obj, [&] { return colour; }, [&](Color c) { colour = c; }, Color::clear(), 0.5f);
-    Tween::value(*obj, [&] { return rect; }, [&](Vec2 v) { rect = v; }, Vec2{100, -50}, 0.5f).snapping();
+    Tween::value(
+        owner, [&] { return volume; },
+        [&](float v) {
+            volume = v;
+            ++volumeWrites;
+        },
+        0.0f, 1.0f);
+    Tween::value(
+        *obj, [&] { return colour; }, [&](Color c) { colour = c; }, Color::clear(), 0.5f);
+    Tween::value(
+        *obj, [&] { return rect; }, [&](Vec2 v) { rect = v; }, Vec2{100, -50}, 0.5f)
+        .snapping();
     tw.step(30);
     EXPECT_EQ(colour, Color::clear());
     EXPECT_EQ(rect, Vec2(100, -50));
@@ -250,7 +273,9 @@ TEST_F(TweenTest, SnappingWritesWholeUnits) {
 TEST_F(TweenTest, SceneReloadEndsEveryTween) {
     int completed = 0;
     Tween::move(*obj, {1, 1, 1}, 0.5f).onComplete([&] { ++completed; });
-    Tween::value(*obj, [] { return 0.0f; }, [&](float) { ++completed; }, 1.0f, 0.5f).delay(0.2f);
+    Tween::value(
+        *obj, [] { return 0.0f; }, [&](float) { ++completed; }, 1.0f, 0.5f)
+        .delay(0.2f);
     tw.step(3);
     completed = 0;
     tw.loadScene(1);

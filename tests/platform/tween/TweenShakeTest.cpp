@@ -98,8 +98,11 @@ TEST_F(TweenTest, ShakeStaysWithinItsStrengthPerAxisAndFadesOut) {
 
 TEST_F(TweenTest, ShakePathKicksBackAndForth) {
     // Randomness 0: every kick is the reverse of the one before, at full strength without fade.
-    ShakeTween s(*obj, TweenSystem::of(tw.world()).shakeLayer(*obj, 99, [] { return Vec3{}; }, [](Vec3) {}), 1.0f,
-                 {1, 1, 1}, 10, 0, false);
+    ShakeTween s(*obj,
+                 TweenSystem::of(tw.world())
+                     .shakeLayer(
+                         *obj, 99, [] { return Vec3{}; }, [](Vec3) {}),
+                 1.0f, {1, 1, 1}, 10, 0, false);
     const auto& k = s.keys();
     ASSERT_EQ(k.size(), 11u);
     EXPECT_EQ(k.front(), Vec3{});

@@ -34,7 +34,7 @@ struct Pointer : ::testing::Test {
 
 TEST_F(Pointer, TheTopmostShownControlTakesTheTap) {
     Button& back = button(*root, "back", {500, 500}, {400, 400});
-    button(*root, "front", {600, 500}, {200, 200});  // later sibling: drawn on top
+    button(*root, "front", {600, 500}, {200, 200});                            // later sibling: drawn on top
     Button& child = button(back.gameObject(), "child", {100, 300}, {80, 80});  // bottom-left based in back
 
     tw.tap({600, 500});
@@ -63,8 +63,10 @@ TEST_F(Pointer, ADisabledButtonStaysVisibleAndChangesNothing) {
 
     for (int way = 0; way < 2; ++way) {
         SCOPED_TRACE(way == 0 ? "not interactable" : "component switched off");
-        if (way == 0) b.setInteractable(false);
-        else b.setEnabled(false);
+        if (way == 0)
+            b.setInteractable(false);
+        else
+            b.setEnabled(false);
         tw.tap({500, 500});
         EXPECT_EQ(label->text(), "before");
         EXPECT_EQ(clicks["b"], 0);

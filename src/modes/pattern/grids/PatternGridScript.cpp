@@ -114,8 +114,8 @@ bool PatternGridScript::Build() {
 
     for (int i = 0; i < cells; ++i) {
         if (static_cast<int>(eachLetter.size()) < i + 1) {
-            Stop("level text " + std::to_string(k) + " has " + std::to_string(eachLetter.size()) +
-                 " tokens for " + std::to_string(cells) + " cells, none for cell " + std::to_string(i));
+            Stop("level text " + std::to_string(k) + " has " + std::to_string(eachLetter.size()) + " tokens for " +
+                 std::to_string(cells) + " cells, none for cell " + std::to_string(i));
             return false;
         }
         if (!PlaceCell(i, eachLetter[static_cast<size_t>(i)])) return false;
@@ -162,8 +162,7 @@ bool PatternGridScript::PlaceCell(int i, const std::string& token) {
             Stop("the coin template is missing (cell " + std::to_string(i) + ")");
             return false;
         }
-        engine::GameObject& placed =
-            world.instantiate(*tmpl, {x, kCubeY + kCoinRise, z}, tmpl->transform().rotation());
+        engine::GameObject& placed = world.instantiate(*tmpl, {x, kCubeY + kCoinRise, z}, tmpl->transform().rotation());
         return HangOnRow(placed, r, "a coin");
     }
     const int kind = KindOfToken(token);

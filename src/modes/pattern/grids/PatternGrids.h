@@ -9,16 +9,13 @@
 
 // The size table: columns, rows and the time factor while the score is 99 or less.
 inline constexpr std::array<PatternGridSize, 20> kPatternGridSizes = {{
-    {"Pattern3_3Script", 3, 3, 3.0f},    {"Pattern3_5Script", 3, 5, 3.0f},
-    {"Pattern3_7Script", 3, 7, 2.5f},    {"Pattern3_9Script", 3, 9, 2.5f},
-    {"Pattern3_11Script", 3, 11, 2.0f},  {"Pattern5_3Script", 5, 3, 3.0f},
-    {"Pattern5_5Script", 5, 5, 2.5f},    {"Pattern5_7Script", 5, 7, 2.0f},
-    {"Pattern5_9Script", 5, 9, 2.0f},    {"Pattern5_11Script", 5, 11, 1.5f},
-    {"Pattern7_3Script", 7, 3, 2.5f},    {"Pattern7_5Script", 7, 5, 2.0f},
-    {"Pattern7_7Script", 7, 7, 1.5f},    {"Pattern7_9Script", 7, 9, 1.5f},
-    {"Pattern7_11Script", 7, 11, 0.0f},  {"Pattern9_3Script", 9, 3, 2.5f},
-    {"Pattern9_5Script", 9, 5, 2.0f},    {"Pattern9_7Script", 9, 7, 1.5f},
-    {"Pattern9_9Script", 9, 9, 0.0f},    {"Pattern9_11Script", 9, 11, 0.0f},
+    {"Pattern3_3Script", 3, 3, 3.0f},   {"Pattern3_5Script", 3, 5, 3.0f},   {"Pattern3_7Script", 3, 7, 2.5f},
+    {"Pattern3_9Script", 3, 9, 2.5f},   {"Pattern3_11Script", 3, 11, 2.0f}, {"Pattern5_3Script", 5, 3, 3.0f},
+    {"Pattern5_5Script", 5, 5, 2.5f},   {"Pattern5_7Script", 5, 7, 2.0f},   {"Pattern5_9Script", 5, 9, 2.0f},
+    {"Pattern5_11Script", 5, 11, 1.5f}, {"Pattern7_3Script", 7, 3, 2.5f},   {"Pattern7_5Script", 7, 5, 2.0f},
+    {"Pattern7_7Script", 7, 7, 1.5f},   {"Pattern7_9Script", 7, 9, 1.5f},   {"Pattern7_11Script", 7, 11, 0.0f},
+    {"Pattern9_3Script", 9, 3, 2.5f},   {"Pattern9_5Script", 9, 5, 2.0f},   {"Pattern9_7Script", 9, 7, 1.5f},
+    {"Pattern9_9Script", 9, 9, 0.0f},   {"Pattern9_11Script", 9, 11, 0.0f},
 }};
 
 // The spawn lines of a board of 3, 5, 7, 9 or 11 rows, each set extending the one before.
@@ -58,12 +55,28 @@ struct PatternSpawnLines11 : PatternSpawnLines9 {
     }
 };
 
-template <int Rows> struct PatternSpawnLinesOf;
-template <> struct PatternSpawnLinesOf<3> { using type = PatternSpawnLines3; };
-template <> struct PatternSpawnLinesOf<5> { using type = PatternSpawnLines5; };
-template <> struct PatternSpawnLinesOf<7> { using type = PatternSpawnLines7; };
-template <> struct PatternSpawnLinesOf<9> { using type = PatternSpawnLines9; };
-template <> struct PatternSpawnLinesOf<11> { using type = PatternSpawnLines11; };
+template <int Rows>
+struct PatternSpawnLinesOf;
+template <>
+struct PatternSpawnLinesOf<3> {
+    using type = PatternSpawnLines3;
+};
+template <>
+struct PatternSpawnLinesOf<5> {
+    using type = PatternSpawnLines5;
+};
+template <>
+struct PatternSpawnLinesOf<7> {
+    using type = PatternSpawnLines7;
+};
+template <>
+struct PatternSpawnLinesOf<9> {
+    using type = PatternSpawnLines9;
+};
+template <>
+struct PatternSpawnLinesOf<11> {
+    using type = PatternSpawnLines11;
+};
 
 // The builder of size-table row `Row`.
 template <int Row>
