@@ -61,6 +61,12 @@ struct PendingField {
     std::string type;
 };
 
+struct PendingCheck {
+    const engine::Component* component;
+    const ComponentType* type;
+    std::string path;
+};
+
 class Builder {
 public:
     Builder(const LevelDocument& doc, const TemplateResolver& resolve, std::vector<std::string>& problems,
@@ -125,6 +131,8 @@ public:
                 continue;
             }
             engine::Component& c = type->add(g);
+            c.setEnabled(cs.enabled);
+            if (type->check) checks_.push_back({&c, type, n.path});
             for (const FieldSpec& fs : cs.fields) {
                 const LevelField* f = type->field(fs.name);
                 if (!f) {
@@ -191,12 +199,20 @@ public:
         }
     }
 
+    void checkComponents() {
+        for (const PendingCheck& p : checks_) {
+            const std::string why = p.type->check(*p.component);
+            if (!why.empty()) fail(p.path, p.type->name + ": " + why);
+        }
+    }
+
 private:
     const LevelDocument& doc_;
     const TemplateResolver& resolve_;
     std::vector<std::string>& problems_;
     BuildReport* report_;
     std::vector<PendingField> pending_;
+    std::vector<PendingCheck> checks_;
     bool failed_ = false;
 };
 
@@ -241,6 +257,7 @@ engine::GameObject* BuildTemplate(const LevelDocument& doc, const std::string& t
     b.fill(root, doc.root);
     root.setName(templateName);
     b.resolveFields(root);
+    b.checkComponents();
     if (b.failed()) {
         assets.remove(templateName);
         return nullptr;

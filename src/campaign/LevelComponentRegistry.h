@@ -63,13 +63,25 @@ struct ComponentType {
     std::string name;
     std::function<engine::Component&(engine::GameObject&)> add;
     std::vector<LevelField> fields;
+    // Run on each such component once the whole file is built (every field set, references
+    // resolved): answers why the values cannot work together (an index outside its path, a
+    // child the component moves that is not there), or an empty text.
+    std::function<std::string(const engine::Component&)> check;
 
     const LevelField* field(std::string_view fieldName) const;
 
     template <class T>
     static ComponentType of(std::string typeName, std::vector<LevelField> fields) {
-        return {std::move(typeName), [](engine::GameObject& g) -> engine::Component& { return g.addComponent<T>(); },
-                std::move(fields)};
+        return {std::move(typeName),
+                [](engine::GameObject& g) -> engine::Component& { return g.addComponent<T>(); },
+                std::move(fields),
+                {}};
+    }
+    template <class T>
+    static ComponentType of(std::string typeName, std::vector<LevelField> fields, std::string (*checkOf)(const T&)) {
+        ComponentType t = of<T>(std::move(typeName), std::move(fields));
+        t.check = [checkOf](const engine::Component& c) { return checkOf(static_cast<const T&>(c)); };
+        return t;
     }
 };
 

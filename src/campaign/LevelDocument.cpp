@@ -299,6 +299,13 @@ public:
         }
         for (auto it = j.begin(); it != j.end(); ++it) {
             if (it.key() == "type") continue;
+            if (it.key() == "enabled") {
+                if (it->is_boolean())
+                    spec.enabled = it->get<bool>();
+                else
+                    fail(p, spec.type + ".enabled is not true or false");
+                continue;
+            }
             const LevelField* f = type->field(it.key());
             if (!f) {
                 fail(p, spec.type + " has no field '" + it.key() + "'");

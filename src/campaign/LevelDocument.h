@@ -57,6 +57,7 @@ struct FieldSpec {
 struct ComponentSpec {
     std::string type;
     std::vector<FieldSpec> fields;  // in the file's order
+    bool enabled = true;            // "enabled": false starts it switched off
 };
 
 struct NodeSpec {

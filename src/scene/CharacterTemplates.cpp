@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "campaign/PlayerObstacleContacts.h"
 #include "characters/CharacterFields.h"
 #include "characters/CharacterSpawner.h"
 #include "characters/PrimitiveModel.h"
@@ -73,6 +74,7 @@ engine::GameObject& build(engine::AssetRegistry& assets, std::string_view field,
     t.addComponent<PlayerLevelMovement>();
     materials.ApplyTo(t.addComponent<PlayerInteraction>());
     t.addComponent<PlayerPickUps>();
+    t.addComponent<PlayerObstacleContacts>();
     int n = 0;
     for (const auto& [colour, mesh] : look.details) {
         engine::GameObject& detail = t.createChild("Detail" + std::to_string(++n));

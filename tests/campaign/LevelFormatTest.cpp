@@ -16,12 +16,15 @@
 #include "campaign/LevelDocument.h"
 #include "campaign/LevelLibrary.h"
 #include "campaign/LevelPrefabScript.h"
+#include "campaign/obstacles/LevelMovingGroundStayParentScript.h"
+#include "campaign/obstacles/LevelTeleportScript.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/TextAssets.h"
 #include "player/ColoredCubeScript.h"
+#include "player/JumpBoosterScript.h"
 #include "scene/CubeTemplates.h"
 #include "scene/TemplateRegistry.h"
 #include "support/TempDir.h"
@@ -178,6 +181,28 @@ TEST_F(LevelFormat, EveryKindOfFieldIsSetAndReferencesFollowTheCopy) {
     EXPECT_EQ(arm.child(0).name(), "Tip");
 }
 
+TEST_F(LevelFormat, ObstacleRowsSetTheirFieldsAndAComponentCanStartSwitchedOff) {
+    GameObject* level = build(R"({"root": {"name": "Root", "children": [
+        {"name": "Ground", "tag": "StayParent", "components": [
+          {"type": "LevelMovingGroundStayParentScript", "enabled": false, "positions": [[0, 0, 0], [0, 0, 4]],
+           "speed": 1.5, "WaitingOnPosition": true, "WaitingTimeAtPosition": 0.5}]},
+        {"name": "Pad", "components": [{"type": "LevelTeleportScript", "endPosition": [1, 2, 3]},
+                                       {"type": "JumpBoosterScript", "jumpDirection": 2, "numberOfFields": 3}]}]}})");
+    ASSERT_NE(level, nullptr) << ::testing::PrintToString(problems);
+    auto* ground = levels::FindByPath(*level, "Ground")->getComponent<LevelMovingGroundStayParentScript>();
+    ASSERT_NE(ground, nullptr);
+    EXPECT_FALSE(ground->enabled());
+    EXPECT_EQ(ground->positions, (std::vector<Vec3>{{0, 0, 0}, {0, 0, 4}}));
+    EXPECT_EQ(ground->speed, 1.5f);
+    EXPECT_TRUE(ground->WaitingOnPosition);
+    EXPECT_EQ(ground->WaitingTimeAtPosition, 0.5f);
+    engine::GameObject* pad = levels::FindByPath(*level, "Pad");
+    EXPECT_TRUE(pad->getComponent<LevelTeleportScript>()->enabled());
+    EXPECT_EQ(pad->getComponent<LevelTeleportScript>()->endPosition, (Vec3{1, 2, 3}));
+    EXPECT_EQ(pad->getComponent<JumpBoosterScript>()->jumpDirection, 2);
+    EXPECT_EQ(pad->getComponent<JumpBoosterScript>()->numberOfFields, 3.0f);
+}
+
 TEST_F(LevelFormat, TheSolutionReadsAsColourPicksHopsAndWaits) {
     problems.clear();
     auto doc = levels::ParseLevel(kBoardFile, "test.json", problems, table());
@@ -237,6 +262,33 @@ TEST_F(LevelFormat, AFaultyFileIsRefusedWithTheFileAndTheObjectPathNamed) {
         {R"({"name": "A"}, {"name": "A"})", "Root: two children are named 'A'"},
         {R"({"name": "Map", "at": [0, 0, 0], "cubes": ["RX"]})", "Root/Map: row 0 of the cubes map has 'X'"},
         {R"({"name": "Map", "cubes": ["R"]})", "a cubes map needs \"at\""},
+        // The obstacles' rows: their fields, their paths and the indexes into them.
+        {R"({"name": "Lift", "components": [{"type": "LevelLiftScript", "sped": 2}]})",
+         "Root/Lift: LevelLiftScript has no field 'sped'"},
+        {R"({"name": "Ground", "components": [{"type": "LevelMovingPlatformScript", "positions": [[0, 0, 0]]}]})",
+         "Root/Ground: LevelMovingPlatformScript.positions has 1 points; a path needs at least 2"},
+        {R"({"name": "Ground", "components": [{"type": "LevelMovingGroundStayParentScript"}]})",
+         "Root/Ground: LevelMovingGroundStayParentScript: a path needs at least 2 positions"},
+        {R"({"name": "G", "components": [{"type": "LevelMorePositionsMovingObjectScript",
+             "positions": [[0, 0, 0], [1, 0, 0]], "counter": 2}]})",
+         "Root/G: LevelMorePositionsMovingObjectScript: counter 2 is not an index of its 2 positions"},
+        {R"({"name": "L", "components": [{"type": "LevelLiftMultiplePosScript",
+             "positions": [[0, 0, 0], [1, 0, 0], [2, 0, 0]], "counter": -1}]})",
+         "Root/L: LevelLiftMultiplePosScript: counter -1 is not an index of its 3 positions"},
+        {R"({"name": "B", "components": [{"type": "LevelBridgeScript", "moveTime": 1}]})",
+         "Root/B: LevelBridgeScript: the bridge has no child 0 to move"},
+        {R"({"name": "P", "components": [{"type": "LevelButtonActiveMovingScript"}]})",
+         "Root/P: LevelButtonActiveMovingScript: the plate has no child 0 to move"},
+        {R"({"name": "D", "components": [{"type": "LevelMovingPlatformDispenserScript", "movingPlatform": "NoSuch",
+             "frequencyOfInstantiation": 1}]})",
+         "Root/D: LevelMovingPlatformDispenserScript.movingPlatform: no template 'NoSuch'"},
+        {R"({"name": "D", "components": [{"type": "LevelMovingPlatformDispenserScript",
+             "movingPlatform": "RedCube"}]})",
+         "Root/D: LevelMovingPlatformDispenserScript: frequencyOfInstantiation must be above 0"},
+        {R"({"name": "W", "components": [{"type": "LevelWheelScript", "rotatingAmount": 90.5}]})",
+         "LevelWheelScript.rotatingAmount is not a whole number"},
+        {R"({"name": "W", "components": [{"type": "LevelRotateZScript", "enabled": 0}]})",
+         "LevelRotateZScript.enabled is not true or false"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.body);

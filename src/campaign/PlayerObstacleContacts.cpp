@@ -1,0 +1,133 @@
+#include "campaign/PlayerObstacleContacts.h"
+
+#include <string>
+#include <string_view>
+
+#include "campaign/obstacles/LevelBridgeScript.h"
+#include "campaign/obstacles/LevelButtonActiveMovingScript.h"
+#include "campaign/obstacles/LevelFakeWheelScript.h"
+#include "campaign/obstacles/LevelLiftMultiplePosScript.h"
+#include "campaign/obstacles/LevelLiftScript.h"
+#include "campaign/obstacles/LevelMovingGroundStayParentScript.h"
+#include "campaign/obstacles/LevelMovingPlatformScript.h"
+#include "campaign/obstacles/LevelTeleportScript.h"
+#include "campaign/obstacles/LevelWheelScript.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "player/JumpBoosterScript.h"
+#include "player/PlayerInteraction.h"
+#include "player/PlayerLevelMovement.h"
+
+namespace {
+
+void Carry(PlayerInteraction& player, engine::GameObject& by) { player.gameObject().setParent(&by, true); }
+
+void Lacking(std::string_view tag, std::string_view what) {
+    const std::string key = "obstacle contact/" + std::string(tag) + "/" + std::string(what);
+    engine::Log::once(key, "PlayerObstacleContacts: a \"" + std::string(tag) + "\" object without " +
+                               std::string(what) + "; the contact does nothing");
+}
+
+void NotPlacedYet(std::string_view tag) {
+    engine::Log::once("obstacle contact/" + std::string(tag),
+                      "PlayerObstacleContacts: no obstacle of this build answers \"" + std::string(tag) + "\"");
+}
+
+}  // namespace
+
+// ---- triggers ------------------------------------------------------------------------------------
+
+void PlayerObstacleContacts::LandingSpotHelper(PlayerInteraction& player, engine::GameObject& other) {
+    player.SnapOntoCell(other);
+}
+
+void PlayerObstacleContacts::StayParentReset(PlayerInteraction& player, engine::GameObject& other) {
+    engine::GameObject& character = player.gameObject();
+    if (engine::GameObject* ground = character.parent())
+        if (auto* mover = ground->getComponent<LevelMovingGroundStayParentScript>()) mover->setEnabled(false);
+    character.setParent(nullptr, true);
+    if (PlayerLevelMovement* movement = player.pLM.get()) movement->isParentJumpingTrue = false;
+    player.SnapOntoCell(other);
+}
+
+void PlayerObstacleContacts::OutOffGroundEntered(PlayerInteraction&, engine::GameObject&) {
+    NotPlacedYet("OutOffGround");
+}
+
+void PlayerObstacleContacts::FourNumber(PlayerInteraction&, engine::GameObject&) { NotPlacedYet("FourNumber"); }
+
+// ---- landings ------------------------------------------------------------------------------------
+
+void PlayerObstacleContacts::Lift(PlayerInteraction& player, engine::GameObject& other) {
+    if (auto* lift = other.getComponent<LevelLiftScript>()) {
+        lift->isLiftActive = true;
+    } else {
+        // A moving platform carries without being a lift; either way the character is centred.
+        if (!other.getComponent<LevelMovingPlatformScript>())
+            if (auto* stops = other.getComponent<LevelLiftMultiplePosScript>()) stops->isLiftActive = true;
+        if (PlayerLevelMovement* movement = player.pLM.get())
+            movement->MoveToFullPositionAfterGettingChilded(other.transform().position());
+    }
+    Carry(player, other);
+}
+
+void PlayerObstacleContacts::LiftNoPosHelp(PlayerInteraction& player, engine::GameObject& other) {
+    if (auto* stops = other.getComponent<LevelLiftMultiplePosScript>()) stops->isLiftActive = true;
+    Carry(player, other);
+}
+
+void PlayerObstacleContacts::JumpBooster(PlayerInteraction& player, engine::GameObject& other) {
+    auto* pad = other.getComponent<JumpBoosterScript>();
+    PlayerLevelMovement* movement = player.pLM.get();
+    if (!pad) return Lacking("JumpBooster", "a JumpBoosterScript");
+    if (!movement) return;
+    const engine::Vec3 at = other.transform().position();
+    movement->JumpBooster(pad->jumpDirection, pad->numberOfFields, pad->jumpSpeed, at.x, at.z);
+}
+
+void PlayerObstacleContacts::StayParent(PlayerInteraction& player, engine::GameObject& other) {
+    Carry(player, other);
+    if (PlayerLevelMovement* movement = player.pLM.get()) movement->isParentJumpingTrue = true;
+    if (auto* ground = other.getComponent<LevelMovingGroundStayParentScript>())
+        ground->setEnabled(true);
+    else
+        Lacking("StayParent", "a LevelMovingGroundStayParentScript");
+}
+
+void PlayerObstacleContacts::Teleport(PlayerInteraction& player, engine::GameObject& other) {
+    auto* pad = other.getComponent<LevelTeleportScript>();
+    if (!pad) return Lacking("Teleport", "a LevelTeleportScript");
+    player.startRoutine(player.Teleportation(pad->endPosition, LevelTeleportScript::kDelay));
+}
+
+void PlayerObstacleContacts::Wheel(PlayerInteraction& player, engine::GameObject& other) {
+    if (auto* spinner = other.getComponentInParent<LevelFakeWheelScript>()) {
+        if (spinner->rotatePlus90)
+            spinner->RotatePlus();
+        else
+            spinner->RotateMinus();
+    } else if (auto* wheel = other.getComponentInParent<LevelWheelScript>()) {
+        // Every landing turns the other way.
+        wheel->rotatePlus90 = !wheel->rotatePlus90;
+        if (wheel->rotatePlus90)
+            wheel->RotateMinus();
+        else
+            wheel->RotatePlus();
+    } else {
+        Lacking("Wheel", "a wheel on it or above it");
+    }
+    Carry(player, other);
+}
+
+void PlayerObstacleContacts::Bridge(PlayerInteraction&, engine::GameObject& other) {
+    if (auto* bridge = other.getComponent<LevelBridgeScript>()) return bridge->MoveChildToEndPosition();
+    // A breaking ground (its shaking start) answers here, before the plates, once levels place one.
+    if (auto* plate = other.getComponent<LevelButtonActiveMovingScript>()) return plate->MoveChildTowardsPlayer();
+    Lacking("Bridge", "a bridge or plate");
+}
+
+void PlayerObstacleContacts::BridgeLeft(PlayerInteraction&, engine::GameObject& other) {
+    if (auto* plate = other.getComponent<LevelButtonActiveMovingScript>()) plate->MoveChildBackToStart();
+}
+
+void PlayerObstacleContacts::OutOffGroundHit(PlayerInteraction&, engine::GameObject&) { NotPlacedYet("OutOffGround"); }

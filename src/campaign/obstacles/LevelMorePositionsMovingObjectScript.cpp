@@ -1,0 +1,5 @@
+#include "campaign/obstacles/LevelMorePositionsMovingObjectScript.h"
+
+#include "platform/core/Time.h"
+
+void LevelMorePositionsMovingObjectScript::update() { FollowPath(engine::Time::deltaTime(), WaitingOnPosition); }
