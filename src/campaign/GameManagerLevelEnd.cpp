@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "controller/ChallengeSeries.h"
 #include "controller/GameManager.h"
 #include "controller/PlayerLevelMovementLink.h"
 #include "controller/SettingKeys.h"
@@ -51,10 +52,9 @@ void GameManager::CheckIfLevelDone() {
         // The bosses' progress hooks join here with the bosses.
         return;
     }
-    if (IsChallengeTierRunning()) {
-        // A level-type challenge stage is decided by the challenge series.
-        engine::Log::once("CheckIfLevelDone/challenge",
-                          "CheckIfLevelDone: the challenge stages' decider is not built yet");
+    // A level-type challenge stage is decided by its series.
+    if (const challenge_series::LevelTier* tier = challenge_series::RunningTier(*this)) {
+        ChallengeStageWon(*tier);
         return;
     }
     if (!EndRunOnce("CheckIfLevelDone")) return;
@@ -115,7 +115,7 @@ void GameManager::LevelGameOver() {
     isLevelRoundStarted = false;
     LevelLoseEffects();
     if (challenge) {
-        engine::Log::once("LevelGameOver/challenge", "LevelGameOver: the challenge stages' decider is not built yet");
+        ChallengeStageLost();
         return;
     }
     invoke("ActiveLoseHolder", kLoseScreenDelay);

@@ -2,6 +2,7 @@
 // the open levels hidden; an open level's button starts it, a locked one shakes its lock.
 #include <string>
 
+#include "controller/ChallengeSeries.h"
 #include "controller/GameManager.h"
 #include "controller/LevelButtonFamily.h"
 #include "controller/SettingKeys.h"
@@ -38,11 +39,20 @@ void GameManager::BackFromLevelButton_isClicked() {
 }
 
 const engine::GeneratedMethods<GameManager>& GameManager::generatedMethods() {
-    // The 50 level buttons of the level list.
+    // The 50 level buttons of the level list, and the challenge tiers' starters, next and
+    // restart handlers.
     static const engine::GeneratedMethods<GameManager> rows = [] {
         engine::GeneratedMethods<GameManager> r;
         for (const level_buttons::Row& level : level_buttons::Rows())
             r.push_back({level.handler, [n = level.level](GameManager& gm) { gm.LevelButtonOfLevel_isClicked(n); }});
+        for (const challenge_series::LevelTier& t : challenge_series::LevelTiers()) {
+            r.push_back({std::string(t.starter), [&t](GameManager& gm) { gm.StartChallengeTier(t); }});
+            r.push_back({std::string(t.nextHandler), [&t](GameManager& gm) { gm.NextChallengeTier(t); }});
+        }
+        for (const challenge_series::SwappedTier& t : challenge_series::SwappedTiers()) {
+            r.push_back({std::string(t.starter), [&t](GameManager& gm) { gm.StartSwappedTier(t); }});
+            r.push_back({std::string(t.restartHandler), [&t](GameManager& gm) { gm.RestartSwappedTier(t); }});
+        }
         return r;
     }();
     return rows;

@@ -104,7 +104,8 @@ void GameManager::StartLevelButton_isClicked() {
     for (const GameColourRow& row : kGameColourTable) show(ColourButton(row.colour), true);
     if (auto* movement = PlayerComponent<PlayerLevelMovementLink>("StartLevelButton_isClicked", "PlayerLevelMovement"))
         movement->setEnabled(true);
-    // The Remember rule of the challenge stages joins here with the challenges.
+    // A Remember stage's cubes are hidden from now on; a correct fill shows each again.
+    if (RememberChallengeTrue()) HideRememberCubes();
 }
 
 void GameManager::LevelTutLetsGoButton_isClicked() {

@@ -374,8 +374,15 @@ public:
 
     // The "cubes" shorthand: one holder whose children are the map's cells, row by row from the
     // first text (the far row, largest z) to the last, each row from left to right (x growing).
+    // Its "layout" says how a cube stands on its cell:
+    //   "cells" (the default): each cell is a cube cell template, the cube its child 0;
+    //   "apart": the holder's children are the cubes themselves and a second holder, the map's
+    //     name + "Ground", right after it holds their supports (a Remember stage, whose rule hides
+    //     its first child's children);
+    //   "sliding": each cube is a Swapped cube that carries its support; the holder stays at z 0
+    //     (a cube's slide mixes its local and its world z), the rows lie at "at"'s z and below.
     void cubes(const Json& j, const std::string& p, NodeSpec& out) {
-        if (!keys(j, p, {"cubes", "at", "name"}, "a cubes map")) return;
+        if (!keys(j, p, {"cubes", "at", "name", "layout"}, "a cubes map")) return;
         NodeSpec holder;
         holder.name = "Cubes";
         if (auto n = j.find("name"); n != j.end()) {
@@ -386,9 +393,34 @@ public:
                 fail(p, "a cubes map's \"name\" is not a text without '/'");
         }
         holder.path = p + "/" + holder.name;
-        if (auto a = j.find("at"); a == j.end() || !vec3(*a, holder.position))
+        enum class Layout { Cells, Apart, Sliding } layout = Layout::Cells;
+        if (auto l = j.find("layout"); l != j.end()) {
+            const std::string v = l->is_string() ? l->get<std::string>() : std::string();
+            if (v == "apart")
+                layout = Layout::Apart;
+            else if (v == "sliding")
+                layout = Layout::Sliding;
+            else if (v != "cells")
+                fail(holder.path, "a cubes map's \"layout\" is \"cells\", \"apart\" or \"sliding\"");
+        }
+        engine::Vec3 at{};
+        if (auto a = j.find("at"); a == j.end() || !vec3(*a, at))
             fail(holder.path,
                  "a cubes map needs \"at\": [x, y, z], the first cell's middle at the height of the cells' tops");
+        NodeSpec ground;
+        ground.name = holder.name + "Ground";
+        ground.path = p + "/" + ground.name;
+        ground.position = at;
+        holder.position = at;
+        // Where the cell (row 0, column 0) stands in the holder, and how high its cube rests.
+        engine::Vec3 origin{0, -kCellTop, 0};
+        if (layout == Layout::Apart) {
+            holder.position.y -= kCellTop;
+            origin = {0, kCubeRest, 0};
+        } else if (layout == Layout::Sliding) {
+            holder.position.z = 0;
+            origin = {0, -kCellTop, at.z};
+        }
         const Json& rows = j["cubes"];
         if (!rows.is_array() || rows.empty()) {
             fail(holder.path, "\"cubes\" is not a list of texts");
@@ -409,29 +441,65 @@ public:
                                           "': not one of R G B O P Y T V # . or a blank");
                     continue;
                 }
+                const engine::Vec3 offset{static_cast<float>(c), 0, -static_cast<float>(r)};
                 NodeSpec n;
                 n.name = "r" + std::to_string(r) + "c" + std::to_string(c);
                 n.path = holder.path + "/" + n.name;
-                n.position = {static_cast<float>(c), -kCellTop, -static_cast<float>(r)};
-                if (cell->empty()) {
-                    Ground(n);
-                } else {
-                    n.templateName = *cell;
-                    n.children.push_back(Base(n.path));
+                n.position = origin + offset;
+                switch (layout) {
+                    case Layout::Cells:
+                        if (cell->empty()) {
+                            Ground(n);
+                        } else {
+                            n.templateName = *cell;
+                            n.children.push_back(Base(n.path));
+                        }
+                        holder.children.push_back(std::move(n));
+                        break;
+                    case Layout::Apart: {
+                        NodeSpec support;
+                        support.name = n.name;
+                        support.path = ground.path + "/" + n.name;
+                        support.position = engine::Vec3{0, -kCellTop, 0} + offset;
+                        if (cell->empty()) {
+                            Ground(support);
+                        } else {
+                            Support(support);
+                            support.children.push_back(Base(support.path));
+                            n.templateName = *cell + "Tile";
+                            holder.children.push_back(std::move(n));
+                        }
+                        ground.children.push_back(std::move(support));
+                        break;
+                    }
+                    case Layout::Sliding:
+                        if (cell->empty()) {
+                            Ground(n);
+                        } else {
+                            n.templateName = *cell + "Swapped";
+                            n.position.y += kCubeRest;
+                        }
+                        holder.children.push_back(std::move(n));
+                        break;
                 }
-                holder.children.push_back(std::move(n));
             }
         }
         out.children.push_back(std::move(holder));
+        if (layout == Layout::Apart) out.children.push_back(std::move(ground));
+    }
+
+    // The solid box under a cube, its top at the cells' height.
+    static void Support(NodeSpec& n) {
+        ColliderSpec support;
+        support.size = {1, 1, 1};
+        support.centre = {0, kCellTop - 0.5f, 0};
+        n.colliders.push_back(support);
     }
 
     // Plain ground: solid like a cube cell, a slate slab at the same height (darker than the
     // characters, lighter than a level's floor), as a filled cube leaves it.
     static void Ground(NodeSpec& n) {
-        ColliderSpec support;
-        support.size = {1, 1, 1};
-        support.centre = {0, kCellTop - 0.5f, 0};
-        n.colliders.push_back(support);
+        Support(n);
         ModelSpec slab;
         slab.colour = *NamedColour("slate");
         slab.size = {0.96f, kCellTop, 0.96f};

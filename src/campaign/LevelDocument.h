@@ -18,6 +18,8 @@ namespace levels {
 
 // The height of a cube cell's top above its root (the cube templates' own measure).
 inline constexpr float kCellTop = 0.2f;
+// How high a cube rests above its cell's origin.
+inline constexpr float kCubeRest = 0.1f;
 // Files larger than this are refused unread.
 inline constexpr size_t kMaxLevelFileBytes = 1u << 20;
 // Deeper nesting of objects (or of JSON) is refused.

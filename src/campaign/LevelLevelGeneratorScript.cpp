@@ -6,6 +6,7 @@
 
 #include "campaign/LevelLibrary.h"
 #include "campaign/LevelPrefabScript.h"
+#include "controller/ChallengeSeries.h"
 #include "controller/GameManager.h"
 #include "controller/PlayerInteractionLink.h"
 #include "controller/SettingKeys.h"
@@ -35,6 +36,16 @@ const engine::MethodTable<LevelLevelGeneratorScript>& LevelLevelGeneratorScript:
     return t;
 }
 
+const engine::GeneratedMethods<LevelLevelGeneratorScript>& LevelLevelGeneratorScript::generatedMethods() {
+    static const engine::GeneratedMethods<LevelLevelGeneratorScript> rows = [] {
+        engine::GeneratedMethods<LevelLevelGeneratorScript> r;
+        for (const challenge_series::LevelTier& t : challenge_series::LevelTiers())
+            r.push_back({std::string(t.picker), [&t](LevelLevelGeneratorScript& l) { l.GenerateStage(t); }});
+        return r;
+    }();
+    return rows;
+}
+
 std::string LevelLevelGeneratorScript::TemplateNameOf(int levelSelect) {
     if (levelSelect == 0) return std::string(kTutorialLevel);
     const int n = levelSelect >= 2 && levelSelect <= kLastLevel ? levelSelect : 1;
@@ -55,9 +66,46 @@ void LevelLevelGeneratorScript::BindTemplatesNow() {
 }
 
 engine::GameObject* LevelLevelGeneratorScript::LevelTemplate(int levelSelect) {
+    return NamedTemplate(TemplateNameOf(levelSelect));
+}
+
+engine::GameObject* LevelLevelGeneratorScript::NamedTemplate(const std::string& name) {
     if (!hasOwner() || !gameObject().world()) return nullptr;
     BindTemplatesNow();
-    return LevelLibrary::Of(gameObject().world()->assets()).Template(TemplateNameOf(levelSelect));
+    return LevelLibrary::Of(gameObject().world()->assets()).Template(name);
+}
+
+bool LevelLevelGeneratorScript::CanLoadStage(const challenge_series::LevelTier& tier) {
+    return NamedTemplate(tier.StageTemplate(tier.counter->get())) != nullptr;
+}
+
+void LevelLevelGeneratorScript::GenerateStage(const challenge_series::LevelTier& tier) {
+    const std::string name = tier.StageTemplate(tier.counter->get());
+    engine::GameObject* stage = NamedTemplate(name);
+    if (!stage) {
+        engine::Log::error(std::string(tier.picker) + ": no stage template '" + name + "'");
+        return;
+    }
+    if (!InstanceRound(*stage, "GenerateStage")) return;
+    // Each stage is played in a fresh scene load, so its character is always spawned here.
+    SpawnOrReset(stage);
+    GameManager* gm = GameManager::instance.get();
+    const LevelPrefabScript* prefab = LocalPrefab();
+    gm->cubeNumberTillWin = saturatingAdd(gm->cubeNumberTillWin, prefab ? prefab->cubeNumber : 0);
+    GetColorButtons();
+}
+
+bool LevelLevelGeneratorScript::InstanceRound(engine::GameObject& level, const char* caller) {
+    localLevelPrefab = Object(&gameObject().world()->instantiate(level));
+    GameManager* gm = GameManager::instance.get();
+    if (!gm) {
+        engine::Log::error(std::string(caller) + ": the scene has no GameManager");
+        return false;
+    }
+    LevelPrefabScript* prefab = LocalPrefab();
+    if (!prefab) engine::Log::error(std::string(caller) + ": '" + level.name() + "' carries no LevelPrefabScript");
+    gm->totalTimeOfLevel = prefab ? prefab->timeForLevel : 0.0f;
+    return true;
 }
 
 bool LevelLevelGeneratorScript::CanLoadLevel(int levelSelect) { return LevelTemplate(levelSelect) != nullptr; }
@@ -76,19 +124,13 @@ void LevelLevelGeneratorScript::GenerateLevel() {
                            "')");
         return;
     }
-    localLevelPrefab = Object(&gameObject().world()->instantiate(*level));
+    if (!InstanceRound(*level, "GenerateLevel")) return;
     GameManager* gm = GameManager::instance.get();
-    if (!gm) {
-        engine::Log::error("GenerateLevel: the scene has no GameManager");
-        return;
-    }
     if (n == 0) {
         show(gm->levelTutorialHolder, true);
         setText(gm->tutWelcomeText, "Welcome\n" + keys::PlayerName.get() + ",\nto Cubiloom!");
     }
     LevelPrefabScript* prefab = LocalPrefab();
-    if (!prefab) engine::Log::error("GenerateLevel: '" + level->name() + "' carries no LevelPrefabScript");
-    gm->totalTimeOfLevel = prefab ? prefab->timeForLevel : 0.0f;
     SpawnOrReset(level);
     gm->cubeNumberTillWin = saturatingAdd(gm->cubeNumberTillWin, prefab ? prefab->cubeNumber : 0);
     GetColorButtons();

@@ -4,6 +4,9 @@
 // level's start and greys out the colour buttons the level does not use. The level start calls
 // it once per scene load. Its templates are the level files (`tutorialLevel`, `level001` ...
 // `level050`), built from content/levels/ by the level library when a level is first played.
+// The six stage pickers of the challenge tiers (`GenerateNoFailChallengeEasyLevel` ..., rows of
+// `generatedMethods()` from the series table) load the stage that the tier's counter names the
+// same way, from the stage files (`easyNoFailChallengeLevel001` ...).
 //
 // The character comes from the character spawner every builder carries (its 114 template
 // fields, `localPlayer`, the choice by the stored id and the saved-character loaders).
@@ -25,6 +28,7 @@ public:
     using Object = engine::Ref<engine::GameObject>;
 
     static const engine::MethodTable<LevelLevelGeneratorScript>& methods();
+    static const engine::GeneratedMethods<LevelLevelGeneratorScript>& generatedMethods();
     static engine::Singleton<LevelLevelGeneratorScript> instance;
 
     static constexpr int kLastLevel = 50;
@@ -47,13 +51,21 @@ public:
     // ---- the controller's calls (LevelLoaderLink) ----------------------------------------------
     void GenerateLevel() override;
     bool CanLoadLevel(int levelSelect) override;
+    void GenerateStage(const challenge_series::LevelTier& tier) override;
+    bool CanLoadStage(const challenge_series::LevelTier& tier) override;
+    engine::GameObject* LoadedLevel() const override { return localLevelPrefab.get(); }
     void GetColorButtons();
 
     // The level template of "LevelSelect" n, built on first need; none when its file is faulty.
     engine::GameObject* LevelTemplate(int levelSelect);
+    // Any template of the level library by name (a stage, a Swapped path), built on first need.
+    engine::GameObject* NamedTemplate(const std::string& name);
     // The round data of the level in this scene (none before the first load).
     LevelPrefabScript* LocalPrefab() const;
 
 private:
     void SpawnOrReset(engine::GameObject* atTemplateOf);
+    // Instances the template and hands its round data to the controller; false when there is no
+    // controller.
+    bool InstanceRound(engine::GameObject& level, const char* caller);
 };

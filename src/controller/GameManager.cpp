@@ -198,6 +198,52 @@ const std::vector<GameManager::SceneField>& GameManager::sceneFields() {
             rows.emplace_back(r.button, &GameManager::LevelButtonMember, r.level);
         for (const level_buttons::Row& r : level_buttons::Rows())
             if (!r.lock.empty()) rows.emplace_back(r.lock, &GameManager::LevelLockMember, r.level);
+        // The challenge menu and the challenge win, completed and lose screens.
+        const std::vector<SceneField> challenges = {
+            {"challengesHolder", &GameManager::challengesHolder},
+            {"backFromChallengesButton", &GameManager::backFromChallengesButton},
+            {"challengeWinHolder", &GameManager::challengeWinHolder},
+            {"challengeWinText", &GameManager::challengeWinText},
+            {"backToMenuFromChallengeWinButton", &GameManager::backToMenuFromChallengeWinButton},
+            {"challengeCompletedHolder", &GameManager::challengeCompletedHolder},
+            {"challengeCompletedText", &GameManager::challengeCompletedText},
+            {"backToMenuFromChallengeCompletedButton", &GameManager::backToMenuFromChallengeCompletedButton},
+            {"backToMenuFromChallengeLoseButton", &GameManager::backToMenuFromChallengeLoseButton},
+        };
+        rows.insert(rows.end(), challenges.begin(), challenges.end());
+        // The tiers' start buttons, overlays, next and restart buttons (the series table says which
+        // belongs to which tier).
+        const std::vector<SceneField> tiers = {
+            {"easyRememberChallengeButton", &GameManager::easyRememberChallengeButton},
+            {"easyRememberChallengeLockedImage", &GameManager::easyRememberChallengeLockedImage},
+            {"middleRememberChallengeButton", &GameManager::middleRememberChallengeButton},
+            {"middleRememberChallengeLockedImage", &GameManager::middleRememberChallengeLockedImage},
+            {"easyNoFailChallengeButton", &GameManager::easyNoFailChallengeButton},
+            {"easyNoFailChallengeLockedImage", &GameManager::easyNoFailChallengeLockedImage},
+            {"middleNoFailChallengeButton", &GameManager::middleNoFailChallengeButton},
+            {"middleNoFailChallengeLockedImage", &GameManager::middleNoFailChallengeLockedImage},
+            {"easyAllColorsChallengeButton", &GameManager::easyAllColorsChallengeButton},
+            {"easyAllColorsChallengeLockedImage", &GameManager::easyAllColorsChallengeLockedImage},
+            {"middleAllColorsChallengeButton", &GameManager::middleAllColorsChallengeButton},
+            {"middleAllColorsChallengeLockedImage", &GameManager::middleAllColorsChallengeLockedImage},
+            {"easySwappedChallengeButton", &GameManager::easySwappedChallengeButton},
+            {"easySwappedChallengeLockedImage", &GameManager::easySwappedChallengeLockedImage},
+            {"middleSwappedChallengeButton", &GameManager::middleSwappedChallengeButton},
+            {"middleSwappedChallengeLockedImage", &GameManager::middleSwappedChallengeLockedImage},
+            {"nextEasyNoFailChallengeButton", &GameManager::nextEasyNoFailChallengeButton},
+            {"restartEasyNoFailChallengeButton", &GameManager::restartEasyNoFailChallengeButton},
+            {"nextMiddleNoFailChallengeButton", &GameManager::nextMiddleNoFailChallengeButton},
+            {"restartMiddleNoFailChallengeButton", &GameManager::restartMiddleNoFailChallengeButton},
+            {"nextEasyAllColorsChallengeButton", &GameManager::nextEasyAllColorsChallengeButton},
+            {"restartEasyAllColorsChallengeButton", &GameManager::restartEasyAllColorsChallengeButton},
+            {"nextMiddleAllColorsChallengeButton", &GameManager::nextMiddleAllColorsChallengeButton},
+            {"restartMiddleAllColorsChallengeButton", &GameManager::restartMiddleAllColorsChallengeButton},
+            {"nextEasyRememberChallengeButton", &GameManager::nextEasyRememberChallengeButton},
+            {"restartEasyRememberChallengeButton", &GameManager::restartEasyRememberChallengeButton},
+            {"nextMiddleRememberChallengeButton", &GameManager::nextMiddleRememberChallengeButton},
+            {"restartMiddleRememberChallengeButton", &GameManager::restartMiddleRememberChallengeButton},
+        };
+        rows.insert(rows.end(), tiers.begin(), tiers.end());
         return rows;
     }();
     return fields;
@@ -223,6 +269,7 @@ std::vector<std::string_view> GameManager::bindSceneFields(engine::World& world)
         if (!sceneFieldResolved(f)) missing.push_back(f.name);
     }
     VideoGenerator = Object(world.assets().find("VideoGenerator"));
+    challengeSwappedGenerator = Object(world.assets().find("ChallengeSwappedGenerator"));
     return missing;
 }
 
@@ -304,6 +351,13 @@ const engine::MethodTable<GameManager>& GameManager::methods() {
         {"ContinueSnakeCoinsButton_isClicked", &GameManager::ContinueSnakeCoinsButton_isClicked},
         {"ContinuePatternVideoButton_isClicked", &GameManager::ContinuePatternVideoButton_isClicked},
         {"ContinueSnakeVideoButton_isClicked", &GameManager::ContinueSnakeVideoButton_isClicked},
+        {"ChallengeButton_isClicked", &GameManager::ChallengeButton_isClicked},
+        {"BackFromChallengesButton_isClicked", &GameManager::BackFromChallengesButton_isClicked},
+        {"BackToMenuFromChallengeWinButton_isClicked", &GameManager::BackToMenuFromChallengeWinButton_isClicked},
+        {"BackToMenuFromChallengeCompletedButton_isClicked",
+         &GameManager::BackToMenuFromChallengeCompletedButton_isClicked},
+        {"SetSwappedControllsActive", &GameManager::SetSwappedControllsActive},
+        {"SwappedChallengeFinished", &GameManager::SwappedChallengeFinished},
         {"LoadNextLevelAnimation", &GameManager::LoadNextLevelAnimation},
         {"SwitchNextLevelStuffOff", &GameManager::SwitchNextLevelStuffOff},
     };

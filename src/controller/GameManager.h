@@ -13,7 +13,9 @@
 // the same object; they show and hide the screens' widgets held here. The campaign's methods are
 // under campaign/: GameManagerLevelStart.cpp (the level start and the tutorial),
 // GameManagerLevelEnd.cpp (the level deciders and their screens' buttons) and
-// GameManagerLevelSelect.cpp (the level list).
+// GameManagerLevelSelect.cpp (the level list); the challenges' under campaign/ too:
+// GameManagerChallenges.cpp (the challenge menu, the series' starters and deciders) and
+// GameManagerSwapped.cpp (the Swapped challenge).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -24,6 +26,7 @@
 
 #include "controller/GameColours.h"
 #include "controller/MenuLink.h"
+#include "controller/screens/ChallengeScreenRefs.h"
 #include "controller/screens/ColourButtonRefs.h"
 #include "controller/screens/EditorSlotListRefs.h"
 #include "controller/screens/IntroRefs.h"
@@ -53,6 +56,11 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
+namespace challenge_series {
+struct LevelTier;
+struct SwappedTier;
+}  // namespace challenge_series
+
 class GameManager : public engine::Behaviour<GameManager>,
                     public PlayHudRefs,
                     public ColourButtonRefs,
@@ -70,7 +78,8 @@ class GameManager : public engine::Behaviour<GameManager>,
                     public MenuBackdropRefs,
                     public LevelScreenRefs,
                     public LevelEndScreenRefs,
-                    public LevelSelectRefs {
+                    public LevelSelectRefs,
+                    public ChallengeScreenRefs {
 public:
     using Object = engine::Ref<engine::GameObject>;
     using ImageRef = engine::Ref<engine::Image>;
@@ -199,9 +208,12 @@ public:
         // handler the row of `generatedMethods()` named `handlerName`.
         ButtonRef& (*buttonOf)(GameManager&, int) = nullptr;
         int member = 0;
+        // The handler is the row of `generatedMethods()` named `handlerName` (a challenge tier's).
+        bool generated = false;
 
         ButtonRef& Button(GameManager& gm) const { return button ? gm.*button : buttonOf(gm, member); }
-        bool hasHandler() const { return handler != nullptr || menu.has_value() || buttonOf != nullptr; }
+        bool hasHandler() const { return handler != nullptr || menu.has_value() || buttonOf != nullptr || generated; }
+        bool byGeneratedName() const { return buttonOf != nullptr || generated; }
     };
     static const std::vector<ButtonBinding>& buttonBindings();
     // Adds the handlers of the rows of one group (`afterTexts`) to their buttons' listeners.
@@ -317,6 +329,26 @@ public:
     static ButtonRef& LevelButtonMember(GameManager& gm, int level) { return gm.LevelButtonOf(level); }
     static ImageRef& LevelLockMember(GameManager& gm, int level) { return gm.LevelLockOf(level); }
 
+    // ---- challenges (campaign/GameManagerChallenges.cpp) ------------------------------------
+    // The series' starters, next and restart handlers are rows of `generatedMethods()` made from
+    // the series table (controller/ChallengeSeries): `EasyNoFailChallengeButton_isClicked` ...
+    void ChallengeButton_isClicked();
+    void BackFromChallengesButton_isClicked();
+    void StartChallengeTier(const challenge_series::LevelTier& tier);
+    void NextChallengeTier(const challenge_series::LevelTier& tier);
+    void BackToMenuFromChallengeWinButton_isClicked();
+    void BackToMenuFromChallengeCompletedButton_isClicked();
+    // How a filled cube shows: hidden (levels, the other challenges, Snake, Swapped) or shown
+    // (a Remember stage, whose cubes are hidden from the round's start).
+    bool RendererOffWhenCubeIsTouched() const;
+    bool RememberChallengeTrue() const;
+
+    // ---- the Swapped challenge (campaign/GameManagerSwapped.cpp) -----------------------------
+    void StartSwappedTier(const challenge_series::SwappedTier& tier);
+    void RestartSwappedTier(const challenge_series::SwappedTier& tier);
+    void SetSwappedControllsActive();
+    void SwappedChallengeFinished();
+
     // ---- run end -----------------------------------------------------------------------------
     // A lost Pattern, Snake or Swapped run, and a lost campaign level or challenge stage. A run
     // ends once per scene load: every call after the first is logged and does nothing.
@@ -391,6 +423,11 @@ private:
     void UnlockAfter(int levelSelect);
     bool IsChallengeTierRunning() const;
     void HandOverToLevel(int level);
+    // The challenge parts of the two deciders, and the Remember rule of the round's start.
+    void ChallengeStageWon(const challenge_series::LevelTier& tier);
+    void ChallengeStageLost();
+    void HideRememberCubes();
+    void ShowCoins(int coins);
 
     // One latch per scene load: the first end of the round (a loss or a level's win) claims it
     // and every later one does nothing.

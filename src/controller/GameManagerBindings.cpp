@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "controller/ChallengeSeries.h"
 #include "controller/GameManager.h"
 #include "controller/LevelButtonFamily.h"
 #include "platform/core/Log.h"
@@ -54,6 +55,23 @@ Row levelButtonRow(const level_buttons::Row& level) {
     r.buttonOf = &GameManager::LevelButtonMember;
     r.member = level.level;
     return r;
+}
+
+// A challenge tier's button: its handler is the row of `generatedMethods()` of that name.
+Row tierRow(std::string_view field, GameManager::ButtonRef GameManager::*button, std::string_view handlerName) {
+    Row r;
+    r.field = field;
+    r.button = button;
+    r.handlerName = handlerName;
+    r.generated = true;
+    return r;
+}
+
+// "EasyNoFailChallengeButton_isClicked" -> "easyNoFailChallengeButton"; "Next..." -> "next...".
+std::string fieldOfHandler(std::string_view handler) {
+    std::string n(handler.substr(0, handler.find("_isClicked")));
+    n[0] = static_cast<char>(n[0] - 'A' + 'a');
+    return n;
 }
 
 }  // namespace
@@ -131,9 +149,17 @@ const std::vector<GameManager::ButtonBinding>& GameManager::buttonBindings() {
             // Levels and challenges.
             bind("levelButton", &GameManager::levelButton, "LevelButton_isClicked",
                  &GameManager::LevelButton_isClicked),
-            toCome("challengeButton", &GameManager::challengeButton),
-            toCome("restartEasySwappedChallengeButton", &GameManager::restartEasySwappedChallengeButton),
-            toCome("restartMiddleSwappedChallengeButton", &GameManager::restartMiddleSwappedChallengeButton),
+            bind("challengeButton", &GameManager::challengeButton, "ChallengeButton_isClicked",
+                 &GameManager::ChallengeButton_isClicked),
+            bind("backFromChallengesButton", &GameManager::backFromChallengesButton,
+                 "BackFromChallengesButton_isClicked", &GameManager::BackFromChallengesButton_isClicked),
+            bind("backToMenuFromChallengeWinButton", &GameManager::backToMenuFromChallengeWinButton,
+                 "BackToMenuFromChallengeWinButton_isClicked", &GameManager::BackToMenuFromChallengeWinButton_isClicked),
+            bind("backToMenuFromChallengeLoseButton", &GameManager::backToMenuFromChallengeLoseButton,
+                 "BackToMenuFromChallengeWinButton_isClicked", &GameManager::BackToMenuFromChallengeWinButton_isClicked),
+            bind("backToMenuFromChallengeCompletedButton", &GameManager::backToMenuFromChallengeCompletedButton,
+                 "BackToMenuFromChallengeCompletedButton_isClicked",
+                 &GameManager::BackToMenuFromChallengeCompletedButton_isClicked),
             // Paint.
             toCome("paintButton", &GameManager::paintButton),
             toCome("paint10_10PlayButton", &GameManager::paint10_10PlayButton),
@@ -190,6 +216,16 @@ const std::vector<GameManager::ButtonBinding>& GameManager::buttonBindings() {
         };
         all.insert(all.end(), levels.begin(), levels.end());
         for (const level_buttons::Row& level : level_buttons::Rows()) all.push_back(levelButtonRow(level));
+        // The challenge tiers: start, next and restart (a level-type tier's restart runs its next).
+        for (const challenge_series::LevelTier& t : challenge_series::LevelTiers()) {
+            all.push_back(tierRow(fieldOfHandler(t.starter), t.startButton, t.starter));
+            all.push_back(tierRow(fieldOfHandler(t.nextHandler), t.nextButton, t.nextHandler));
+            all.push_back(tierRow("restart" + fieldOfHandler(t.nextHandler).substr(4), t.restartButton, t.nextHandler));
+        }
+        for (const challenge_series::SwappedTier& t : challenge_series::SwappedTiers()) {
+            all.push_back(tierRow(fieldOfHandler(t.starter), t.startButton, t.starter));
+            all.push_back(tierRow(fieldOfHandler(t.restartHandler), t.restartButton, t.restartHandler));
+        }
         return all;
     }();
     return rows;
@@ -230,7 +266,7 @@ void GameManager::BindButtons(bool afterTexts) {
             });
             continue;
         }
-        if (row.buttonOf) {
+        if (row.byGeneratedName()) {
             button->onClick().addListener([self, name = row.handlerName] {
                 if (GameManager* gm = self.get()) gm->call(name);
             });

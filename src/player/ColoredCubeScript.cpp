@@ -7,14 +7,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tween.h"
 
-namespace {
-
-bool RememberRuns(const GameManager& gm) { return gm.easyRememberGame || gm.middleRememberGame; }
-
-bool HidingMode(const GameManager& gm) { return (gm.levelGame || gm.snakeGame || gm.swappedGame) && !RememberRuns(gm); }
-
-}  // namespace
-
 const engine::MethodTable<ColoredCubeScript>& ColoredCubeScript::methods() {
     static const engine::MethodTable<ColoredCubeScript> t{
         {"MoveDown", &ColoredCubeScript::MoveDown},
@@ -31,9 +23,9 @@ void ColoredCubeScript::SetRendererOn(bool on) {
 
 void ColoredCubeScript::MoveDown() {
     const GameManager* gm = GameManager::instance.get();
-    if (gm && HidingMode(*gm))
+    if (gm && gm->RendererOffWhenCubeIsTouched())
         SetRendererOn(false);  // the colliders stay
-    else if (gm && RememberRuns(*gm))
+    else if (gm && gm->RememberChallengeTrue())
         SetRendererOn(true);
     else
         engine::Tween::moveLocalY(gameObject(), kSunkHeight, kMoveTime);
@@ -44,7 +36,7 @@ void ColoredCubeScript::MoveDown() {
 
 void ColoredCubeScript::MoveBack() {
     const GameManager* gm = GameManager::instance.get();
-    if (gm && HidingMode(*gm))
+    if (gm && gm->RendererOffWhenCubeIsTouched())
         SetRendererOn(true);
     else
         engine::Tween::moveLocalY(gameObject(), kRestHeight, kMoveTime);

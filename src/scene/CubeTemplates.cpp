@@ -10,6 +10,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "campaign/ChallengeSwappedCubeScript.h"
 #include "player/ColoredCubeScript.h"
 #include "player/ColourMaterialSet.h"
 #include "player/PlayerInteraction.h"
@@ -43,14 +44,26 @@ void buildMaterials(ColourMaterialSet& set) {
     }
 }
 
-void buildCell(engine::GameObject& root, int colour, const ColourMaterialSet& materials) {
-    auto& support = root.addComponent<engine::BoxCollider>();
+// The slate plate a filled cube leaves in view, inside the tile until the tile hides.
+const std::shared_ptr<const engine::Mesh>& plateMesh() {
+    static const std::shared_ptr<const engine::Mesh> mesh = [] {
+        const engine::Mesh& cube = *engine::Mesh::primitive(engine::PrimitiveType::Cube);
+        std::vector<engine::MeshVertex> vertices = cube.vertices();
+        for (engine::MeshVertex& v : vertices)
+            v.position = engine::scale(v.position, engine::Vec3{0.9f, 0.18f, 0.9f}) + engine::Vec3{0, 0.09f, 0};
+        return std::make_shared<const engine::Mesh>("CubePlate", std::move(vertices), cube.indices());
+    }();
+    return mesh;
+}
+
+void addSupport(engine::GameObject& g) {
+    auto& support = g.addComponent<engine::BoxCollider>();
     support.setSize({1, 1, 1});
     support.setCenter({0, kCubeCellSurface - 0.5f, 0});
+}
 
-    engine::GameObject& cube = root.createChild("Cube");
+void buildCube(engine::GameObject& cube, int colour, const ColourMaterialSet& materials) {
     cube.setTag(std::string(ColoredCubeScript::TagOfKind(colour)));
-    cube.transform().setLocalPosition({0, ColoredCubeScript::kRestHeight, 0});
     cube.addComponent<ColoredCubeScript>();
     auto& renderer = cube.addComponent<engine::MeshRenderer>();
     renderer.setMesh(tileMesh());
@@ -61,6 +74,44 @@ void buildCell(engine::GameObject& root, int colour, const ColourMaterialSet& ma
     trigger.setIsTrigger(true);
     trigger.setSize({0.9f, 0.45f, 0.9f});
     trigger.setCenter({0, 0.075f, 0});
+}
+
+void buildCell(engine::GameObject& root, int colour, const ColourMaterialSet& materials) {
+    addSupport(root);
+    engine::GameObject& cube = root.createChild("Cube");
+    cube.transform().setLocalPosition({0, ColoredCubeScript::kRestHeight, 0});
+    buildCube(cube, colour, materials);
+}
+
+void buildSwappedCube(engine::GameObject& root, int colour, const ColourMaterialSet& materials) {
+    buildCube(root, colour, materials);
+    root.addComponent<ChallengeSwappedCubeScript>();
+    engine::GameObject& support = root.createChild("Support");
+    support.transform().setLocalPosition({0, -ColoredCubeScript::kRestHeight, 0});
+    addSupport(support);
+    auto& plate = support.addComponent<engine::MeshRenderer>();
+    plate.setMesh(plateMesh());
+    plate.setMaterial(engine::Material::create({0.44f, 0.46f, 0.52f, 1}, "SwappedCubePlate"));
+}
+
+// A family of cube templates by colour: the eight names and how one is built.
+struct CubeFamily {
+    std::string_view suffix;  // after the cube tag: "" for the cells, "Tile", "Swapped"
+    void (*build)(engine::GameObject&, int, const ColourMaterialSet&);
+};
+
+constexpr CubeFamily kCells{"", &buildCell};
+constexpr CubeFamily kTiles{"Tile", &buildCube};
+constexpr CubeFamily kSwappedCubes{"Swapped", &buildSwappedCube};
+
+engine::GameObject& familyTemplate(engine::AssetRegistry& assets, const CubeFamily& family, int colour) {
+    if (colour < 1 || colour > 8) colour = 1;
+    const std::string name = std::string(ColoredCubeScript::TagOfKind(colour)) + std::string(family.suffix);
+    if (engine::GameObject* existing = assets.find(name)) return *existing;
+    const ColourMaterialSet& materials = colourMaterials(assets);
+    engine::GameObject& root = assets.create(name);
+    family.build(root, colour, materials);
+    return root;
 }
 
 }  // namespace
@@ -80,18 +131,13 @@ const ColourMaterialSet& colourMaterials(engine::AssetRegistry& assets) {
 }
 
 engine::GameObject& cubeTemplate(engine::AssetRegistry& assets, int colour) {
-    if (colour < 1 || colour > 8) colour = 1;
-    const std::string name(ColoredCubeScript::TagOfKind(colour));
-    if (engine::GameObject* existing = assets.find(name)) return *existing;
-    const ColourMaterialSet& materials = colourMaterials(assets);
-    engine::GameObject& root = assets.create(name);
-    buildCell(root, colour, materials);
-    return root;
+    return familyTemplate(assets, kCells, colour);
 }
 
 void registerCubeTemplates(engine::AssetRegistry& assets) {
     colourMaterials(assets);
-    for (int c = 1; c <= 8; ++c) cubeTemplate(assets, c);
+    for (const CubeFamily* family : {&kCells, &kTiles, &kSwappedCubes})
+        for (int c = 1; c <= 8; ++c) familyTemplate(assets, *family, c);
 }
 
 engine::GameObject& cubeOfCell(engine::GameObject& cell) { return cell.child(0); }

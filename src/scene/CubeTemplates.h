@@ -10,6 +10,13 @@
 //   in the colour's unfilled material and a trigger volume around its top that a hop's landing
 //   enters. It rests at local height 0.1 and sinks or hides when filled; the support stays.
 //
+// Two more families of eight, for boards whose cubes must stand apart from their cells:
+// - "RedCubeTile" ... "VioletCubeTile": child 0 of a cell alone (a Remember stage's cubes, whose
+//   supports are objects of their own);
+// - "RedCubeSwapped" ... "VioletCubeSwapped": a Swapped path's cube, the tile with its
+//   `ChallengeSwappedCubeScript` at the root and its support (the solid box and a slate plate)
+//   as child "Support", so a sliding cube takes its ground with it.
+//
 // The materials sit on the template "ColourMaterials" as a `ColourMaterialSet`.
 #include <string_view>
 
@@ -25,7 +32,8 @@ inline constexpr std::string_view kColourMaterialsTemplate = "ColourMaterials";
 // Height of a cell's top surface above its template's origin.
 inline constexpr float kCubeCellSurface = 0.2f;
 
-// Registers the materials and the eight cube cell templates; templates already there are kept.
+// Registers the materials and the three families of cube templates; templates already there are
+// kept.
 void registerCubeTemplates(engine::AssetRegistry& assets);
 // The shared materials (registered on first use).
 const ColourMaterialSet& colourMaterials(engine::AssetRegistry& assets);

@@ -52,6 +52,7 @@ void buildGameScene(engine::World& world) {
     registerPickUpTemplates(world.assets());
     buildPatternSequence(world);
     buildLevelLoader(world);
+    registerSwappedGenerator(world);
     buildSnakeGenerator(world);
 
     engine::GameObject& canvas = ui::canvas(world, "GameCanvas");
@@ -79,6 +80,8 @@ void buildGameScene(engine::World& world) {
     buildNewHighscoreScreen(canvas);
     buildLevelEndScreens(canvas);
     buildLevelSelectScreen(canvas);
+    buildChallengeMenu(canvas);
+    buildChallengeEndScreens(canvas);
     buildNameAndTermsScreens(canvas);
     buildTransitionOverlays(canvas);
     buildIntro(world, canvas);

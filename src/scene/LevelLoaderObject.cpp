@@ -4,7 +4,9 @@
 // time, when each level is first played.
 #include <string>
 
+#include "campaign/ChallengeSwappedGeneratorScript.h"
 #include "campaign/LevelLevelGeneratorScript.h"
+#include "campaign/LevelLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "scene/Screens.h"
@@ -19,6 +21,23 @@ void buildLevelLoader(engine::World& world) {
         registerAllTemplates(*assets);
         for (const std::string& missing : l.BindTemplates(*assets))
             engine::Log::error("level loader: no template '" + missing + "'");
+    };
+}
+
+void registerSwappedGenerator(engine::World& world) {
+    engine::AssetRegistry& assets = world.assets();
+    if (assets.find("ChallengeSwappedGenerator")) return;
+    auto& generator = assets.create("ChallengeSwappedGenerator").addComponent<ChallengeSwappedGeneratorScript>();
+    // Like the level loader's: the templates are registered and the fields set when a run starts.
+    generator.templateBinder = [&assets](ChallengeSwappedGeneratorScript& g) {
+        registerAllTemplates(assets);
+        for (const std::string& missing : g.BindTemplates(assets))
+            engine::Log::error("Swapped generator: no template '" + missing + "'");
+        LevelLibrary& library = LevelLibrary::Of(assets);
+        g.swappedLevelEasy = engine::Ref<engine::GameObject>(
+            library.Template(std::string(ChallengeSwappedGeneratorScript::kEasyLevel)));
+        g.swappedLevelMiddle = engine::Ref<engine::GameObject>(
+            library.Template(std::string(ChallengeSwappedGeneratorScript::kMiddleLevel)));
     };
 }
 

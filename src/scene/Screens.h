@@ -33,6 +33,11 @@ void buildLevelEndScreens(engine::GameObject& canvas);
 void buildLevelSelectScreen(engine::GameObject& canvas);
 // The level loader's object, its templates set when the first level is loaded.
 void buildLevelLoader(engine::World& world);
+// The challenge menu, and the challenge win and completed screens.
+void buildChallengeMenu(engine::GameObject& canvas);
+void buildChallengeEndScreens(engine::GameObject& canvas);
+// The Swapped challenge's set-up template "ChallengeSwappedGenerator" (kept across loads).
+void registerSwappedGenerator(engine::World& world);
 void buildPowerUpIcons(engine::GameObject& canvas);
 void buildPaintCameraReadout(engine::GameObject& canvas);
 void buildPauseScreen(engine::GameObject& canvas);

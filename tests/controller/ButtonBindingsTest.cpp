@@ -101,7 +101,7 @@ TEST(ButtonBindingTable, EachButtonHasTheHandlerOfItsNameOrItsSharedOne) {
         const auto shared = kSharedHandlers.find(field);
         const std::string expected = shared != kSharedHandlers.end() ? shared->second : byTheRule(field);
         EXPECT_FALSE(row.handler && row.menu) << field << " has two handlers";
-        if (row.buttonOf) {
+        if (row.byGeneratedName()) {
             // A family member: its handler is the family's row of that name.
             EXPECT_EQ(row.handlerName, expected) << field;
             EXPECT_TRUE(generatedNamed(row.handlerName)) << row.handlerName << " is not callable by name";
@@ -157,14 +157,14 @@ TEST_F(Bindings, ThreePlayScreensPauseThroughTheOneHandler) {
 TEST_F(Bindings, AButtonWithoutItsHandlerYetDoesNothingAndSaysSoOnce) {
     tap("playButton");
     const int before = stored("NewStuffUnlocked") + stored("Coins");
-    tap("challengeButton");
-    tap("challengeButton");
-    EXPECT_TRUE(shown("challengeButton")) << "the mode menu stays";
+    tap("paintButton");
+    tap("paintButton");
+    EXPECT_TRUE(shown("paintButton")) << "the mode menu stays";
     EXPECT_EQ(stored("NewStuffUnlocked") + stored("Coins"), before);
     const auto& log = tw.log();
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const std::string& l) {
-                                return l.find("'challengeButton' does nothing yet") != std::string::npos;
+                                return l.find("'paintButton' does nothing yet") != std::string::npos;
                             }),
               1);
 }

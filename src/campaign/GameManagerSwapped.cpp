@@ -1,0 +1,88 @@
+// The Swapped challenge: the two tiers' starters, the controls reversed 0.1 s into the run, the
+// finish with its payment, and the lose screen's restart buttons. A lost run goes through
+// `GameOver` (a wrong colour or a fall) or `LevelGameOver` (a deadly object), as any run does.
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "campaign/ChallengeSwappedGeneratorScript.h"
+#include "controller/ChallengeSeries.h"
+#include "controller/GameManager.h"
+#include "controller/SettingKeys.h"
+#include "controller/UiWrite.h"
+#include "platform/storage/Settings.h"
+#include "player/CameraFollowScript.h"
+#include "player/PlayerMovement.h"
+
+using namespace ui_write;
+using challenge_series::SwappedTier;
+using engine::Settings;
+
+namespace {
+
+constexpr float kSwapControlsAfter = 0.1f;
+constexpr float kWinReloadDelay = 6.0f;
+
+int saturated(int64_t v) { return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v)); }
+
+}  // namespace
+
+void GameManager::StartSwappedTier(const SwappedTier& tier) {
+    if (!tier.Playable(keys::SwappedChallenge.get())) return;
+    engine::GameObject* generatorTemplate = challengeSwappedGenerator.get();
+    if (!generatorTemplate) {
+        engine::Log::error(std::string(tier.starter) + ": no ChallengeSwappedGenerator template; it is not started");
+        return;
+    }
+    isGameStarted = true;
+    show(challengesHolder, false);
+    // Its wake registers the generator and sets the slide time of the tier.
+    gameObject().world()->instantiate(*generatorTemplate);
+    if (ChallengeSwappedGeneratorScript* generator = ChallengeSwappedGeneratorScript::instance.get())
+        generator->GenerateSwappedSnake();
+    else
+        engine::Log::error(std::string(tier.starter) + ": the generator template carries no generator");
+    if (CameraFollowScript* camera = CameraFollowScript::instance.get())
+        camera->isChallengeSwappedFollowing = true;
+    else
+        engine::Log::error(std::string(tier.starter) + ": the scene has no CameraFollowScript");
+    show(snakeHighscore, false);
+    show(patternHighscore, false);
+    show(uiHighscore3DObject, false);
+    show(currentLevelText, true);
+    setText(currentLevelText, "Swapped \nChallenge");
+    for (int i = 0; i < tier.colourCount; ++i) show(ColourButton(tier.colours[static_cast<size_t>(i)]), true);
+    swappedGame = true;
+    this->*tier.flag = true;
+    invoke("SetSwappedControllsActive", kSwapControlsAfter);
+    show(pauseSnakeButton, true);
+}
+
+void GameManager::SetSwappedControllsActive() {
+    if (auto* movement = PlayerComponent<PlayerMovement>("SetSwappedControllsActive", "PlayerMovement"))
+        movement->isSwappedControllsActive = true;
+}
+
+void GameManager::SwappedChallengeFinished() {
+    // One finish per load: a second contact with the finish, or one after the run was lost,
+    // pays nothing and cannot complete the next tier unplayed.
+    if (!EndRunOnce("SwappedChallengeFinished")) return;
+    const bool middle = keys::SwappedChallenge.get() == 1;
+    const int paid = middle ? 200 : 100;
+    const int coins = saturated(static_cast<int64_t>(keys::Coins.get()) + paid);
+    Settings& store = Settings::store();
+    store.beginBatch();
+    keys::SwappedChallenge.set(middle ? 2 : 1);
+    keys::Coins.set(coins);
+    store.endBatch();
+    ShowCoins(coins);
+    show(challengeCompletedHolder, true);
+    setText(challengeCompletedText, challenge_series::CompletedText(keys::PlayerName.get(), paid));
+    LevelWinEffects();
+    invoke("WinLevelNewScene", kWinReloadDelay);
+}
+
+void GameManager::RestartSwappedTier(const SwappedTier& tier) {
+    keys::ContinueSwapped.set(tier.middle ? 2 : 1);
+    ReloadGameScene();
+}
