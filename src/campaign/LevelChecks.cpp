@@ -105,4 +105,67 @@ std::vector<std::string> CheckLevel(const std::string& file, const engine::GameO
     return faults;
 }
 
+std::vector<std::string> CheckRememberStage(const std::string& file, const engine::GameObject& level) {
+    std::vector<std::string> faults;
+    const int all = FillableCubes(level).total;
+    int direct = 0;
+    if (level.childCount() > 0) {
+        const engine::GameObject& first = level.child(0);
+        for (int i = 0; i < first.childCount(); ++i) {
+            const engine::GameObject& g = first.child(i);
+            if (ColoredCubeScript::KindOfTag(g.tag()) != 0 && g.getComponent<ColoredCubeScript>()) ++direct;
+        }
+    }
+    if (direct != all)
+        faults.push_back(file + ": " + std::to_string(all - direct) + " of its " + std::to_string(all) +
+                         " cubes are not direct children of the first child");
+    return faults;
+}
+
+namespace {
+
+bool rotated(const engine::Transform& t) {
+    const engine::Quat q = t.localRotation();
+    return std::fabs(std::fabs(q.w) - 1.0f) > 1e-5f;
+}
+
+void swappedCubes(const engine::GameObject& g, const std::string& path, const std::vector<GameColour>& colours,
+                  std::vector<std::string>& faults, int& cubes, int& finishes) {
+    const int kind = ColoredCubeScript::KindOfTag(g.tag());
+    if (kind != 0 && g.getComponent<ColoredCubeScript>()) {
+        ++cubes;
+        if (std::find(colours.begin(), colours.end(), static_cast<GameColour>(kind)) == colours.end())
+            faults.push_back(path + ": a " + g.tag() + " outside the tier's colour buttons");
+        for (const engine::GameObject* p = g.parent(); p; p = p->parent())
+            if (std::fabs(p->transform().localPosition().z) > 1e-4f || rotated(p->transform())) {
+                faults.push_back(path + ": a parent off z 0 or turned; the cube's slide would go astray");
+                break;
+            }
+    }
+    if (g.tag() == "SwappedFinish") {
+        ++finishes;
+        bool solid = false;
+        for (const engine::BoxCollider* box : g.getComponents<engine::BoxCollider>()) solid |= !box->isTrigger();
+        if (!solid) faults.push_back(path + ": the finish has no solid box to land on");
+    }
+    for (int i = 0; i < g.childCount(); ++i)
+        swappedCubes(g.child(i), path + "/" + g.child(i).name(), colours, faults, cubes, finishes);
+}
+
+}  // namespace
+
+std::vector<std::string> CheckSwappedPath(const std::string& file, const engine::GameObject& path,
+                                          const std::vector<GameColour>& colours, engine::Vec3 start) {
+    std::vector<std::string> faults;
+    const engine::Vec3 at = path.transform().localPosition();
+    if (std::fabs(at.x) + std::fabs(at.y) + std::fabs(at.z) > 1e-4f || rotated(path.transform()))
+        faults.push_back(file + ": the root is not at the origin without rotation");
+    int cubes = 0, finishes = 0;
+    swappedCubes(path, file + ": " + path.name(), colours, faults, cubes, finishes);
+    if (cubes == 0) faults.push_back(file + ": no cubes");
+    if (finishes != 1) faults.push_back(file + ": " + std::to_string(finishes) + " finish objects; it needs one");
+    if (!StandsOnGround(path, start)) faults.push_back(file + ": no solid ground where the character starts");
+    return faults;
+}
+
 }  // namespace levels

@@ -36,4 +36,15 @@ bool StandsOnGround(const engine::GameObject& tree, engine::Vec3 start, float ha
 std::vector<std::string> CheckLevel(const std::string& file, const engine::GameObject& level,
                                     const BuildReport& report);
 
+// A Remember stage's further needs: every fillable cube is a direct child of the template's
+// first child (the round's start hides exactly those).
+std::vector<std::string> CheckRememberStage(const std::string& file, const engine::GameObject& level);
+
+// A Swapped path: its root at the origin without rotation, and every cube's parents at z 0
+// without rotation (a cube's slide mixes local and world z); its cubes in the tier's colours;
+// one finish ("SwappedFinish", a solid box); and solid ground where the character template
+// stands (`start`).
+std::vector<std::string> CheckSwappedPath(const std::string& file, const engine::GameObject& path,
+                                          const std::vector<GameColour>& colours, engine::Vec3 start);
+
 }  // namespace levels

@@ -15,6 +15,7 @@
 #include "platform/script/ScriptRunner.h"
 #include "player/PlayerInteraction.h"
 #include "player/PlayerLevelMovement.h"
+#include "player/PlayerMovement.h"
 #include "support/TestWorld.h"
 
 namespace campaign_test {
@@ -59,15 +60,22 @@ public:
         return true;
     }
 
-    // Waits until the win screen shows, at most `seconds`.
+    // Waits until a win screen shows (a level's, a challenge stage's or a completed series'), at
+    // most `seconds`.
     bool WaitForWin(double seconds = 1.0) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
             GameManager* gm = GameManager::instance.get();
-            if (gm && gm->levelWinHolder && gm->levelWinHolder->activeInHierarchy()) return true;
+            if (gm)
+                for (const engine::Ref<engine::GameObject>* holder :
+                     {&gm->levelWinHolder, &gm->challengeWinHolder, &gm->challengeCompletedHolder})
+                    if (*holder && (*holder)->activeInHierarchy()) return true;
             tw_.step();
         }
         return Fail("no win screen after the last step");
     }
+
+    // The controls are swapped (the Swapped challenge): each hop asks for the opposite way.
+    bool swapped = false;
 
 private:
     bool Fail(std::string why) {
@@ -85,27 +93,54 @@ private:
         return {};
     }
 
+    static levels::Hop Opposite(levels::Hop h) {
+        switch (h) {
+            case levels::Hop::Left: return levels::Hop::Right;
+            case levels::Hop::Right: return levels::Hop::Left;
+            case levels::Hop::Forwards: return levels::Hop::Backwards;
+            case levels::Hop::Backwards: return levels::Hop::Forwards;
+        }
+        return h;
+    }
+
+    // The hop under way: the campaign movement's, or in a Swapped run the grid movement's.
+    bool Jumping(engine::GameObject& character) {
+        if (swapped) {
+            auto* grid = character.getComponent<PlayerMovement>();
+            return grid && grid->isJumping;
+        }
+        auto* level = character.getComponent<PlayerLevelMovement>();
+        return level && level->isJumping;
+    }
+
     bool Hop(levels::Hop h) {
         PlayerInteraction* player = PlayerInteraction::instance.get();
-        PlayerLevelMovement* movement = player ? player->gameObject().getComponent<PlayerLevelMovement>() : nullptr;
-        if (!movement || !movement->isActiveAndEnabled()) return Fail("the character cannot hop");
-        engine::Transform& t = player->gameObject().transform();
+        if (!player) return Fail("no character");
+        engine::GameObject& character = player->gameObject();
+        const bool canHop = swapped ? character.getComponent<PlayerMovement>() &&
+                                          character.getComponent<PlayerMovement>()->isActiveAndEnabled()
+                                    : character.getComponent<PlayerLevelMovement>() &&
+                                          character.getComponent<PlayerLevelMovement>()->isActiveAndEnabled();
+        if (!canHop) return Fail("the character cannot hop");
+        engine::Transform& t = character.transform();
         const engine::Vec3 target = t.position() + Offset(h);
+        // With swapped controls the player asks for the opposite way to hop this way.
+        const levels::Hop asked = swapped ? Opposite(h) : h;
         // Every third hop is a swipe over the play area, the others are keys.
         if (++hops % 3 == 0) {
             ++swipes;
             static const char* kSwipes[] = {"left", "right", "up", "down"};
-            if (!Script(std::string("swipe ") + kSwipes[static_cast<int>(h)] + "\n")) return false;
+            if (!Script(std::string("swipe ") + kSwipes[static_cast<int>(asked)] + "\n")) return false;
         } else {
             static const engine::Key kKeys[] = {engine::Key::A, engine::Key::D, engine::Key::W, engine::Key::S};
-            tw_.world().input().keyDown(kKeys[static_cast<int>(h)]);
-            tw_.world().input().keyUp(kKeys[static_cast<int>(h)]);
+            tw_.world().input().keyDown(kKeys[static_cast<int>(asked)]);
+            tw_.world().input().keyUp(kKeys[static_cast<int>(asked)]);
             tw_.step();
         }
         // The hop runs, lands, and its reset comes a moment later.
-        for (int i = 0; i < 8 && !movement->isJumping; ++i) tw_.step();
-        if (!movement->isJumping) return Fail("the hop did not start");
-        for (int i = 0; i < 60 && movement->isJumping; ++i) tw_.step();
+        for (int i = 0; i < 8 && !Jumping(character); ++i) tw_.step();
+        if (!Jumping(character)) return Fail("the hop did not start");
+        for (int i = 0; i < 60 && Jumping(character); ++i) tw_.step();
         tw_.step(2);
         if (player->playerDied) return Fail("the character died");
         const engine::Vec3 at = t.position();

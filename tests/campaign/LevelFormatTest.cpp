@@ -3,6 +3,7 @@
 // the object's path), the solution words, and the level library's cache and its faulty files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -149,6 +150,63 @@ TEST_F(LevelFormat, TheCubesShorthandExpandsRowByRowIntoCellsOfTheColourTemplate
     EXPECT_FALSE(levels::StandsOnGround(*level, {3, 0.35f, 2})) << "over the gap";
     EXPECT_EQ(levels::CheckLevel("test.json", *level, report), std::vector<std::string>{})
         << "three cubes of the map and the violet one of the gadget's holder";
+}
+
+// A Remember board ("apart") and a Swapped path ("sliding") hold the same cubes as a plain map,
+// stood where a plain map stands them, but arranged as their rules need.
+TEST_F(LevelFormat, TheApartAndSlidingLayoutsStandTheCubesWhereTheirRulesFindThem) {
+    GameObject* remember = build(R"({"root": {"name": "S", "children": [
+        {"name": "Board", "at": [1, 5, 3], "layout": "apart", "cubes": ["RG", "#B"]}]}})");
+    ASSERT_NE(remember, nullptr) << ::testing::PrintToString(problems);
+    ASSERT_EQ(remember->childCount(), 2);
+    GameObject& cubes = remember->child(0);
+    EXPECT_EQ(remember->child(1).name(), "BoardGround");
+    ASSERT_EQ(cubes.childCount(), 3) << "the cubes alone; the plain ground is with the supports";
+    EXPECT_EQ(cubes.child(1).tag(), "GreenCube");
+    EXPECT_NE(cubes.child(1).getComponent<ColoredCubeScript>(), nullptr);
+    // Where the cube of a plain map's cell (2, 3) rests: the cell top 5, the cube 0.1 below it.
+    EXPECT_TRUE(engine::approx(cubes.child(1).transform().position(), {2, 4.9f, 3}));
+    EXPECT_EQ(remember->child(1).childCount(), 4) << "a support under every cell";
+    EXPECT_TRUE(levels::StandsOnGround(*remember, {1, 5.35f, 2}));
+    EXPECT_TRUE(levels::StandsOnGround(*remember, {2, 5.35f, 3})) << "the support under the green cube";
+    EXPECT_TRUE(levels::CheckRememberStage("apart", *remember).empty());
+
+    GameObject* cells = build(R"({"root": {"name": "S", "children": [
+        {"name": "Board", "at": [0, 0, 0], "cubes": ["RG", "#"]}]}})");
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(levels::CheckRememberStage("cells", *cells).size(), 1u) << "the cubes are a level too deep";
+
+    GameObject* path = build(R"({"root": {"name": "P", "children": [
+        {"name": "Path", "at": [0, 0, 2], "layout": "sliding", "cubes": ["R", "G", "#"]},
+        {"name": "Finish", "tag": "SwappedFinish", "position": [0, 0, 3], "collider": {"shape": "box"}}]}})");
+    ASSERT_NE(path, nullptr) << ::testing::PrintToString(problems);
+    GameObject& road = path->child(0);
+    EXPECT_TRUE(engine::approx(road.transform().localPosition(), {0, 0, 0})) << "the holder stays at z 0";
+    GameObject& far = road.child(0);
+    EXPECT_EQ(far.tag(), "RedCube");
+    EXPECT_FLOAT_EQ(far.transform().localPosition().z, 2);
+    EXPECT_FLOAT_EQ(far.transform().position().y, -0.1f);
+    ASSERT_EQ(far.childCount(), 1);
+    EXPECT_NE(far.child(0).getComponent<engine::BoxCollider>(), nullptr) << "the cube carries its support";
+    EXPECT_EQ(levels::CheckSwappedPath("path", *path, {GameColour::Red, GameColour::Green}, {0, 0.3f, 0}),
+              std::vector<std::string>{});
+    // Turned (the root, so both cubes' parents), with a colour the tier has no button for, and
+    // with no finish.
+    GameObject* wrong = build(R"({"root": {"name": "P", "rotation": [0, 90, 0], "children": [
+        {"name": "Path", "at": [0, 0, 2], "layout": "sliding", "cubes": ["V", "R", "#"]}]}})");
+    ASSERT_NE(wrong, nullptr);
+    const std::vector<std::string> faults = levels::CheckSwappedPath("wrong", *wrong, {GameColour::Red}, {0, 0.3f, 0});
+    auto count = [&faults](const std::string& fragment) {
+        return std::count_if(faults.begin(), faults.end(),
+                             [&](const std::string& f) { return f.find(fragment) != std::string::npos; });
+    };
+    EXPECT_EQ(count("the root is not at the origin"), 1);
+    EXPECT_EQ(count("the cube's slide would go astray"), 2);
+    EXPECT_EQ(count("a VioletCube outside the tier's colour buttons"), 1);
+    EXPECT_EQ(count("0 finish objects"), 1);
+    EXPECT_EQ(faults.size(), 5u) << ::testing::PrintToString(faults);
+    EXPECT_TRUE(refusedWith(R"({"root": {"name": "P", "children": [
+        {"name": "Path", "at": [0, 0, 2], "layout": "loose", "cubes": ["R"]}]}})", "\"layout\""));
 }
 
 TEST_F(LevelFormat, EveryKindOfFieldIsSetAndReferencesFollowTheCopy) {

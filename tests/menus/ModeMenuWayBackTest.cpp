@@ -29,7 +29,7 @@ const WayBack kWaysBack[] = {
      "wait 0.2\n",
      "start page"},
     {"levelButton", "expect-active levelButtonScrollView true\ntap backFromLevelButton\n", "mode menu"},
-    {"challengeButton", "", "mode menu"},
+    {"challengeButton", "expect-active challengesHolder true\ntap backFromChallengesButton\n", "mode menu"},
     {"paintButton", "", "mode menu"},
     {"characterEditorButton", "expect-active characterEditorSlotsHolder true\ntap backFromEditorHolderButton\n",
      "mode menu"},
@@ -47,7 +47,7 @@ TEST_F(ModeMenu, EveryButtonLeavesAWayBack) {
         for (const char* b : kModeButtons) text += std::string("expect-active ") + b + (menu ? " true\n" : " false\n");
         text += std::string("expect-active playButton ") + (menu ? "false\n" : "true\n");
         text += "expect-active characterEditorSlotsHolder false\nexpect-active patternEndlessHolder false\n";
-        text += "expect-active levelButtonScrollView false\n";
+        text += "expect-active levelButtonScrollView false\nexpect-active challengesHolder false\n";
         script(text);
     }
 }
