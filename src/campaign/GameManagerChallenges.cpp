@@ -99,7 +99,8 @@ void GameManager::StartChallengeTier(const LevelTier& tier) {
     levelGame = true;
     // Remember stages are played in the view the scene starts with.
     if (tier.cameraFollows)
-        if (auto* camera = SceneLink<CameraRigLink>(tier.starter, "CameraFollowScript")) camera->SetLevelFollowing(true);
+        if (auto* camera = SceneLink<CameraRigLink>(tier.starter, "CameraFollowScript"))
+            camera->SetLevelFollowing(true);
     localHighscore = 0;
     show(patternHighscore, false);
     show(snakeHighscore, false);

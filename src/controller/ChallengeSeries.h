@@ -29,18 +29,18 @@ struct LevelTier {
     // The stage to play next, from 1; stages + 1 means completed; 0 (middle tiers) not yet open.
     const IntKey* counter;
     int stages;
-    int coins;                  // paid on the win that completes the tier
-    const IntKey* opens;        // the counter an easy tier's completion sets to 1; none for a middle tier
-    bool resetOnLoss;           // a lost stage sends the series back to stage 1
-    bool GameManager::*flag;    // the controller's tier flag
-    std::string_view starter;   // "EasyNoFailChallengeButton_isClicked"
+    int coins;                 // paid on the win that completes the tier
+    const IntKey* opens;       // the counter an easy tier's completion sets to 1; none for a middle tier
+    bool resetOnLoss;          // a lost stage sends the series back to stage 1
+    bool GameManager::*flag;   // the controller's tier flag
+    std::string_view starter;  // "EasyNoFailChallengeButton_isClicked"
     engine::Ref<engine::Button> GameManager::*startButton;
     engine::Ref<engine::Image> GameManager::*lockImage;
     engine::Ref<engine::Button> GameManager::*nextButton;
     std::string_view nextHandler;  // also the restart button's handler
     engine::Ref<engine::Button> GameManager::*restartButton;
-    const IntKey* handOverKey;  // "ContinueNoFail", written 1 (easy) or 2 (middle)
-    std::string_view picker;    // the level loader's stage picker
+    const IntKey* handOverKey;     // "ContinueNoFail", written 1 (easy) or 2 (middle)
+    std::string_view picker;       // the level loader's stage picker
     std::string_view stagePrefix;  // "easyNoFailChallengeLevel": stage k is the template prefix + "00k"
     std::string_view title;
     bool cameraFollows;
@@ -61,7 +61,7 @@ struct SwappedTier {
     engine::Ref<engine::Image> GameManager::*lockImage;
     std::string_view restartHandler;
     engine::Ref<engine::Button> GameManager::*restartButton;
-    std::string_view level;  // the Swapped path's template
+    std::string_view level;             // the Swapped path's template
     std::array<GameColour, 5> colours;  // the colour buttons shown, the first `colourCount`
     int colourCount;
 

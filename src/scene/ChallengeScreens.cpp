@@ -70,10 +70,10 @@ void buildChallengeEndScreens(engine::GameObject& canvas) {
     engine::GameObject& win = ui::fullScreen(canvas, "challengeWinHolder");
     engine::GameObject& winPanel = ui::image(win, "challengeWinPanel", {0, 230}, {940, 900}, ui::kPanel).gameObject();
     ui::text(winPanel, "challengeWinText", {0, 220}, {880, 360}, "", 72);
-    for (const char* tier : {"EasyNoFail", "MiddleNoFail", "EasyAllColors", "MiddleAllColors", "EasyRemember",
-                             "MiddleRemember"})
-        ui::button(winPanel, std::string("next") + tier + "ChallengeButton", {0, -110}, {640, 190}, kNext,
-                   "Next stage", 72)
+    for (const char* tier :
+         {"EasyNoFail", "MiddleNoFail", "EasyAllColors", "MiddleAllColors", "EasyRemember", "MiddleRemember"})
+        ui::button(winPanel, std::string("next") + tier + "ChallengeButton", {0, -110}, {640, 190}, kNext, "Next stage",
+                   72)
             .gameObject()
             .setActive(false);
     ui::button(winPanel, "backToMenuFromChallengeWinButton", {0, -330}, {440, 130}, kBack, "Menu", 56);

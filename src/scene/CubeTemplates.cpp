@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "campaign/ChallengeSwappedCubeScript.h"
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
-#include "campaign/ChallengeSwappedCubeScript.h"
 #include "player/ColoredCubeScript.h"
 #include "player/ColourMaterialSet.h"
 #include "player/PlayerInteraction.h"

@@ -34,8 +34,8 @@ void registerSwappedGenerator(engine::World& world) {
         for (const std::string& missing : g.BindTemplates(assets))
             engine::Log::error("Swapped generator: no template '" + missing + "'");
         LevelLibrary& library = LevelLibrary::Of(assets);
-        g.swappedLevelEasy = engine::Ref<engine::GameObject>(
-            library.Template(std::string(ChallengeSwappedGeneratorScript::kEasyLevel)));
+        g.swappedLevelEasy =
+            engine::Ref<engine::GameObject>(library.Template(std::string(ChallengeSwappedGeneratorScript::kEasyLevel)));
         g.swappedLevelMiddle = engine::Ref<engine::GameObject>(
             library.Template(std::string(ChallengeSwappedGeneratorScript::kMiddleLevel)));
     };

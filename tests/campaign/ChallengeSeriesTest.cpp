@@ -221,10 +221,10 @@ TEST_F(Challenges, TheStartersRefuseCountersOutsideTheirTier) {
         int counter;
         bool starts;
     } kCases[] = {
-        {0, 1, true},  {0, 3, true},  {0, 4, false}, {0, 0, true},  // easy: at most its last stage
+        {0, 1, true},  {0, 3, true},  {0, 4, false}, {0, 0, true},   // easy: at most its last stage
         {1, 0, false}, {1, 1, true},  {1, 4, true},  {1, 5, false},  // middle: 1 to its last stage
-        {2, 5, true},  {2, 6, false}, {3, 0, false}, {3, 5, true},  {4, 4, true},
-        {4, 5, false}, {5, 0, false}, {5, 4, true},
+        {2, 5, true},  {2, 6, false}, {3, 0, false}, {3, 5, true},
+        {4, 4, true},  {4, 5, false}, {5, 0, false}, {5, 4, true},
     };
     for (const auto& c : kCases) {
         const LevelTier& tier = challenge_series::LevelTiers()[c.tier];
@@ -240,8 +240,8 @@ TEST_F(Challenges, TheStartersRefuseCountersOutsideTheirTier) {
 
 TEST_F(Challenges, TheStagePickersFallBackToStageOneForCountersTheyDoNotList) {
     const LevelTier& tier = challenge_series::LevelTiers()[0];
-    for (const auto& [counter, stage] : {std::pair{3, "003"}, {2, "002"}, {1, "001"}, {0, "001"}, {4, "001"},
-                                         {-7, "001"}, {2147483647, "001"}}) {
+    for (const auto& [counter, stage] :
+         {std::pair{3, "003"}, {2, "002"}, {1, "001"}, {0, "001"}, {4, "001"}, {-7, "001"}, {2147483647, "001"}}) {
         EXPECT_EQ(tier.StageTemplate(counter), std::string("easyNoFailChallengeLevel") + stage) << counter;
     }
     // The picker by its name, as the starter calls it.
@@ -259,10 +259,16 @@ TEST_F(Challenges, TheMenuShowsTheOverlaysOfTiersThatCannotBeStarted) {
         int easyRemember, middleRemember, easyNoFail, middleNoFail, easyAll, middleAll, swapped;
         std::vector<std::string> locked;
     } kCases[] = {
-        {"first run", 1, 0, 1, 0, 1, 0, 0,
-         {"middleRemember", "middleNoFail", "middleAllColors", "middleSwapped"}},
+        {"first run", 1, 0, 1, 0, 1, 0, 0, {"middleRemember", "middleNoFail", "middleAllColors", "middleSwapped"}},
         {"easy tiers done", 6, 1, 4, 1, 5, 1, 1, {"easyRemember", "easyNoFail", "easyAllColors", "easySwapped"}},
-        {"everything done", 6, 6, 4, 5, 5, 5, 2,
+        {"everything done",
+         6,
+         6,
+         4,
+         5,
+         5,
+         5,
+         2,
          {"easyRemember", "middleRemember", "easyNoFail", "middleNoFail", "easyAllColors", "middleAllColors",
           "easySwapped", "middleSwapped"}},
     };

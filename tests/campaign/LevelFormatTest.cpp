@@ -206,7 +206,8 @@ TEST_F(LevelFormat, TheApartAndSlidingLayoutsStandTheCubesWhereTheirRulesFindThe
     EXPECT_EQ(count("0 finish objects"), 1);
     EXPECT_EQ(faults.size(), 5u) << ::testing::PrintToString(faults);
     EXPECT_TRUE(refusedWith(R"({"root": {"name": "P", "children": [
-        {"name": "Path", "at": [0, 0, 2], "layout": "loose", "cubes": ["R"]}]}})", "\"layout\""));
+        {"name": "Path", "at": [0, 0, 2], "layout": "loose", "cubes": ["R"]}]}})",
+                            "\"layout\""));
 }
 
 TEST_F(LevelFormat, EveryKindOfFieldIsSetAndReferencesFollowTheCopy) {

@@ -40,9 +40,8 @@ protected:
     engine::GameObject* cubeUnder(engine::Vec3 at) {
         engine::GameObject* best = nullptr;
         float bestD = 0.3f;
-        for (ChallengeSwappedCubeScript* c :
-             ChallengeSwappedGeneratorScript::instance->localTestSnakePrefab->getComponentsInChildren<
-                 ChallengeSwappedCubeScript>(true)) {
+        for (ChallengeSwappedCubeScript* c : ChallengeSwappedGeneratorScript::instance->localTestSnakePrefab
+                                                 ->getComponentsInChildren<ChallengeSwappedCubeScript>(true)) {
             const engine::Vec3 p = c->gameObject().transform().position();
             const float d = std::fabs(p.x - at.x) + std::fabs(p.z - at.z);
             if (d < bestD) bestD = d, best = &c->gameObject();

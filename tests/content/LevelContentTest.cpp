@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "campaign/LevelChecks.h"
-#include "controller/ChallengeSeries.h"
-#include "scene/CharacterTemplates.h"
 #include "campaign/LevelLevelGeneratorScript.h"
 #include "campaign/LevelLibrary.h"
+#include "controller/ChallengeSeries.h"
+#include "scene/CharacterTemplates.h"
 #include "scene/CubeTemplates.h"
 #include "scene/TemplateRegistry.h"
 #include "support/TestWorld.h"
