@@ -1,6 +1,7 @@
 // Campaign levels in the headless game scene: the time to read and build a level's template
 // from its file (paid once per level and run), the time from a level button's tap to the round's
-// start on a fresh load of the scene, and the cost of a frame while level 4 is played.
+// start on a fresh load of the scene, and the cost of a frame while level 4 or a showcase level of
+// the obstacles is played.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -98,5 +99,26 @@ void BM_LevelFrameOnLevel4(benchmark::State& state) {
     state.counters["cubesToFill"] = GameManager::instance->cubeNumberTillWin;
 }
 BENCHMARK(BM_LevelFrameOnLevel4)->Unit(benchmark::kMicrosecond);
+
+// A frame of a showcase level of the obstacles, played as level 1 while everything in it moves:
+// the movers (six moving grounds and hazards and the dispensed platforms) are the busiest.
+void BM_ShowcaseLevelFrame(benchmark::State& state, const char* showcase) {
+    CampaignGame game;
+    game.StartLevel(1);  // registers the templates the file names
+    std::vector<std::string> problems;
+    const std::string file = engine::TextAssets::root() + "/levels/" + showcase + ".json";
+    if (!LevelLibrary::Of(game.world.assets()).LoadFile(file, "level001", problems)) {
+        state.SkipWithError("the showcase file gives no template");
+        return;
+    }
+    game.StartLevel(1);
+    GameManager::instance->totalTimeOfLevel = 1e9f;
+    for (int i = 0; i < 600; ++i) game.world.runFrame(CampaignGame::kFrame);  // platforms under way
+    for (auto _ : state) game.world.runFrame(CampaignGame::kFrame);
+    state.counters["objects"] = static_cast<double>(game.world.roots().size());
+}
+BENCHMARK_CAPTURE(BM_ShowcaseLevelFrame, movers, "showcaseMovers")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShowcaseLevelFrame, rotators, "showcaseRotators")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShowcaseLevelFrame, bridges, "showcaseBridges")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -248,6 +248,7 @@ engine::GameObject* FindByPath(engine::GameObject& root, std::string_view path) 
 engine::GameObject* BuildTemplate(const LevelDocument& doc, const std::string& templateName,
                                   engine::AssetRegistry& assets, const TemplateResolver& resolve,
                                   std::vector<std::string>& problems, BuildReport* report) {
+    if (report) report->isPart = doc.isPart;
     Builder b(doc, resolve, problems, report);
     if (!doc.root.templateName.empty()) {
         b.fail(doc.root.path, "the root object cannot be a copy of a template");

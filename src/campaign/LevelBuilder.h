@@ -22,6 +22,8 @@ namespace levels {
 using TemplateResolver = std::function<engine::GameObject*(std::string_view name, std::string& why)>;
 
 struct BuildReport {
+    // Built from a file marked as a part (LevelDocument::isPart).
+    bool isPart = false;
     // The templates named by fields whose cubes count towards the level's cube number.
     std::vector<const engine::GameObject*> fillableHolders;
 };

@@ -77,6 +77,10 @@ std::vector<std::string> CheckLevel(const std::string& file, const engine::GameO
     std::vector<const LevelPrefabScript*> prefabs;
     const engine::GameObject* owner = nullptr;
     collectPrefabs(level, prefabs, &owner);
+    if (report.isPart) {
+        if (!prefabs.empty()) fault("a part carries no LevelPrefabScript; only levels do");
+        return faults;
+    }
     if (prefabs.size() != 1) {
         fault("the level carries " + std::to_string(prefabs.size()) + " LevelPrefabScript components; it needs one");
         return faults;

@@ -6,6 +6,7 @@
 //     template a field names as a holder of fillable cubes (a boss's holders);
 //   - its colour flags cover the colours of those cubes;
 //   - the start position stands on solid ground.
+// A part (a piece other files name) must carry no LevelPrefabScript and is checked no further.
 // (Unknown components and fields, and paths with too few points, are refused when the file is
 // read.)
 #include <string>

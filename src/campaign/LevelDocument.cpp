@@ -566,12 +566,18 @@ std::optional<LevelDocument> ParseLevel(std::string_view text, std::string_view 
         reader.fail("", "not a JSON text");
         return std::nullopt;
     }
-    if (!reader.keys(j, "", {"about", "root", "solution"}, "the file")) return std::nullopt;
+    if (!reader.keys(j, "", {"about", "part", "root", "solution"}, "the file")) return std::nullopt;
     LevelDocument doc;
     doc.file = std::string(fileName);
     doc.types = &types;
     if (auto about = j.find("about"); about != j.end() && !about->is_string())
         reader.fail("", "\"about\" is not a text");
+    if (auto part = j.find("part"); part != j.end()) {
+        if (part->is_boolean())
+            doc.isPart = part->get<bool>();
+        else
+            reader.fail("", "\"part\" is not true or false");
+    }
     auto root = j.find("root");
     if (root == j.end()) {
         reader.fail("", "the file has no \"root\" object");

@@ -86,6 +86,9 @@ struct LevelDocument {
     NodeSpec root;
     std::vector<SolutionStep> solution;
     bool hasSolution = false;
+    // A piece that other files name (a platform a dispenser sends out, a boss's holder), not a
+    // level: it carries no round data and is not played by itself.
+    bool isPart = false;
 };
 
 // Reads a level file's text. Every fault is one line in `problems`, starting with the file's

@@ -22,6 +22,13 @@ namespace {
 
 void Carry(PlayerInteraction& player, engine::GameObject& by) { player.gameObject().setParent(&by, true); }
 
+// While an object carries the character, the physics may lose and find their contact again as
+// the object turns or stops under it. That is no landing: it must not send a lift back or turn
+// a wheel again.
+bool Riding(const PlayerInteraction& player, const engine::GameObject& on) {
+    return player.gameObject().parent() == &on;
+}
+
 void Lacking(std::string_view tag, std::string_view what) {
     const std::string key = "obstacle contact/" + std::string(tag) + "/" + std::string(what);
     engine::Log::once(key, "PlayerObstacleContacts: a \"" + std::string(tag) + "\" object without " +
@@ -59,6 +66,7 @@ void PlayerObstacleContacts::FourNumber(PlayerInteraction&, engine::GameObject&)
 // ---- landings ------------------------------------------------------------------------------------
 
 void PlayerObstacleContacts::Lift(PlayerInteraction& player, engine::GameObject& other) {
+    if (Riding(player, other)) return;
     if (auto* lift = other.getComponent<LevelLiftScript>()) {
         lift->isLiftActive = true;
     } else {
@@ -72,6 +80,7 @@ void PlayerObstacleContacts::Lift(PlayerInteraction& player, engine::GameObject&
 }
 
 void PlayerObstacleContacts::LiftNoPosHelp(PlayerInteraction& player, engine::GameObject& other) {
+    if (Riding(player, other)) return;
     if (auto* stops = other.getComponent<LevelLiftMultiplePosScript>()) stops->isLiftActive = true;
     Carry(player, other);
 }
@@ -86,6 +95,7 @@ void PlayerObstacleContacts::JumpBooster(PlayerInteraction& player, engine::Game
 }
 
 void PlayerObstacleContacts::StayParent(PlayerInteraction& player, engine::GameObject& other) {
+    if (Riding(player, other)) return;
     Carry(player, other);
     if (PlayerLevelMovement* movement = player.pLM.get()) movement->isParentJumpingTrue = true;
     if (auto* ground = other.getComponent<LevelMovingGroundStayParentScript>())
@@ -101,6 +111,7 @@ void PlayerObstacleContacts::Teleport(PlayerInteraction& player, engine::GameObj
 }
 
 void PlayerObstacleContacts::Wheel(PlayerInteraction& player, engine::GameObject& other) {
+    if (Riding(player, other)) return;
     if (auto* spinner = other.getComponentInParent<LevelFakeWheelScript>()) {
         if (spinner->rotatePlus90)
             spinner->RotatePlus();

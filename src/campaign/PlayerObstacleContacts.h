@@ -6,7 +6,8 @@
 //
 // Carrying: a landing on a lift, a wheel or a moving ground makes the character a child of the
 // touched object, keeping its place in the world; it then moves and turns with it, the fall rule
-// leaves it alone, and its next normal hop sets it free (PlayerLevelMovement).
+// leaves it alone, and its next normal hop sets it free (PlayerLevelMovement). A contact that
+// begins again with the object already carrying the character is not a landing and does nothing.
 //
 // The rising grounds, dice, clock hands and spikes ("OutOffGround"), the number puzzle
 // ("FourNumber") and the breaking grounds of "Bridge" are not placed by any level yet; their

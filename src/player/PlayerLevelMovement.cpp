@@ -3,6 +3,7 @@
 #include "controller/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/tween/Tween.h"
 
 const engine::MethodTable<PlayerLevelMovement>& PlayerLevelMovement::methods() {
@@ -36,6 +37,9 @@ void PlayerLevelMovement::update() {
         if (boostTimer > jumpTimeOfBooster) {
             boostTimer = 0.0f;
             isJumpBoosting = false;
+            // The jump has landed: the speed gravity lent the body while the tween carried it is
+            // no fall (a long jump would otherwise trip the fall rule the moment it ends).
+            if (auto* body = gameObject().getComponent<engine::Rigidbody>()) body->setVelocity({});
         }
     }
 }

@@ -356,6 +356,7 @@ TEST_F(LevelFormat, AFaultyFileIsRefusedWithTheFileAndTheObjectPathNamed) {
     }
     EXPECT_TRUE(refusedWith("{\"root\": ", "test.json: not a JSON text"));
     EXPECT_TRUE(refusedWith(R"({"root": {"name": "R"}, "extra": 1})", "unknown key 'extra' in the file"));
+    EXPECT_TRUE(refusedWith(R"({"root": {"name": "R"}, "part": 1})", "\"part\" is not true or false"));
     EXPECT_TRUE(refusedWith(std::string(400, '[') + std::string(400, ']'), "nested too deeply"));
     EXPECT_TRUE(
         refusedWith(R"({"root": {"name": "R"}, "solution": "R R jump"})", "solution: the solution word 'jump'"));
@@ -378,6 +379,16 @@ TEST_F(LevelFormat, TheChecksNameAWrongCountAMissingFlagAndAStartInTheAir) {
                           "test.json: 1 Violet cubes but no violetButton flag",
                           "test.json: the start position (4.000000, 0.350000, 0.000000) is not on solid ground",
                       }));
+
+    // A part is no level: it needs no round data, and must carry none.
+    level = build(R"({"part": true, "root": {"name": "Piece", "tag": "Lift"}})", &report);
+    ASSERT_NE(level, nullptr) << ::testing::PrintToString(problems);
+    EXPECT_EQ(levels::CheckLevel("test.json", *level, report), std::vector<std::string>{});
+    level =
+        build(R"({"part": true, "root": {"name": "Piece", "components": [{"type": "LevelPrefabScript"}]}})", &report);
+    ASSERT_NE(level, nullptr) << ::testing::PrintToString(problems);
+    EXPECT_EQ(levels::CheckLevel("test.json", *level, report),
+              std::vector<std::string>{"test.json: a part carries no LevelPrefabScript; only levels do"});
 }
 
 // A level file is outside input to the review tool: mangled copies of a shipped file are either

@@ -108,6 +108,23 @@ TEST_F(ObstacleContacts, LiftLandingsActivateTheRightLiftCentreOnlyWhereTheyShou
     }
 }
 
+TEST_F(ObstacleContacts, AContactFoundAgainWithWhatCarriesTheCharacterIsNoLanding) {
+    engine::GameObject& o = obstacle("Lift", {0, 4.5f, 0});
+    auto& lift = o.addComponent<LevelLiftScript>();
+    lift.endPosition = {0, 4.5f, 1};
+    lift.speed = 10;
+    tw.step();
+    land(o);
+    tw.advance(0.3);
+    ASSERT_FALSE(lift.isLiftActive) << "arrived";
+    leave(o);
+    land(o);  // the physics lost the contact for a step and found it again
+    EXPECT_FALSE(lift.isLiftActive) << "not sent back";
+    character->setParent(nullptr, true);
+    land(o);
+    EXPECT_TRUE(lift.isLiftActive) << "a real landing sends it back";
+}
+
 TEST_F(ObstacleContacts, LandingsOnAWheelTurnItBackAndForthAndAFakeWheelAlwaysOneWay) {
     engine::GameObject& hub = world().createObject("hub");
     auto& wheel = hub.addComponent<LevelWheelScript>();
