@@ -13,7 +13,7 @@ namespace scene {
 
 namespace {
 
-constexpr engine::Vec2 kTierButton{400, 170};
+constexpr engine::Vec2 kTierButton{400, 150};
 constexpr engine::Color kEasy{0.20f, 0.70f, 0.30f, 1.0f};
 constexpr engine::Color kMiddle{0.90f, 0.45f, 0.12f, 1.0f};
 constexpr engine::Color kBack{0.35f, 0.37f, 0.45f, 1.0f};
@@ -47,22 +47,24 @@ void lock(engine::GameObject& button, const std::string& name, bool shown) {
 }  // namespace
 
 void buildChallengeMenu(engine::GameObject& canvas) {
+    // Below the coins and the two bests, which stay up as on the mode menu.
     engine::GameObject& holder = ui::fullScreen(canvas, "challengesHolder");
-    ui::text(holder, "challengesTitle", {0, 640}, {960, 140}, "Challenges", 96);
-    float y = 390;
+    engine::GameObject& panel = ui::image(holder, "challengesPanel", {0, -202}, {1000, 1494}, ui::kPanel).gameObject();
+    ui::text(panel, "challengesTitle", {0, 672}, {960, 110}, "Challenges", 84);
+    float y = 482;
     for (const ChallengeRow& row : kRows) {
         const std::string kind = row.kind;
-        ui::text(holder, "challengeHeading" + kind, {0, y + 120}, {960, 80}, row.label, 64);
-        ui::text(holder, "challengeAbout" + kind, {0, y + 62}, {960, 50}, row.about, 36);
+        ui::text(panel, "challengeHeading" + kind, {0, y + 112}, {960, 76}, row.label, 62);
+        ui::text(panel, "challengeAbout" + kind, {0, y + 60}, {960, 46}, row.about, 36);
         engine::Button& easy =
-            ui::button(holder, "easy" + kind + "ChallengeButton", {-220, y - 60}, kTierButton, kEasy, "Easy", 60);
+            ui::button(panel, "easy" + kind + "ChallengeButton", {-220, y - 40}, kTierButton, kEasy, "Easy", 60);
         lock(easy.gameObject(), "easy" + kind + "ChallengeLockedImage", false);
         engine::Button& middle =
-            ui::button(holder, "middle" + kind + "ChallengeButton", {220, y - 60}, kTierButton, kMiddle, "Middle", 60);
+            ui::button(panel, "middle" + kind + "ChallengeButton", {220, y - 40}, kTierButton, kMiddle, "Middle", 60);
         lock(middle.gameObject(), "middle" + kind + "ChallengeLockedImage", true);
-        y -= 350;
+        y -= 290;
     }
-    ui::button(holder, "backFromChallengesButton", {0, -820}, {440, 130}, kBack, "Back", 56);
+    ui::button(panel, "backFromChallengesButton", {0, -608}, {440, 120}, kBack, "Back", 56);
     holder.setActive(false);
 }
 
@@ -84,7 +86,7 @@ void buildChallengeEndScreens(engine::GameObject& canvas) {
         ui::image(completed, "challengeCompletedPanel", {0, 130}, {940, 1100}, ui::kPanel).gameObject();
     ui::text(panel, "challengeCompletedText", {0, 130}, {880, 700}, "", 68);
     // The payment's blanks leave room for the coin beside the number.
-    ui::image(panel, "challengeCompletedCoin", {110, -178}, {64, 64}, {1.0f, 0.84f, 0.15f, 1.0f});
+    ui::image(panel, "challengeCompletedCoin", {96, -72}, {60, 60}, {1.0f, 0.84f, 0.15f, 1.0f});
     ui::button(panel, "backToMenuFromChallengeCompletedButton", {0, -420}, {440, 130}, kBack, "Menu", 56);
     completed.setActive(false);
 }

@@ -28,8 +28,6 @@ engine::GameObject& bossBanner(engine::GameObject& parent, const std::string& na
 void buildLevelHud(engine::GameObject& canvas) {
     engine::GameObject& holder = ui::fullScreen(canvas, "levelGameHolder");
     ui::image(holder, "levelTopBar", {0, 840}, {1080, 240}, {0.06f, 0.07f, 0.10f, 0.55f});
-    // Clear of the coin count in the top left corner.
-    ui::text(holder, "currentLevelText", {0, 880}, {520, 90}, "Level", 64).gameObject().setActive(false);
     bossBanner(holder, "bossLevelImageTop", {60, 880}, {440, 100}, 46);
     ui::bar(holder, "timeLeftInLevelSlider", {-60, 775}, {700, 30}, {0.35f, 0.85f, 0.45f, 1.0f});
     ui::text(holder, "timeLeftInLevelText", {405, 775}, {150, 56}, "--", 50);
@@ -45,6 +43,10 @@ void buildLevelHud(engine::GameObject& canvas) {
 
     ui::button(holder, "startLevelButton", {0, -750}, {640, 220}, kStart, "Start", 84);
     holder.setActive(false);
+
+    // The title over the bar, clear of the coin count in the top left corner. It is the screen's
+    // own, not the level screen's: a Swapped run shows it without the rest of the level screen.
+    ui::text(canvas, "currentLevelText", {0, 880}, {520, 90}, "Level", 64).gameObject().setActive(false);
 }
 
 }  // namespace scene

@@ -114,6 +114,69 @@ TEST_P(CampaignScreens, LevelListLevelInPlayWinAndLose) {
     EXPECT_TRUE(inside(rectOf("skipLevelCoin"), rectOf("skipLevelButton")));
 }
 
+TEST_P(CampaignScreens, ChallengeMenuARememberStageAndASwappedRun) {
+    tw->settings().setInt("EasyNoFailChallenge", 4);
+    tw->settings().setInt("MiddleNoFailChallenge", 2);
+    reload("Ada");
+    tap("playButton");
+    tap("challengeButton");
+    tw->advance(0.3);
+    ASSERT_TRUE(shoot("challenge-menu"));
+    std::vector<std::string> buttons = {"backFromChallengesButton"};
+    for (const char* kind : {"Remember", "NoFail", "AllColors", "Swapped"})
+        for (const char* tier : {"easy", "middle"}) {
+            const std::string b = std::string(tier) + kind + "ChallengeButton";
+            buttons.push_back(b);
+            EXPECT_FALSE(overlap(rectOf(b), rectOf(std::string("challengeHeading") + kind))) << b;
+        }
+    onScreenAndApart(buttons);
+    EXPECT_FALSE(overlap(rectOf("challengesPanel"), rectOf("patternHighscore"))) << "the bests stay in view";
+
+    // A Remember stage in the view the scene starts with: after the start no cube is drawn, and
+    // every cell is clear of the controls.
+    tap("easyRememberChallengeButton");
+    tw->advance(0.5);
+    ASSERT_TRUE(shoot("remember-before-start"));
+    tap("startLevelButton");
+    tw->advance(0.3);
+    ASSERT_TRUE(shoot("remember-in-play"));
+    const engine::Camera* cam = engine::Camera::main(tw->world());
+    ASSERT_NE(cam, nullptr);
+    std::vector<std::string> controls = {"levelTopBar", "pauseLevelButton", "currentLevelText",
+                                         "timeLeftInLevelSliderBack", "timeLeftInLevelText"};
+    for (const GameColourRow& row : kGameColourTable) controls.emplace_back(row.button);
+    int cells = 0;
+    for (const auto& root : tw->world().roots())
+        for (ColoredCubeScript* cube : root->getComponentsInChildren<ColoredCubeScript>()) {
+            auto* r = cube->gameObject().getComponent<engine::MeshRenderer>();
+            if (!r || !r->mesh()) continue;
+            ++cells;
+            EXPECT_FALSE(r->enabled());
+            const ScreenRect box = tileBox(*cam, *r);
+            EXPECT_TRUE(inside(box, screen())) << cube->gameObject().name() << " is off the screen";
+            for (const std::string& c : controls)
+                EXPECT_FALSE(overlap(rectOf(c), box)) << c << " covers " << cube->gameObject().name();
+        }
+    EXPECT_EQ(cells, 9);
+
+    // A Swapped run: the title without the level screen, the tier's four colour buttons.
+    reload("Ada");
+    tap("playButton");
+    tap("challengeButton");
+    tap("easySwappedChallengeButton");
+    tw->advance(1.0);
+    ASSERT_TRUE(shoot("swapped-run"));
+    EXPECT_TRUE(tw->find("currentLevelText"));
+    onScreenAndApart(
+        {"currentLevelText", "pauseSnakeButton", "redButton", "greenButton", "blueButton", "yellowButton"});
+    gm().SwappedChallengeFinished();
+    tw->advance(0.5);
+    ASSERT_TRUE(shoot("swapped-completed"));
+    EXPECT_TRUE(inside(rectOf("challengeCompletedText"), rectOf("challengeCompletedPanel")));
+    EXPECT_TRUE(inside(rectOf("challengeCompletedCoin"), rectOf("challengeCompletedPanel")));
+    onScreenAndApart({"backToMenuFromChallengeCompletedButton"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, CampaignScreens, ::testing::Values(std::pair{540, 960}, std::pair{1080, 1920}),
                          testing_support::WindowedGameScene::sizeName);
 
