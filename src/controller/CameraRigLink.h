@@ -16,4 +16,9 @@ public:
     virtual void CameraGetPlayerInformation() {}
     // An editor slot was entered: the camera glides to the editor pose (`isEditorFollowing`).
     virtual void SetEditorFollowing(bool on) {}
+    // Paint mode: the rig follows its character from `camZOffset` above it (`isPaintFollowing`);
+    // the zoom buttons change that height.
+    virtual void SetPaintFollowing(bool on) {}
+    virtual float CamZOffset() const { return 0; }
+    virtual void SetCamZOffset(float height) {}
 };

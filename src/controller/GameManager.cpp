@@ -345,6 +345,7 @@ const engine::MethodTable<GameManager>& GameManager::methods() {
         {"PostToSnakeLeaderboard", &GameManager::PostToSnakeLeaderboard},
         {"NewHighscoreCelebration", &GameManager::NewHighscoreCelebration},
         {"NewScene", &GameManager::NewScene},
+        {"PaintEditorGameOver", &GameManager::PaintEditorGameOver},
         {"BackToMenuFromPatternLoseButton_isClicked", &GameManager::BackToMenuFromPatternLoseButton_isClicked},
         {"BackToMenuFromSnakeLoseButton_isClicked", &GameManager::BackToMenuFromSnakeLoseButton_isClicked},
         {"ContinuePatternCoinsButton_isClicked", &GameManager::ContinuePatternCoinsButton_isClicked},

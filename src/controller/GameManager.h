@@ -369,6 +369,11 @@ public:
     void ContinuePatternVideoButton_isClicked();
     void ContinueSnakeVideoButton_isClicked();
 
+    // ---- the end of a paint or editor visit (GameManagerVisitEnd.cpp) ----------------------
+    // The character stops, the death overlay shows, the music fades out (while "Music" is on)
+    // and the game scene is loaded again 1 s later by the delayed "NewScene".
+    void PaintEditorGameOver();
+
     // ---- transition overlay of a hand-over --------------------------------------------------
     void LoadNextLevelAnimation();
     void SwitchNextLevelStuffOff();

@@ -18,6 +18,9 @@ public:
 
     // The character holds no colour again (the level loader's reset of a character that stays).
     virtual void SetToStartColor() {}
+    // Paint mode: the eraser, and palette colour `code` (1 to 48) as the current paint colour.
+    virtual void DeleteColorButton_isClicked() {}
+    virtual void PaintPaletteColour(int code) {}
 
     // The pick of one colour; by default the colour's own handler above.
     virtual void PickColour(GameColour c) {

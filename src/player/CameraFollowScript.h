@@ -90,6 +90,9 @@ public:
     void SetLevelFollowing(bool on) override { isLevelFollowing = on; }
     void SetBeginVideoCameraFollow(bool on) override { beginVideoCameraFollow = on; }
     void SetEditorFollowing(bool on) override { isEditorFollowing = on; }
+    void SetPaintFollowing(bool on) override { isPaintFollowing = on; }
+    float CamZOffset() const override { return camZOffset; }
+    void SetCamZOffset(float height) override { camZOffset = height; }
 
     // ---- operations ---------------------------------------------------------------------------
     void CameraGetPlayerInformation() override;

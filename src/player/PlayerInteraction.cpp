@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controller/GameManager.h"
+#include "controller/PaintPalette.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -19,12 +20,15 @@ const engine::MethodTable<PlayerInteraction>& PlayerInteraction::methods() {
     return t;
 }
 
-// The colour buttons' handlers, by their names in the colour table.
+// The colour buttons' handlers, by their names in the colour table, and the paint palette's.
 const engine::GeneratedMethods<PlayerInteraction>& PlayerInteraction::generatedMethods() {
     static const engine::GeneratedMethods<PlayerInteraction> t = [] {
         engine::GeneratedMethods<PlayerInteraction> rows;
         for (const GameColourRow& row : kGameColourTable)
             rows.push_back({std::string(row.handler), [c = row.colour](PlayerInteraction& p) { p.PickColour(c); }});
+        for (const PaletteColour& colour : PaintPalette::Colours())
+            rows.push_back(
+                {colour.playerHandler(), [code = colour.code()](PlayerInteraction& p) { p.PaintPaletteColour(code); }});
         return rows;
     }();
     return t;
@@ -92,6 +96,17 @@ void PlayerInteraction::SetToStartColor() {
 void PlayerInteraction::DeleteColorButton_isClicked() {
     PutColour(eraserColorCode, deleteColorFilled);
     ShowCurrentColour(engine::Color::clear());
+}
+
+void PlayerInteraction::PaintPaletteColour(int code) {
+    const PaletteColour* colour = PaintPalette::OfCode(code);
+    if (!colour) {
+        engine::Log::error("PlayerInteraction: there is no palette colour " + std::to_string(code));
+        return;
+    }
+    playerColor = code;
+    ShowCurrentColour(colour->rgb);
+    TintCharacter(colour->rgb);
 }
 
 void PlayerInteraction::PickColour(GameColour c) {

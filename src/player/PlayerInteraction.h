@@ -71,7 +71,10 @@ public:
 
     // ---- colour operations ----------------------------------------------------------------------
     void SetToStartColor() override;
-    void DeleteColorButton_isClicked();
+    void DeleteColorButton_isClicked() override;
+    // A palette button's colour (`ColorPaint1_1Button_isClicked` ... are rows of
+    // `generatedMethods()` that run it): its code, the swatch and the material's main colour.
+    void PaintPaletteColour(int code) override;
     // A colour button's pick: the colour's filled material, its code and its current-colour image.
     void PickColour(GameColour c) override;
     void RedButton_isClicked() override { PickColour(GameColour::Red); }

@@ -8,10 +8,12 @@
 #include "menus/OptionsMenu.h"
 #include "menus/StartPage.h"
 #include "menus/UpgradesShop.h"
+#include "paint/PaintScreens.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "scene/CameraRig.h"
 #include "scene/EditorTemplates.h"
+#include "scene/PaintTemplates.h"
 #include "scene/PatternBoards.h"
 #include "scene/PickUpTemplates.h"
 #include "scene/Scenes.h"
@@ -42,6 +44,7 @@ void buildGameScene(engine::World& world) {
     CharacterShop& characterShop = controller.gameObject().addComponent<CharacterShop>();
     UpgradesShop& upgradesShop = controller.gameObject().addComponent<UpgradesShop>();
     EditorScreens& editorScreens = controller.gameObject().addComponent<EditorScreens>();
+    PaintScreens& paintScreens = controller.gameObject().addComponent<PaintScreens>();
     // The character's landing and contact rules reach the level deciders through it.
     controller.gameObject().addComponent<CampaignControllerCalls>();
     buildSoundManager(world);
@@ -72,6 +75,8 @@ void buildGameScene(engine::World& world) {
     buildPowerUpIcons(canvas);
     buildColourButtons(canvas);
     buildPaintCameraReadout(canvas);
+    // The paint screens take this place in the drawing order when a canvas is first entered.
+    bindPaintScreens(paintScreens, world.assets(), ui::fullScreen(canvas, "paintScreens"));
     buildPauseScreen(canvas);
     buildDeathScreen(canvas);
     buildPatternLoseScreen(canvas);

@@ -9,6 +9,7 @@
 
 #include "SceneStartFixture.h"
 #include "editor/EditorScreens.h"
+#include "paint/PaintScreens.h"
 #include "menus/CharacterShop.h"
 #include "menus/OptionsMenu.h"
 #include "menus/StartPage.h"
@@ -74,6 +75,7 @@ bool namedOnMenu(Menu menu, std::string_view name) {
         case Menu::CharacterShop: return namedOn<CharacterShop>(name);
         case Menu::UpgradesShop: return namedOn<UpgradesShop>(name);
         case Menu::CharacterEditor: return namedOn<EditorScreens>(name);
+        case Menu::Paint: return namedOn<PaintScreens>(name);
     }
     return false;
 }
@@ -87,7 +89,8 @@ bool generatedNamed(std::string_view name) {
 
 bool namedAnywhere(std::string_view name) {
     if (methodNamed(name) || generatedNamed(name)) return true;
-    for (Menu m : {Menu::StartPage, Menu::Options, Menu::CharacterShop, Menu::UpgradesShop, Menu::CharacterEditor})
+    for (Menu m :
+         {Menu::StartPage, Menu::Options, Menu::CharacterShop, Menu::UpgradesShop, Menu::CharacterEditor, Menu::Paint})
         if (namedOnMenu(m, name)) return true;
     return false;
 }

@@ -1,0 +1,66 @@
+#pragma once
+// The paint screens as their controller (`PaintScreens`) sees them; each member is named as the
+// scene object that fills it. Families are arrays in their tables' order: the fixed canvases'
+// buttons (FixedCanvases), the palette's pages and colours (PaintPalette, code order) and the
+// tutorial's eleven panels.
+#include <array>
+
+#include "controller/PaintPalette.h"
+#include "controller/screens/SceneRefs.h"
+#include "paint/FixedCanvases.h"
+
+struct PaintScreenRefs {
+    using Object = screen_refs::Object;
+    using ImageRef = screen_refs::ImageRef;
+    using TextRef = screen_refs::TextRef;
+    using ButtonRef = screen_refs::ButtonRef;
+
+    static constexpr int kTutorialSteps = 11;
+
+    // The paint screen, and the button that brings it back while it is hidden.
+    Object paintHolder;
+    ButtonRef paintUIOffButton;
+    ButtonRef paintUIOnButton;
+    ButtonRef camPlusButton;
+    ButtonRef camMinusButton;
+    // Its image shows the colour of the cell the character last landed on.
+    ButtonRef colorOfGroundButton;
+
+    // Each fixed canvas's load, save and raster buttons (`loadPaint2_2Button`,
+    // `savePaint2_2Button`, `raster10OnOffButton` ...), in the rows' order.
+    struct CanvasButtons {
+        ButtonRef load;
+        ButtonRef save;
+        ButtonRef raster;
+    };
+    std::array<CanvasButtons, FixedCanvases::kCount> canvasButtons;
+
+    // The exit question, the overwrite question and what a save shows, over one backdrop.
+    Object paintExitOptionsBG;
+    Object paintExitOptionsHolder;
+    TextRef paintExitOptionsText;
+    ButtonRef paintExitButton;
+    ButtonRef paintNoExitButton;
+    ButtonRef paintYesExitButton;
+    ButtonRef paintYesExitAndSaveButton;
+    Object paintSaveAndOverrideHolder;
+    ButtonRef paintSaveAndOverrideButton;
+    ButtonRef paintNoSaveAndGoBackButton;
+    ImageRef paintSavingImage;
+    // Shown in place of the saving image when the file could not be written.
+    ImageRef paintSaveFailedImage;
+
+    // The palette: page 1 to 4 (`colorPalette01` ...) with their page buttons, the 48 colour
+    // buttons in code order, the blank button and the eraser.
+    std::array<Object, PaintPalette::kPages> colorPalettes;
+    std::array<ButtonRef, PaintPalette::kPages> nextPaletteButtons;
+    std::array<ButtonRef, PaintPalette::kPages> previousPaletteButtons;
+    std::array<ButtonRef, PaintPalette::kColours> colorPaintButtons;
+    ButtonRef blankColorButton;
+    ButtonRef deleteColorButton;
+
+    // The tutorial's frame, its panels `paintTut1StepHolder` ... and their next buttons.
+    Object paintTutorialHolder;
+    std::array<Object, kTutorialSteps> paintTutStepHolders;
+    std::array<ButtonRef, kTutorialSteps> nextPaintTutButtons;
+};

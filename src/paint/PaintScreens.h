@@ -1,0 +1,105 @@
+#pragma once
+// Paint mode's screens and their handlers, on the game scene's controller object: the paint menu
+// and the fixed canvases' entries, the one-time wiring of the paint screen's buttons with the
+// palette and the tutorial, the canvases' load, raster and save buttons, hiding the screen, the
+// zoom, and the exit and overwrite questions. A visit ends through the controller's
+// `PaintEditorGameOver`. It also takes the ground colour that every landing on a paint cell
+// reports (PaintControllerLink).
+//
+// The shared state stays on `GameManager` under its names: `isPaintGameStarted`,
+// `isGameStarted`, `maxCamOffsetZ`, `colorPaletteColorsInstantiated`, `saveAndExitIsClicked`
+// and the swatch `currentPaintColorImage`, whose colour is the colour landings paint with.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controller/MenuLink.h"
+#include "paint/FixedCanvases.h"
+#include "paint/PaintScreenRefs.h"
+#include "platform/core/Behaviour.h"
+#include "player/PaintControllerLink.h"
+
+namespace engine {
+class World;
+}
+
+class PaintScreens : public engine::Behaviour<PaintScreens, MenuLink>, public PaintControllerLink, public PaintScreenRefs {
+public:
+    static const engine::MethodTable<PaintScreens>& methods();
+    // Families: each fixed canvas's entry, load, raster and save handlers
+    // (`Paint10_10PlayButton_isClicked`, `LoadPaint2_2Button_isClicked`,
+    // `Raster10OnOffButton_isClicked`, `SavePaint2_2Button_isClicked` ...), the 48 palette
+    // handlers (`ColorPaint1_1_isClicked` ...) and the page buttons' (`NextPaletteButton01_isClicked`,
+    // `PreviousPaletteButton01_isClicked` ...).
+    static const engine::GeneratedMethods<PaintScreens>& generatedMethods();
+
+    Menu menu() const override { return Menu::Paint; }
+
+    // The builders' templates of the fixed canvases, in the rows' order.
+    std::array<Object, FixedCanvases::kCount> canvasTemplates;
+    // Set by the scene: builds the paint screens, calls `BindScene` and fills `canvasTemplates`.
+    // It runs at the first entry of a load, so a load without paint builds none of it.
+    std::function<void(PaintScreens&)> prepareVisit;
+    void PrepareVisit();
+
+    // Fills the references from the scene objects of their names; answers the names that found
+    // nothing. The buttons get their handlers when the first entry wires them.
+    std::vector<std::string> BindScene(engine::World& world);
+
+    // ---- menu and entry ---------------------------------------------------------------------------
+    void PaintButton_isClicked();
+    void EnterFixedCanvas(const FixedCanvas& row);
+    // Every free-canvas entry's set-up: the first palette page, the tutorial on the very first
+    // visit, the paint music, the device camera's permission and, once per load, the wiring.
+    void InstantiateAllColorButtons();
+
+    // ---- the paint screen ---------------------------------------------------------------------------
+    void LoadCanvas(const FixedCanvas& row);
+    void RasterOnOff(const FixedCanvas& row);
+    void PaintUIOffButton_isClicked();
+    void PaintUIOnButton_isClicked();
+    void CamPlusButton_isClicked();
+    void camMinusButton_isClicked();
+
+    // ---- the exit question and the save flow ------------------------------------------------------
+    void PaintExitButton_isClicked();
+    void PaintNoExitButton_isClicked();
+    void PaintYesExitButton_isClicked();
+    void PaintNoSaveAndGoBackButton_isClicked();
+    // A canvas's save button: the overwrite question when its file exists, else the save.
+    void SaveCanvasButton(const FixedCanvas& row);
+    void PaintSaveAndOverrideButton_isClicked();
+    void PaintYesExitAndSaveButton_isClicked();
+    void DisablePaintSavingImage();
+
+    // ---- colours and the tutorial -------------------------------------------------------------------
+    void PickPaletteColour(const PaletteColour& colour);
+    void BlankColorButton_isClicked();
+    void DeleteColorButton_isClicked();
+    // The page button of `page` (1 to 4): its page is hidden, the next or previous one shown.
+    void TurnPage(int page, bool next);
+    void NextPaintTutButton_isClicked();
+
+    // The landing's report (PaintControllerLink).
+    void SetColorOf_ColorOfGroundButton(float r, float g, float b, float a) override;
+
+    // The buttons the first free-canvas entry wires, in wiring order: its field (also the scene
+    // object's name), its handler's name on this component and the reference it fills.
+    struct PaintButton {
+        std::string field;
+        std::string handler;
+        std::function<ButtonRef&(PaintScreens&)> button;
+    };
+    static std::vector<PaintButton> FreeCanvasButtons();
+
+private:
+    bool prepared_ = false;
+    void Wire(const PaintButton& row);
+    // The first fixed canvas whose save button is shown, or none.
+    const FixedCanvas* ShownSaveRow() const;
+    // Writes the canvas and shows the outcome; leaves 1.1 s later when saving and exiting.
+    void SaveAndShow(const FixedCanvas& row);
+    CanvasButtons& ButtonsOf(const FixedCanvas& row) {
+        return canvasButtons[static_cast<size_t>(FixedCanvases::IndexOf(row))];
+    }
+};

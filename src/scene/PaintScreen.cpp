@@ -1,0 +1,181 @@
+// Paint mode's screens, laid out for the 1080 x 1920 canvas around the view of the canvas in the
+// middle: a top bar (exit, the current colour, the ground colour, save, load, hide), a second row
+// (raster, zoom), the palette at the bottom (blank and eraser above four pages of twelve colours,
+// each page with its page buttons at its sides); the button that brings the hidden screen back;
+// the tutorial's eleven panels in one frame; and the dialogs over one dim backdrop (the exit
+// question, the overwrite question, saved and not saved).
+#include <string>
+
+#include "controller/PaintPalette.h"
+#include "paint/FixedCanvases.h"
+#include "paint/PaintScreens.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scene/PaintTemplates.h"
+#include "scene/Screens.h"
+#include "scene/UiBuild.h"
+
+namespace scene {
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+constexpr Color kBar{0.08f, 0.09f, 0.13f, 0.94f};
+constexpr Color kExit{0.78f, 0.26f, 0.24f, 1};
+constexpr Color kSave{0.16f, 0.62f, 0.34f, 1};
+constexpr Color kLoad{0.22f, 0.45f, 0.85f, 1};
+constexpr Color kTool{0.35f, 0.37f, 0.45f, 1};
+constexpr Color kFrame{0.9f, 0.9f, 0.94f, 1};
+constexpr Color kSheet{0.14f, 0.15f, 0.22f, 1};
+constexpr Color kFailed{0.55f, 0.16f, 0.16f, 1};
+
+constexpr float kTopRow = 885;
+constexpr float kSecondRow = 765;
+constexpr float kPaletteCentre = -800;
+constexpr float kSwatchX = -262;
+
+// What the eleven panels of the tutorial say, in order.
+constexpr const char* kTutorialTexts[PaintScreenRefs::kTutorialSteps] = {
+    "Welcome to paint mode!\nHop over the canvas: every blank\ncell you land on takes your colour.",
+    "Swipe, or press A, D, S or W,\nto hop one cell.",
+    "Tap a colour of the palette below.\nThe swatch at the top left\nshows the colour you paint with.",
+    "The arrows at the palette's sides\nturn its four pages:\n48 colours in all.",
+    "\"No colour\" takes the colour away:\nyou hop without painting.",
+    "A painted cell keeps its colour\nuntil you land on it\nwith the eraser.",
+    "The square beside the swatch\nshows the colour of the cell\nyou last landed on.",
+    "\"Raster\" hides and shows\nthe lines between the cells.",
+    "+ brings the camera closer,\n- takes it further away.\n\"Hide\" clears the screen.",
+    "\"Save\" keeps your painting,\n\"Load\" brings the saved one back.",
+    "\"Exit\" leaves paint mode.\nHave fun painting!",
+};
+
+void hide(engine::GameObject& g) { g.setActive(false); }
+
+void buildTopBars(engine::GameObject& holder) {
+    ui::image(holder, "paintTopBar", {0, 830}, {1080, 260}, kBar).setRaycastTarget(false);
+    ui::button(holder, "paintExitButton", {-440, kTopRow}, {170, 110}, kExit, "Exit", 46);
+    // The swatch's frame; the swatch itself is moved into it (below).
+    ui::image(holder, "paintSwatchFrame", {kSwatchX, kTopRow}, {126, 126}, kFrame).setRaycastTarget(false);
+    ui::image(holder, "paintGroundFrame", {-118, kTopRow}, {126, 126}, kTool).setRaycastTarget(false);
+    ui::button(holder, "colorOfGroundButton", {-118, kTopRow}, {110, 110}, Color::white());
+    for (const FixedCanvas& row : FixedCanvases::Rows()) {
+        hide(ui::button(holder, std::string(row.saveButton), {80, kTopRow}, {170, 110}, kSave, "Save", 46).gameObject());
+        hide(ui::button(holder, std::string(row.loadButton), {270, kTopRow}, {170, 110}, kLoad, "Load", 46).gameObject());
+        hide(ui::button(holder, std::string(row.rasterButton), {-360, kSecondRow}, {330, 90}, kTool, "Raster", 44)
+                 .gameObject());
+    }
+    ui::button(holder, "paintUIOffButton", {450, kTopRow}, {140, 110}, kTool, "Hide", 44);
+    ui::button(holder, "camPlusButton", {300, kSecondRow}, {130, 90}, kTool, "+", 60);
+    ui::button(holder, "camMinusButton", {450, kSecondRow}, {130, 90}, kTool, "-", 60);
+}
+
+void buildPalette(engine::GameObject& holder) {
+    ui::image(holder, "paintPaletteBar", {0, -760}, {1080, 400}, kBar).setRaycastTarget(false);
+    ui::button(holder, "blankColorButton", {-250, -612}, {330, 84}, kTool, "No colour", 42);
+    ui::button(holder, "deleteColorButton", {250, -612}, {330, 84}, {0.92f, 0.92f, 0.95f, 1}, "Eraser", 42)
+        .gameObject()
+        .findChild("deleteColorButtonLabel")
+        ->getComponent<engine::Text>()
+        ->setColor({0.15f, 0.15f, 0.2f, 1});
+    for (int page = 1; page <= PaintPalette::kPages; ++page) {
+        engine::GameObject& panel = ui::node(holder, PaintPalette::PageName(page), {0, kPaletteCentre}, {1080, 300});
+        ui::button(panel, PaintPalette::PreviousButton(page), {-490, 0}, {80, 270}, kTool, "<", 56);
+        ui::button(panel, PaintPalette::NextButton(page), {490, 0}, {80, 270}, kTool, ">", 56);
+        if (page != 1) hide(panel);
+    }
+    // Each colour button shows its own colour.
+    for (const PaletteColour& colour : PaintPalette::Colours()) {
+        engine::GameObject* panel = holder.findChild(PaintPalette::PageName(colour.page));
+        const int place = colour.index - 1;
+        const Vec2 at{-375.0f + 150.0f * static_cast<float>(place % 6), place < 6 ? 68.0f : -72.0f};
+        ui::image(*panel, colour.button() + "Frame", at, {132, 132}, kFrame).setRaycastTarget(false);
+        ui::button(*panel, colour.button(), at, {120, 120}, colour.rgb);
+    }
+}
+
+void buildTutorial(engine::GameObject& screens) {
+    engine::GameObject& frame = ui::node(screens, "paintTutorialHolder", {0, 330}, {940, 420});
+    ui::image(frame, "paintTutorialFrame", {0, 0}, {940, 420}, kSheet).setRaycastTarget(false);
+    for (int step = 1; step <= PaintScreenRefs::kTutorialSteps; ++step) {
+        engine::GameObject& panel = ui::node(frame, "paintTut" + std::to_string(step) + "StepHolder", {0, 0}, {940, 420});
+        ui::text(panel, "paintTutText", {0, 60}, {880, 260}, kTutorialTexts[step - 1], 46);
+        ui::text(panel, "paintTutProgress", {-330, -150}, {200, 60}, std::to_string(step) + " / 11", 36);
+        ui::button(panel, "nextPaintTut" + std::to_string(step) + "Button", {300, -150}, {260, 90}, kLoad,
+                   step < PaintScreenRefs::kTutorialSteps ? "Next" : "Done", 44);
+        hide(panel);
+    }
+    hide(frame);
+}
+
+void buildDialogs(engine::GameObject& screens) {
+    hide(ui::image(screens, "paintExitOptionsBG", {0, 0}, {1080, 1920}, ui::kDim).gameObject());
+
+    engine::GameObject& exit = ui::node(screens, "paintExitOptionsHolder", {0, 0}, {860, 760});
+    ui::image(exit, "paintExitOptionsPanel", {0, 0}, {860, 760}, kSheet);
+    ui::text(exit, "paintExitOptionsText", {0, 230}, {800, 220}, "", 56);
+    ui::button(exit, "paintYesExitAndSaveButton", {0, 40}, {600, 120}, kSave, "Save and exit", 50);
+    ui::button(exit, "paintYesExitButton", {0, -110}, {600, 120}, kExit, "Exit without saving", 50);
+    ui::button(exit, "paintNoExitButton", {0, -260}, {600, 120}, kTool, "Keep painting", 50);
+    hide(exit);
+
+    engine::GameObject& replace = ui::node(screens, "paintSaveAndOverrideHolder", {0, 0}, {860, 560});
+    ui::image(replace, "paintSaveAndOverridePanel", {0, 0}, {860, 560}, kSheet);
+    ui::text(replace, "paintSaveAndOverrideText", {0, 150}, {800, 200}, "This canvas has a saved painting.\nReplace it?",
+             52);
+    ui::button(replace, "paintSaveAndOverrideButton", {0, -40}, {600, 120}, kSave, "Replace", 50);
+    ui::button(replace, "paintNoSaveAndGoBackButton", {0, -190}, {600, 120}, kTool, "Back", 50);
+    hide(replace);
+
+    engine::Image& saved = ui::image(screens, "paintSavingImage", {0, 0}, {620, 240}, kSave);
+    ui::text(saved.gameObject(), "paintSavingText", {0, 0}, {600, 200}, "Saved!", 70);
+    hide(saved.gameObject());
+    engine::Image& failed = ui::image(screens, "paintSaveFailedImage", {0, 0}, {760, 280}, kFailed);
+    ui::text(failed.gameObject(), "paintSaveFailedText", {0, 0}, {740, 260}, "Not saved:\nthe file could not be written.",
+             50);
+    hide(failed.gameObject());
+}
+
+// The one swatch of the current paint colour: it moves from the Pattern panel into its frame on
+// the paint screen, where it stays until the scene is loaded again.
+void takeSwatch(engine::GameObject& paintHolder, engine::World& world) {
+    engine::GameObject* swatch = nullptr;
+    for (const auto& root : world.roots())
+        if (!swatch) swatch = root->findChild("patternEndlessHolder/currentPaintColorImage");
+    if (!swatch) {
+        engine::Log::error("paint screens: no swatch 'currentPaintColorImage'");
+        return;
+    }
+    swatch->setParent(&paintHolder, false);
+    swatch->getComponent<engine::RectTransform>()->place(ui::kCentre, {kSwatchX, kTopRow}, {110, 110});
+}
+
+}  // namespace
+
+void buildPaintScreens(engine::GameObject& screens) {
+    engine::GameObject& holder = ui::fullScreen(screens, "paintHolder");
+    buildTopBars(holder);
+    buildPalette(holder);
+    hide(holder);
+    hide(ui::button(screens, "paintUIOnButton", {450, kTopRow}, {140, 110}, kTool, "Show", 44).gameObject());
+    buildTutorial(screens);
+    buildDialogs(screens);
+    if (engine::World* world = screens.world()) takeSwatch(holder, *world);
+}
+
+void bindPaintScreens(PaintScreens& screens, engine::AssetRegistry& assets, engine::GameObject& holder) {
+    engine::AssetRegistry* registry = &assets;
+    screens.prepareVisit = [registry, place = engine::Ref<engine::GameObject>(&holder)](PaintScreens& s) {
+        if (engine::GameObject* p = place.get()) buildPaintScreens(*p);
+        for (const std::string& missing : s.BindScene(*s.gameObject().world()))
+            engine::Log::error("paint screens: no object for '" + missing + "'");
+        const auto templates = registerPaintTemplates(*registry);
+        for (size_t i = 0; i < templates.size(); ++i) s.canvasTemplates[i] = PaintScreens::Object(templates[i]);
+    };
+}
+
+}  // namespace scene

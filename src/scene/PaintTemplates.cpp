@@ -1,0 +1,107 @@
+#include "scene/PaintTemplates.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "paint/Colorable2DSpriteScript.h"
+#include "paint/LevelPaintFixedGenerator.h"
+#include "platform/core/AssetRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scene/CharacterTemplates.h"
+
+namespace scene {
+
+namespace {
+
+using engine::Vec3;
+
+constexpr engine::Color kRasterColour{0.32f, 0.34f, 0.4f, 1};
+constexpr engine::Color kStartSurfaceColour{0.45f, 0.48f, 0.56f, 1};
+constexpr engine::Color kTableColour{0.78f, 0.8f, 0.86f, 1};
+// The table lies this far below the cells: a character that walks off the canvas falls past it.
+constexpr float kTableDepth = 3.0f;
+constexpr float kTableSize = 400.0f;
+
+// A unit square in the x-z plane, facing up.
+const std::shared_ptr<const engine::Mesh>& unitStrip() {
+    static const std::shared_ptr<const engine::Mesh> mesh = [] {
+        const engine::Mesh& plane = *engine::Mesh::primitive(engine::PrimitiveType::Plane);
+        std::vector<engine::MeshVertex> vertices = plane.vertices();
+        for (engine::MeshVertex& v : vertices) v.position = {v.position.x * 0.1f, 0, v.position.z * 0.1f};
+        return std::make_shared<const engine::Mesh>("PaintUnitStrip", std::move(vertices), plane.indices());
+    }();
+    return mesh;
+}
+
+void flat(engine::GameObject& g, engine::Color colour, const std::string& name) {
+    auto& r = g.addComponent<engine::MeshRenderer>();
+    r.setMesh(unitStrip());
+    r.setMaterial(engine::Material::create(colour, name));
+}
+
+engine::GameObject& cellTemplate(engine::AssetRegistry& assets) {
+    if (engine::GameObject* t = assets.find("paintCell")) return *t;
+    engine::GameObject& t = assets.create("paintCell");
+    t.setTag("2DColorableSprite");
+    t.addComponent<engine::SpriteRenderer>(engine::Color::white()).setSize({kPaintCellFace, kPaintCellFace});
+    t.addComponent<Colorable2DSpriteScript>();
+    // The canvas lays its cells flat (90 degrees about x): the box's centre is put half a unit
+    // below the sprite in the world, so the box's top is the sprite.
+    auto& box = t.addComponent<engine::BoxCollider>();
+    box.setSize({1, 1, 1});
+    box.setCenter(engine::Quat::euler(90, 0, 0).inverse() * Vec3{0, -0.5f, 0});
+    return t;
+}
+
+engine::GameObject& lineTemplate(engine::AssetRegistry& assets, const char* name) {
+    if (engine::GameObject* t = assets.find(name)) return *t;
+    engine::GameObject& t = assets.create(name);
+    flat(t, kRasterColour, "PaintRaster");
+    return t;
+}
+
+engine::GameObject& builderTemplate(engine::AssetRegistry& assets, const FixedCanvas& row) {
+    const std::string name(row.builderTemplate);
+    if (engine::GameObject* t = assets.find(name)) return *t;
+    engine::GameObject& t = assets.create(name);
+    auto& builder = t.addComponent<LevelPaintFixedGenerator>();
+    builder.side = row.side;
+    builder.colorableSprite = PaintCanvasGenerator::Object(&cellTemplate(assets));
+    builder.levelRasterHorizontal = PaintCanvasGenerator::Object(&lineTemplate(assets, "levelRasterHorizontal"));
+    builder.levelRasterVertical = PaintCanvasGenerator::Object(&lineTemplate(assets, "levelRasterVertical"));
+    for (const std::string& missing : bindSpawnerTemplates(builder, assets))
+        engine::Log::error(name + ": no template '" + missing + "'");
+
+    // The start surface: one square at the start point, level with the cells.
+    engine::GameObject& start = t.createChild("PaintStartSurface");
+    start.transform().setLocalPosition({0, PaintCanvasGenerator::kCellHeight, 0});
+    start.transform().setLocalScale({kPaintCellFace, 1, kPaintCellFace});
+    flat(start, kStartSurfaceColour, "PaintStartSurface");
+    auto& standOn = start.addComponent<engine::BoxCollider>();
+    standOn.setSize({1, 1, 1});
+    standOn.setCenter({0, -0.5f, 0});
+
+    engine::GameObject& table = t.createChild("PaintTable");
+    table.transform().setLocalPosition({row.side * 0.5f - 0.5f, -kTableDepth, row.side * 0.5f + 0.5f});
+    table.transform().setLocalScale({kTableSize, 1, kTableSize});
+    flat(table, kTableColour, "PaintTable");
+    return t;
+}
+
+}  // namespace
+
+std::array<engine::GameObject*, FixedCanvases::kCount> registerPaintTemplates(engine::AssetRegistry& assets) {
+    std::array<engine::GameObject*, FixedCanvases::kCount> out{};
+    for (const FixedCanvas& row : FixedCanvases::Rows())
+        out[static_cast<size_t>(FixedCanvases::IndexOf(row))] = &builderTemplate(assets, row);
+    return out;
+}
+
+}  // namespace scene

@@ -1,0 +1,37 @@
+#pragma once
+// Paint mode's templates, registered at the first paint entry of a run (after the characters):
+// - "paintCell": the cell of a free canvas, tagged "2DColorableSprite", with
+//   `Colorable2DSpriteScript`: a white sprite a little smaller than its square, so the raster
+//   lines below the cells show between them, and a unit box collider whose top is the sprite;
+// - "levelRasterHorizontal", "levelRasterVertical": a flat grey strip of unit size in its own
+//   x-z plane, so a line scaled (0.05, 1, L) is 0.05 wide and L long along its z axis;
+// - the four fixed canvases' builders "levelPaint2_2Generator" ... "levelPaint40_40Generator",
+//   each with the start surface under the character's start point (a tile level with the cells
+//   at x = 0, z = 0) and a pale table far below the canvas that shows between the cells.
+#include <array>
+
+#include "paint/FixedCanvases.h"
+
+class PaintScreens;
+
+namespace engine {
+class AssetRegistry;
+class GameObject;
+}  // namespace engine
+
+namespace scene {
+
+// The drawn part of a cell's square.
+inline constexpr float kPaintCellFace = 0.96f;
+
+// The builders' templates in the rows' order.
+std::array<engine::GameObject*, FixedCanvases::kCount> registerPaintTemplates(engine::AssetRegistry& assets);
+
+// The paint screens, into `holder`: a full-screen node that the game scene keeps for them in the
+// canvas's drawing order (PaintScreen.cpp).
+void buildPaintScreens(engine::GameObject& holder);
+// At the first paint entry of a load: the screens built into `holder`, their references bound,
+// the templates registered and the builders' templates handed to `screens`.
+void bindPaintScreens(PaintScreens& screens, engine::AssetRegistry& assets, engine::GameObject& holder);
+
+}  // namespace scene
