@@ -93,8 +93,7 @@ std::vector<PaletteColour> PaintPalette::Parse(std::string_view text, std::vecto
         byCode[slot] = c;
     }
     for (size_t slot = 0; slot < seen.size(); ++slot)
-        if (!seen[slot])
-            problems.push_back("palette.json: no colour of code " + std::to_string(slot + 1));
+        if (!seen[slot]) problems.push_back("palette.json: no colour of code " + std::to_string(slot + 1));
     if (problems.size() != before) return {};
     return {byCode.begin(), byCode.end()};
 }

@@ -19,7 +19,8 @@ const engine::GeneratedMethods<LevelPaintFixedGenerator>& LevelPaintFixedGenerat
         engine::GeneratedMethods<LevelPaintFixedGenerator> rows;
         for (const FixedCanvas& row : FixedCanvases::Rows()) {
             rows.push_back({std::string(row.saveHandler), [&row](LevelPaintFixedGenerator& b) { b.Named(row, true); }});
-            rows.push_back({std::string(row.loadHandler), [&row](LevelPaintFixedGenerator& b) { b.Named(row, false); }});
+            rows.push_back(
+                {std::string(row.loadHandler), [&row](LevelPaintFixedGenerator& b) { b.Named(row, false); }});
         }
         return rows;
     }();

@@ -76,8 +76,7 @@ engine::GameObject* PaintCanvasGenerator::PlaceLine(const Object& line, engine::
 }
 
 void PaintCanvasGenerator::BuildRaster() {
-    if (!levelRasterHorizontal || !levelRasterVertical)
-        engine::Log::error("paint canvas: no raster line templates");
+    if (!levelRasterHorizontal || !levelRasterVertical) engine::Log::error("paint canvas: no raster line templates");
     // A horizontal line runs along x over the whole canvas between rows k and k + 1, a vertical
     // one along z between columns k and k + 1.
     static const engine::Quat alongX = engine::Quat::euler(0, 90, 0);
@@ -117,7 +116,8 @@ void PaintCanvasGenerator::ApplySaved(const cubiloom::nrbf::CanvasContent& saved
         cubes.reserve(d.size() / 5);
         for (size_t i = 0; i + 4 < d.size(); i += 5) {
             engine::GameObject& g = world.instantiate(*cell, {d[i], kCellHeight, d[i + 1]}, lyingFlat(), &holder);
-            if (auto* sprite = g.getComponent<engine::SpriteRenderer>()) sprite->setColor({d[i + 2], d[i + 3], d[i + 4], 1});
+            if (auto* sprite = g.getComponent<engine::SpriteRenderer>())
+                sprite->setColor({d[i + 2], d[i + 3], d[i + 4], 1});
             if (auto* state = g.getComponent<PaintCellLink>())
                 state->touched = !(d[i + 2] == 1.0f && d[i + 3] == 1.0f && d[i + 4] == 1.0f);
             cubes.emplace_back(&g);

@@ -114,8 +114,7 @@ std::optional<nrbf::CanvasContent> PaintFiles::LoadCanvas(const PaintFile& file)
     auto record = read(file);
     if (!record) return std::nullopt;
     auto content = nrbf::SaveRecords::canvas(*record);
-    if (!content)
-        return damaged(file, "does not hold five values per cell and a whole size of 0 to 100 cells");
+    if (!content) return damaged(file, "does not hold five values per cell and a whole size of 0 to 100 cells");
     if (content->savedCubeData.size() / 5 > kMaxCells) return damaged(file, "holds more cells than a canvas has");
     if (!allFinite(content->savedCubeData)) return damaged(file, "holds values that are not finite numbers");
     return content;

@@ -158,11 +158,11 @@ void PaintScreens::EnterFixedCanvas(const FixedCanvas& row) {
     InstantiateAllColorButtons();
     gm->isPaintGameStarted = true;
     gm->isGameStarted = true;
-    for (auto field : {&GameManager::patternPlayButton, &GameManager::snakePlayButton, &GameManager::paintButton,
-                       &GameManager::levelButton, &GameManager::challengeButton, &GameManager::paint10_10PlayButton,
-                       &GameManager::paint20_20PlayButton, &GameManager::paint30_30PlayButton,
-                       &GameManager::paint40_40PlayButton, &GameManager::paintX_XPlayButton,
-                       &GameManager::backFromPlayMode, &GameManager::characterEditorButton})
+    for (auto field :
+         {&GameManager::patternPlayButton, &GameManager::snakePlayButton, &GameManager::paintButton,
+          &GameManager::levelButton, &GameManager::challengeButton, &GameManager::paint10_10PlayButton,
+          &GameManager::paint20_20PlayButton, &GameManager::paint30_30PlayButton, &GameManager::paint40_40PlayButton,
+          &GameManager::paintX_XPlayButton, &GameManager::backFromPlayMode, &GameManager::characterEditorButton})
         show(gm->*field, false);
     show(gm->coinText, false);
     show(gm->patternHighscore, false);
@@ -172,8 +172,8 @@ void PaintScreens::EnterFixedCanvas(const FixedCanvas& row) {
     if (const engine::GameObject* t = canvasTemplates[static_cast<size_t>(FixedCanvases::IndexOf(row))].get())
         gameObject().world()->instantiate(*t);
     else
-        engine::Log::error(std::string(row.entryHandler) + ": no builder template '" + std::string(row.builderTemplate) +
-                           "'");
+        engine::Log::error(std::string(row.entryHandler) + ": no builder template '" +
+                           std::string(row.builderTemplate) + "'");
     show(paintHolder, true);
     const CanvasButtons& b = ButtonsOf(row);
     show(b.load, true);
@@ -392,7 +392,8 @@ void PaintScreens::DisablePaintSavingImage() {
 // ---- colours and the tutorial --------------------------------------------------------------------
 
 void PaintScreens::PickPaletteColour(const PaletteColour& colour) {
-    if (PlayerInteractionLink* character = CharacterColours(colour.handler())) character->PaintPaletteColour(colour.code());
+    if (PlayerInteractionLink* character = CharacterColours(colour.handler()))
+        character->PaintPaletteColour(colour.code());
 }
 
 void PaintScreens::BlankColorButton_isClicked() {

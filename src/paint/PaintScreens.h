@@ -23,7 +23,9 @@ namespace engine {
 class World;
 }
 
-class PaintScreens : public engine::Behaviour<PaintScreens, MenuLink>, public PaintControllerLink, public PaintScreenRefs {
+class PaintScreens : public engine::Behaviour<PaintScreens, MenuLink>,
+                     public PaintControllerLink,
+                     public PaintScreenRefs {
 public:
     static const engine::MethodTable<PaintScreens>& methods();
     // Families: each fixed canvas's entry, load, raster and save handlers

@@ -64,8 +64,10 @@ void buildTopBars(engine::GameObject& holder) {
     ui::image(holder, "paintGroundFrame", {-118, kTopRow}, {126, 126}, kTool).setRaycastTarget(false);
     ui::button(holder, "colorOfGroundButton", {-118, kTopRow}, {110, 110}, Color::white());
     for (const FixedCanvas& row : FixedCanvases::Rows()) {
-        hide(ui::button(holder, std::string(row.saveButton), {80, kTopRow}, {170, 110}, kSave, "Save", 46).gameObject());
-        hide(ui::button(holder, std::string(row.loadButton), {270, kTopRow}, {170, 110}, kLoad, "Load", 46).gameObject());
+        hide(
+            ui::button(holder, std::string(row.saveButton), {80, kTopRow}, {170, 110}, kSave, "Save", 46).gameObject());
+        hide(ui::button(holder, std::string(row.loadButton), {270, kTopRow}, {170, 110}, kLoad, "Load", 46)
+                 .gameObject());
         hide(ui::button(holder, std::string(row.rasterButton), {-360, kSecondRow}, {330, 90}, kTool, "Raster", 44)
                  .gameObject());
     }
@@ -102,7 +104,8 @@ void buildTutorial(engine::GameObject& screens) {
     engine::GameObject& frame = ui::node(screens, "paintTutorialHolder", {0, 330}, {940, 420});
     ui::image(frame, "paintTutorialFrame", {0, 0}, {940, 420}, kSheet).setRaycastTarget(false);
     for (int step = 1; step <= PaintScreenRefs::kTutorialSteps; ++step) {
-        engine::GameObject& panel = ui::node(frame, "paintTut" + std::to_string(step) + "StepHolder", {0, 0}, {940, 420});
+        engine::GameObject& panel =
+            ui::node(frame, "paintTut" + std::to_string(step) + "StepHolder", {0, 0}, {940, 420});
         ui::text(panel, "paintTutText", {0, 60}, {880, 260}, kTutorialTexts[step - 1], 46);
         ui::text(panel, "paintTutProgress", {-330, -150}, {200, 60}, std::to_string(step) + " / 11", 36);
         ui::button(panel, "nextPaintTut" + std::to_string(step) + "Button", {300, -150}, {260, 90}, kLoad,
@@ -125,8 +128,8 @@ void buildDialogs(engine::GameObject& screens) {
 
     engine::GameObject& replace = ui::node(screens, "paintSaveAndOverrideHolder", {0, 0}, {860, 560});
     ui::image(replace, "paintSaveAndOverridePanel", {0, 0}, {860, 560}, kSheet);
-    ui::text(replace, "paintSaveAndOverrideText", {0, 150}, {800, 200}, "This canvas has a saved painting.\nReplace it?",
-             52);
+    ui::text(replace, "paintSaveAndOverrideText", {0, 150}, {800, 200},
+             "This canvas has a saved painting.\nReplace it?", 52);
     ui::button(replace, "paintSaveAndOverrideButton", {0, -40}, {600, 120}, kSave, "Replace", 50);
     ui::button(replace, "paintNoSaveAndGoBackButton", {0, -190}, {600, 120}, kTool, "Back", 50);
     hide(replace);
@@ -135,8 +138,8 @@ void buildDialogs(engine::GameObject& screens) {
     ui::text(saved.gameObject(), "paintSavingText", {0, 0}, {600, 200}, "Saved!", 70);
     hide(saved.gameObject());
     engine::Image& failed = ui::image(screens, "paintSaveFailedImage", {0, 0}, {760, 280}, kFailed);
-    ui::text(failed.gameObject(), "paintSaveFailedText", {0, 0}, {740, 260}, "Not saved:\nthe file could not be written.",
-             50);
+    ui::text(failed.gameObject(), "paintSaveFailedText", {0, 0}, {740, 260},
+             "Not saved:\nthe file could not be written.", 50);
     hide(failed.gameObject());
 }
 

@@ -9,11 +9,11 @@
 
 #include "SceneStartFixture.h"
 #include "editor/EditorScreens.h"
-#include "paint/PaintScreens.h"
 #include "menus/CharacterShop.h"
 #include "menus/OptionsMenu.h"
 #include "menus/StartPage.h"
 #include "menus/UpgradesShop.h"
+#include "paint/PaintScreens.h"
 #include "platform/core/Time.h"
 
 using namespace controller_test;

@@ -42,13 +42,31 @@ TEST_F(PaintScreensTest, AnEntryHidesTheMenusAndShowsThePaintScreenWithItsCanvas
     EXPECT_TRUE(gm().isPaintGameStarted);
     EXPECT_TRUE(gm().isGameStarted);
     EXPECT_EQ(gm().maxCamOffsetZ, 51);
-    for (const char* hidden :
-         {"patternPlayButton", "snakePlayButton", "paintButton", "levelButton", "challengeButton",
-          "paint10_10PlayButton", "paint20_20PlayButton", "paint30_30PlayButton", "paint40_40PlayButton",
-          "paintX_XPlayButton", "backFromPlayMode", "characterEditorButton", "coinText", "patternHighscore",
-          "snakeHighscore", "uiHighscore3DObject", "paintCBNButton", "paintUIOnButton", "paintExitOptionsBG",
-          "colorPalette02", "colorPalette03", "colorPalette04", "loadPaint2_2Button", "savePaint40_40Button",
-          "raster30OnOffButton"})
+    for (const char* hidden : {"patternPlayButton",
+                               "snakePlayButton",
+                               "paintButton",
+                               "levelButton",
+                               "challengeButton",
+                               "paint10_10PlayButton",
+                               "paint20_20PlayButton",
+                               "paint30_30PlayButton",
+                               "paint40_40PlayButton",
+                               "paintX_XPlayButton",
+                               "backFromPlayMode",
+                               "characterEditorButton",
+                               "coinText",
+                               "patternHighscore",
+                               "snakeHighscore",
+                               "uiHighscore3DObject",
+                               "paintCBNButton",
+                               "paintUIOnButton",
+                               "paintExitOptionsBG",
+                               "colorPalette02",
+                               "colorPalette03",
+                               "colorPalette04",
+                               "loadPaint2_2Button",
+                               "savePaint40_40Button",
+                               "raster30OnOffButton"})
         EXPECT_FALSE(shown(hidden)) << hidden;
     for (const char* up : {"paintHolder", "loadPaint20_20Button", "savePaint20_20Button", "raster20OnOffButton",
                            "colorPalette01", "currentPaintColorImage", "paintTutorialHolder", "paintTut1StepHolder"})

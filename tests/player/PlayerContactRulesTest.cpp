@@ -36,6 +36,8 @@ protected:
         while (auto* real = world().findComponent<CampaignControllerLink>(true))
             world().destroyImmediate(*dynamic_cast<engine::Component*>(real));
         while (auto* real = world().findComponent<SnakeBuilderLink>(true)) world().destroyImmediate(*real);
+        while (auto* real = world().findComponent<PaintControllerLink>(true))
+            world().destroyImmediate(*dynamic_cast<engine::Component*>(real));
         engine::GameObject& s = world().createObject("stand-ins");
         campaign = &s.addComponent<FakeCampaign>();
         paint = &s.addComponent<FakePaint>();
