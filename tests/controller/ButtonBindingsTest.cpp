@@ -161,13 +161,15 @@ TEST_F(Bindings, AButtonWithoutItsHandlerYetDoesNothingAndSaysSoOnce) {
     tap("playButton");
     const int before = stored("NewStuffUnlocked") + stored("Coins");
     tap("paintButton");
-    tap("paintButton");
+    tap("paintCBNButton");
+    tap("paintCBNButton");
     EXPECT_TRUE(shown("paintButton")) << "the mode menu stays";
     EXPECT_EQ(stored("NewStuffUnlocked") + stored("Coins"), before);
     const auto& log = tw.log();
-    EXPECT_EQ(std::count_if(
-                  log.begin(), log.end(),
-                  [](const std::string& l) { return l.find("'paintButton' does nothing yet") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) {
+                                return l.find("'paintCBNButton' does nothing yet") != std::string::npos;
+                            }),
               1);
 }
 
