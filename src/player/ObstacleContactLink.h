@@ -1,8 +1,9 @@
 #pragma once
 // The effects of touching the campaign obstacles, one operation per tag (and per kind of
-// contact where a tag has two). The contact rules pick the operation; the implementer (on the
-// character or anywhere in the scene) looks up the obstacle's components on `other` and must
-// treat a missing one as nothing to do.
+// contact where a tag has two). The contact rules pick the operation; the implementer looks up
+// the obstacle's components on `other` and must treat a missing one as nothing to do. The game's
+// implementer is PlayerObstacleContacts (campaign/), which every character template carries; a
+// test may put another on the character or anywhere in the scene.
 //
 // `player.pLM` is none outside campaign play. The three operations that need it
 // (StayParentReset, JumpBooster, StayParent) are only called while it is set; the others may see
