@@ -1,7 +1,7 @@
 // Campaign levels in the headless game scene: the time to read and build a level's template
 // from its file (paid once per level and run), the time from a level button's tap to the round's
-// start on a fresh load of the scene, and the cost of a frame while level 4 or a showcase level of
-// the obstacles is played.
+// start on a fresh load of the scene, and the cost of a frame while level 4, a showcase level of
+// the obstacles, the biggest challenge stage or a Swapped road is played.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -120,5 +120,27 @@ void BM_ShowcaseLevelFrame(benchmark::State& state, const char* showcase) {
 BENCHMARK_CAPTURE(BM_ShowcaseLevelFrame, movers, "showcaseMovers")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShowcaseLevelFrame, rotators, "showcaseRotators")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShowcaseLevelFrame, bridges, "showcaseBridges")->Unit(benchmark::kMicrosecond);
+
+// A frame of a challenge started from its menu button: the biggest stage (the middle All-Colors
+// spiral, 49 cubes) after its start button, and the middle Swapped road with its 40 cubes.
+void BM_ChallengeFrame(benchmark::State& state, const char* key, int value, const char* starter) {
+    CampaignGame game;
+    engine::Settings::store().setInt(key, value);
+    game.world.loadSceneNow(scene::kGameScene);
+    game.world.runFrame(CampaignGame::kFrame);
+    GameManager& gm = *GameManager::instance.get();
+    gm.call(starter);
+    if (gm.levelGame) {
+        gm.StartLevelButton_isClicked();
+        gm.totalTimeOfLevel = 1e9f;
+    }
+    for (auto _ : state) game.world.runFrame(CampaignGame::kFrame);
+    state.counters["objects"] = static_cast<double>(game.world.roots().size());
+}
+BENCHMARK_CAPTURE(BM_ChallengeFrame, allColorsSpiral, "MiddleAllColorsChallenge", 4,
+                  "MiddleAllColorsChallengeButton_isClicked")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ChallengeFrame, swappedMiddle, "SwappedChallenge", 1, "MiddleSwappedChallengeButton_isClicked")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,10 +3,9 @@
 // of the two level deciders with their win, completed and lose screens, the next, restart and
 // back buttons, and the Remember rule. What tells the tiers apart is a row of the series table
 // (controller/ChallengeSeries).
-#include <climits>
-#include <cstdint>
 #include <string>
 
+#include "campaign/SaturatingInt.h"
 #include "controller/CameraRigLink.h"
 #include "controller/ChallengeSeries.h"
 #include "controller/GameManager.h"
@@ -26,9 +25,6 @@ namespace {
 constexpr float kWinReloadDelay = 6.0f;
 constexpr float kLoseReloadDelay = 10.0f;
 constexpr float kDeadlyReloadDelay = 4.0f;
-
-// Stored values are outside input: sums are taken in 64 bits and kept within the int range.
-int saturated(int64_t v) { return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v)); }
 
 const LevelTier& middleOf(challenge_series::Kind kind) {
     for (const LevelTier& t : challenge_series::LevelTiers())
@@ -142,9 +138,9 @@ void GameManager::ChallengeStageWon(const LevelTier& tier) {
     const std::string name = keys::PlayerName.get();
     show(challengeWinHolder, true);
     setText(challengeWinText, challenge_series::WonText(name));
-    const int next = saturated(static_cast<int64_t>(tier.counter->get()) + 1);
+    const int next = campaign::SaturatingAdd(tier.counter->get(), 1);
     const bool completed = next == tier.stages + 1;
-    const int coins = saturated(static_cast<int64_t>(keys::Coins.get()) + tier.coins);
+    const int coins = campaign::SaturatingAdd(keys::Coins.get(), tier.coins);
     // The advance, the opening of the middle tier and the payment in one transaction: a crash
     // neither pays twice nor loses the stage.
     Settings& store = Settings::store();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "campaign/SaturatingInt.h"
 #include "controller/ChallengeSeries.h"
 #include "controller/GameManager.h"
 #include "controller/PlayerLevelMovementLink.h"
@@ -32,9 +33,6 @@ constexpr float kLoseScreenDelay = 2.0f;
 constexpr float kLoseReloadDelay = 10.0f;
 constexpr float kWinReloadDelay = 10.0f;
 constexpr std::string_view kStorePagePlaceholder = "https://store.example.org/apps/cubiloom";
-
-// Stored values are outside input: sums are taken in 64 bits and kept within the int range.
-int saturated(int64_t v) { return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v)); }
 
 }  // namespace
 
@@ -95,7 +93,7 @@ void GameManager::LevelWinEffects() {
 
 void GameManager::UnlockAfter(int levelSelect) {
     if (levelSelect != keys::LevelUnlocked.get()) return;
-    keys::LevelUnlocked.set(saturated(static_cast<int64_t>(levelSelect) + 1));
+    keys::LevelUnlocked.set(campaign::SaturatingAdd(levelSelect, 1));
     if (levelSelect % 5 == 0) keys::NewStuffUnlocked.set(1);
 }
 
@@ -170,7 +168,7 @@ void GameManager::SkipLevelButton_isClicked() {
     // Payment, unlock and hand-over in one transaction: a crash cannot take the coins alone.
     Settings& store = Settings::store();
     store.beginBatch();
-    keys::Coins.set(saturated(coins - price));
+    keys::Coins.set(campaign::SaturatedInt(coins - price));
     UnlockAfter(n);
     if (n >= kLastLevel) {
         // There is no level after the last: the level list opens, with every level open.
@@ -189,7 +187,7 @@ void GameManager::RatingGameButton_isClicked() {
     Settings& store = Settings::store();
     store.beginBatch();
     keys::RatingGame.set(1);
-    keys::Coins.set(saturated(static_cast<int64_t>(keys::Coins.get()) + kRatingReward));
+    keys::Coins.set(campaign::SaturatingAdd(keys::Coins.get(), kRatingReward));
     store.endBatch();
     const std::string address =
         store.hasKey(keys::LinkRateGame.name) ? keys::LinkRateGame.get() : std::string(kStorePagePlaceholder);

@@ -1,11 +1,10 @@
 // The Swapped challenge: the two tiers' starters, the controls reversed 0.1 s into the run, the
 // finish with its payment, and the lose screen's restart buttons. A lost run goes through
 // `GameOver` (a wrong colour or a fall) or `LevelGameOver` (a deadly object), as any run does.
-#include <climits>
-#include <cstdint>
 #include <string>
 
 #include "campaign/ChallengeSwappedGeneratorScript.h"
+#include "campaign/SaturatingInt.h"
 #include "controller/ChallengeSeries.h"
 #include "controller/GameManager.h"
 #include "controller/SettingKeys.h"
@@ -22,8 +21,6 @@ namespace {
 
 constexpr float kSwapControlsAfter = 0.1f;
 constexpr float kWinReloadDelay = 6.0f;
-
-int saturated(int64_t v) { return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v)); }
 
 }  // namespace
 
@@ -69,7 +66,7 @@ void GameManager::SwappedChallengeFinished() {
     if (!EndRunOnce("SwappedChallengeFinished")) return;
     const bool middle = keys::SwappedChallenge.get() == 1;
     const int paid = middle ? 200 : 100;
-    const int coins = saturated(static_cast<int64_t>(keys::Coins.get()) + paid);
+    const int coins = campaign::SaturatingAdd(keys::Coins.get(), paid);
     Settings& store = Settings::store();
     store.beginBatch();
     keys::SwappedChallenge.set(middle ? 2 : 1);

@@ -6,6 +6,7 @@
 
 #include "campaign/LevelLibrary.h"
 #include "campaign/LevelPrefabScript.h"
+#include "campaign/SaturatingInt.h"
 #include "controller/ChallengeSeries.h"
 #include "controller/GameManager.h"
 #include "controller/PlayerInteractionLink.h"
@@ -20,11 +21,6 @@ namespace {
 
 // The character stands as the character templates are modelled to stand.
 const engine::Quat kSpawnRotation = engine::Quat::euler(-90, 90, 0);
-
-int saturatingAdd(int a, int b) {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    return sum > INT_MAX ? INT_MAX : (sum < INT_MIN ? INT_MIN : static_cast<int>(sum));
-}
 
 }  // namespace
 
@@ -91,7 +87,7 @@ void LevelLevelGeneratorScript::GenerateStage(const challenge_series::LevelTier&
     SpawnOrReset(stage);
     GameManager* gm = GameManager::instance.get();
     const LevelPrefabScript* prefab = LocalPrefab();
-    gm->cubeNumberTillWin = saturatingAdd(gm->cubeNumberTillWin, prefab ? prefab->cubeNumber : 0);
+    gm->cubeNumberTillWin = campaign::SaturatingAdd(gm->cubeNumberTillWin, prefab ? prefab->cubeNumber : 0);
     GetColorButtons();
 }
 
@@ -132,7 +128,7 @@ void LevelLevelGeneratorScript::GenerateLevel() {
     }
     LevelPrefabScript* prefab = LocalPrefab();
     SpawnOrReset(level);
-    gm->cubeNumberTillWin = saturatingAdd(gm->cubeNumberTillWin, prefab ? prefab->cubeNumber : 0);
+    gm->cubeNumberTillWin = campaign::SaturatingAdd(gm->cubeNumberTillWin, prefab ? prefab->cubeNumber : 0);
     GetColorButtons();
 }
 

@@ -1,7 +1,8 @@
 // The campaign's screens as OpenGL draws them in a window on a private Xvfb display, at 540 x 960
 // and 1080 x 1920: the level list with the highest open level in view, a level in play whose
 // cells no control covers, the win screen and the lose screen with their buttons on screen and
-// apart. Set CUBILOOM_SCREEN_SHOTS to a folder to keep the PNG files.
+// apart; the challenge menu, a Remember stage whose hidden cells no control covers, and a Swapped
+// run with its completed screen. Set CUBILOOM_SCREEN_SHOTS to a folder to keep the PNG files.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +41,31 @@ protected:
                 EXPECT_FALSE(overlap(rectOf(buttons[i]), rectOf(buttons[j]))) << buttons[i] << " / " << buttons[j];
         }
     }
+    // Every cube tile in the scene is on screen and clear of the level screen's controls and the
+    // colour buttons; answers how many there are. `hidden`: the tiles must not be drawn.
+    int cellsClearOfTheControls(bool hidden = false) {
+        const engine::Camera* cam = engine::Camera::main(tw->world());
+        EXPECT_NE(cam, nullptr);
+        if (!cam) return 0;
+        std::vector<std::string> controls = {"levelTopBar", "pauseLevelButton", "currentLevelText",
+                                             "timeLeftInLevelSliderBack", "timeLeftInLevelText"};
+        for (const GameColourRow& row : kGameColourTable) controls.emplace_back(row.button);
+        int cells = 0;
+        for (const auto& root : tw->world().roots())
+            for (ColoredCubeScript* cube : root->getComponentsInChildren<ColoredCubeScript>()) {
+                auto* r = cube->gameObject().getComponent<engine::MeshRenderer>();
+                if (!r || !r->mesh()) continue;
+                ++cells;
+                if (hidden) {
+                    EXPECT_FALSE(r->enabled());
+                }
+                const std::string name = cube->gameObject().parent()->name() + "/" + cube->gameObject().name();
+                const ScreenRect box = tileBox(*cam, *r);
+                EXPECT_TRUE(inside(box, screen())) << name << " is off the screen";
+                for (const std::string& c : controls) EXPECT_FALSE(overlap(rectOf(c), box)) << c << " covers " << name;
+            }
+        return cells;
+    }
     // The screen box of a cube's tile.
     static ScreenRect tileBox(const engine::Camera& cam, engine::MeshRenderer& r) {
         float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -73,23 +99,7 @@ TEST_P(CampaignScreens, LevelListLevelInPlayWinAndLose) {
     tap("startLevelButton");
     tw->advance(0.3);
     ASSERT_TRUE(shoot("level-in-play"));
-    const engine::Camera* cam = engine::Camera::main(tw->world());
-    ASSERT_NE(cam, nullptr);
-    std::vector<std::string> controls = {"levelTopBar", "pauseLevelButton", "currentLevelText",
-                                         "timeLeftInLevelSliderBack", "timeLeftInLevelText"};
-    for (const GameColourRow& row : kGameColourTable) controls.emplace_back(row.button);
-    int cells = 0;
-    for (const auto& root : tw->world().roots())
-        for (ColoredCubeScript* cube : root->getComponentsInChildren<ColoredCubeScript>()) {
-            auto* r = cube->gameObject().getComponent<engine::MeshRenderer>();
-            if (!r || !r->mesh()) continue;
-            ++cells;
-            const ScreenRect box = tileBox(*cam, *r);
-            EXPECT_TRUE(inside(box, screen())) << cube->gameObject().parent()->name() << " is off the screen";
-            for (const std::string& c : controls)
-                EXPECT_FALSE(overlap(rectOf(c), box)) << c << " covers " << cube->gameObject().parent()->name();
-        }
-    EXPECT_EQ(cells, 35);
+    EXPECT_EQ(cellsClearOfTheControls(), 35);
 
     gm().cubeNumberTillWin = 0;
     gm().CheckIfLevelDone();
@@ -140,24 +150,7 @@ TEST_P(CampaignScreens, ChallengeMenuARememberStageAndASwappedRun) {
     tap("startLevelButton");
     tw->advance(0.3);
     ASSERT_TRUE(shoot("remember-in-play"));
-    const engine::Camera* cam = engine::Camera::main(tw->world());
-    ASSERT_NE(cam, nullptr);
-    std::vector<std::string> controls = {"levelTopBar", "pauseLevelButton", "currentLevelText",
-                                         "timeLeftInLevelSliderBack", "timeLeftInLevelText"};
-    for (const GameColourRow& row : kGameColourTable) controls.emplace_back(row.button);
-    int cells = 0;
-    for (const auto& root : tw->world().roots())
-        for (ColoredCubeScript* cube : root->getComponentsInChildren<ColoredCubeScript>()) {
-            auto* r = cube->gameObject().getComponent<engine::MeshRenderer>();
-            if (!r || !r->mesh()) continue;
-            ++cells;
-            EXPECT_FALSE(r->enabled());
-            const ScreenRect box = tileBox(*cam, *r);
-            EXPECT_TRUE(inside(box, screen())) << cube->gameObject().name() << " is off the screen";
-            for (const std::string& c : controls)
-                EXPECT_FALSE(overlap(rectOf(c), box)) << c << " covers " << cube->gameObject().name();
-        }
-    EXPECT_EQ(cells, 9);
+    EXPECT_EQ(cellsClearOfTheControls(true), 9);
 
     // A Swapped run: the title without the level screen, the tier's four colour buttons.
     reload("Ada");

@@ -149,7 +149,9 @@ TEST_F(Challenges, AWonStageAdvancesItsTierAndTheLastCompletesItWithItsCoinsAndO
         EXPECT_EQ(text("challengeCompletedText"), "Congratulations,\nAda!\nYou completed\nthis challenge!\n\n + " +
                                                       std::to_string(tier.coins) + "       ");
         EXPECT_TRUE((gm().*tier.nextButton)->gameObject().activeSelf()) << "switched on before the screen went";
-        if (tier.opens) EXPECT_EQ(stored(std::string(tier.opens->name).c_str()), 1);
+        if (tier.opens) {
+            EXPECT_EQ(stored(std::string(tier.opens->name).c_str()), 1);
+        }
         // The win reloads to the start page after 6 s; a completed tier no longer starts.
         tw.advance(6.2);
         EXPECT_TRUE(shown("playButton"));
@@ -234,7 +236,9 @@ TEST_F(Challenges, TheStartersRefuseCountersOutsideTheirTier) {
         EXPECT_EQ(gm().isGameStarted, c.starts);
         EXPECT_EQ(gm().*tier.flag, c.starts);
         EXPECT_EQ(shown("challengesHolder"), !c.starts);
-        if (c.starts) EXPECT_EQ(gm().cubeNumberTillWin, loader().LocalPrefab()->cubeNumber);
+        if (c.starts) {
+            EXPECT_EQ(gm().cubeNumberTillWin, loader().LocalPrefab()->cubeNumber);
+        }
     }
 }
 

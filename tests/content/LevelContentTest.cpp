@@ -42,8 +42,9 @@ TEST(LevelContent, EveryShippedFileBuildsAndPassesTheLevelChecks) {
             continue;
         }
         EXPECT_EQ(levels::CheckLevel(file, *level, *library.ReportOf(name)), std::vector<std::string>{});
-        if (name.find("RememberChallengeLevel") != std::string::npos)
+        if (name.find("RememberChallengeLevel") != std::string::npos) {
             EXPECT_EQ(levels::CheckRememberStage(file, *level), std::vector<std::string>{});
+        }
     }
     EXPECT_FALSE(tw.logged("level file")) << "no file was faulty";
 }
