@@ -128,8 +128,8 @@ void buildDialogs(engine::GameObject& screens) {
 
     engine::GameObject& replace = ui::node(screens, "paintSaveAndOverrideHolder", {0, 0}, {860, 560});
     ui::image(replace, "paintSaveAndOverridePanel", {0, 0}, {860, 560}, kSheet);
-    ui::text(replace, "paintSaveAndOverrideText", {0, 150}, {800, 200},
-             "This canvas has a saved painting.\nReplace it?", 52);
+    ui::text(replace, "paintSaveAndOverrideText", {0, 150}, {800, 200}, "Replace the painting\nsaved for this canvas?",
+             52);
     ui::button(replace, "paintSaveAndOverrideButton", {0, -40}, {600, 120}, kSave, "Replace", 50);
     ui::button(replace, "paintNoSaveAndGoBackButton", {0, -190}, {600, 120}, kTool, "Back", 50);
     hide(replace);

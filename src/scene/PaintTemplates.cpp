@@ -28,6 +28,8 @@ constexpr engine::Color kTableColour{0.78f, 0.8f, 0.86f, 1};
 // The table lies this far below the cells: a character that walks off the canvas falls past it.
 constexpr float kTableDepth = 3.0f;
 constexpr float kTableSize = 400.0f;
+// How far above a raster line its strip is drawn: just above the cells.
+constexpr float kStripLift = PaintCanvasGenerator::kCellHeight - PaintCanvasGenerator::kRasterHeight + 0.015f;
 
 // A unit square in the x-z plane, facing up.
 const std::shared_ptr<const engine::Mesh>& unitStrip() {
@@ -63,7 +65,11 @@ engine::GameObject& cellTemplate(engine::AssetRegistry& assets) {
 engine::GameObject& lineTemplate(engine::AssetRegistry& assets, const char* name) {
     if (engine::GameObject* t = assets.find(name)) return *t;
     engine::GameObject& t = assets.create(name);
-    flat(t, kRasterColour, "PaintRaster");
+    // The line stands where the canvas rule puts it, below the cells; its strip is drawn just
+    // above them, where the camera looking down sees it on the border between two cells.
+    engine::GameObject& strip = t.createChild("PaintRasterStrip");
+    strip.transform().setLocalPosition({0, kStripLift, 0});
+    flat(strip, kRasterColour, "PaintRaster");
     return t;
 }
 

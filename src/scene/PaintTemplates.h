@@ -1,13 +1,15 @@
 #pragma once
 // Paint mode's templates, registered at the first paint entry of a run (after the characters):
 // - "paintCell": the cell of a free canvas, tagged "2DColorableSprite", with
-//   `Colorable2DSpriteScript`: a white sprite a little smaller than its square, so the raster
-//   lines below the cells show between them, and a unit box collider whose top is the sprite;
+//   `Colorable2DSpriteScript`: a white sprite of its whole square and a unit box collider whose
+//   top is the sprite;
 // - "levelRasterHorizontal", "levelRasterVertical": a flat grey strip of unit size in its own
-//   x-z plane, so a line scaled (0.05, 1, L) is 0.05 wide and L long along its z axis;
+//   x-z plane, so a line scaled (0.05, 1, L) is 0.05 wide and L long along its z axis; the strip
+//   is drawn just above the cells (the camera looks down on them from above), the line's object
+//   stands where the canvas rule puts it;
 // - the four fixed canvases' builders "levelPaint2_2Generator" ... "levelPaint40_40Generator",
 //   each with the start surface under the character's start point (a tile level with the cells
-//   at x = 0, z = 0) and a pale table far below the canvas that shows between the cells.
+//   at x = 0, z = 0) and a pale table far below the canvas, around it.
 #include <array>
 
 #include "paint/FixedCanvases.h"
@@ -21,8 +23,8 @@ class GameObject;
 
 namespace scene {
 
-// The drawn part of a cell's square.
-inline constexpr float kPaintCellFace = 0.96f;
+// The drawn part of a cell's square: all of it, so a painting without its raster is seamless.
+inline constexpr float kPaintCellFace = 1.0f;
 
 // The builders' templates in the rows' order.
 std::array<engine::GameObject*, FixedCanvases::kCount> registerPaintTemplates(engine::AssetRegistry& assets);
