@@ -58,6 +58,15 @@ TEST_F(PaintCanvas, EachSizeHasSideSquaredCellsAndTwiceSideLessOneLines) {
     }
 }
 
+TEST_F(PaintCanvas, ASecondBuilderOfACanvasLeavesTheFirstRegistered) {
+    enter(10);
+    LevelPaintFixedGenerator* first = builder(10);
+    tw.world().instantiate(*screens().canvasTemplates[0].get());
+    tw.step();
+    EXPECT_EQ(builder(10), first);
+    EXPECT_EQ(builder(20), nullptr);
+}
+
 TEST_F(PaintCanvas, TheRuleMakesNoCellsForAnEmptySideAndLinesOfWidthZeroStillCount) {
     enter(10);
     LevelPaintFixedGenerator& b = *builder(10);
