@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -73,6 +76,12 @@ BinaryRun runWith(Fault fault, const std::string& args, std::string& skip) {
         std::string why;
         if (!fault(why)) {
             std::printf("SKIP %s", why.c_str());
+            std::fflush(stdout);
+            ::_exit(77);
+        }
+        // Dropping root can leave the build folder out of reach (a private checkout folder).
+        if (::access(CUBILOOM_BINARY, X_OK) != 0) {
+            std::printf("SKIP the game cannot be run from here (%s)", std::strerror(errno));
             std::fflush(stdout);
             ::_exit(77);
         }
