@@ -290,26 +290,22 @@ void PaintScreens::PaintUIOnButton_isClicked() {
     show(paintUIOnButton, false);
 }
 
-void PaintScreens::CamPlusButton_isClicked() {
-    auto* camera = gameObject().world()->findComponent<CameraRigLink>();
-    if (!camera || camera->CamZOffset() <= kLowestCamera) return;
-    GameManager* gm = GameManager::instance.get();
-    if (engine::GameObject* cam = gm ? gm->MainCamera.get() : nullptr; cam && cam->childCount() > 0) {
-        engine::Transform& first = cam->child(0).transform();
-        first.setPosition(first.position() + engine::Vec3{0, kZoomStep, 0});
-    }
-    camera->SetCamZOffset(camera->CamZOffset() - kZoomStep);
-}
+void PaintScreens::CamPlusButton_isClicked() { Zoom(true); }
 
-void PaintScreens::camMinusButton_isClicked() {
+void PaintScreens::camMinusButton_isClicked() { Zoom(false); }
+
+void PaintScreens::Zoom(bool in) {
     auto* camera = gameObject().world()->findComponent<CameraRigLink>();
     GameManager* gm = GameManager::instance.get();
-    if (!camera || !gm || camera->CamZOffset() >= static_cast<float>(gm->maxCamOffsetZ)) return;
+    if (!camera || !gm) return;
+    const float height = camera->CamZOffset();
+    if (in ? height <= kLowestCamera : height >= static_cast<float>(gm->maxCamOffsetZ)) return;
+    // The camera's first child moves the other way.
     if (engine::GameObject* cam = gm->MainCamera.get(); cam && cam->childCount() > 0) {
         engine::Transform& first = cam->child(0).transform();
-        first.setPosition(first.position() - engine::Vec3{0, kZoomStep, 0});
+        first.setPosition(first.position() + engine::Vec3{0, in ? kZoomStep : -kZoomStep, 0});
     }
-    camera->SetCamZOffset(camera->CamZOffset() + kZoomStep);
+    camera->SetCamZOffset(in ? height - kZoomStep : height + kZoomStep);
 }
 
 // ---- the exit question and the save flow ---------------------------------------------------------

@@ -97,6 +97,8 @@ public:
 private:
     bool prepared_ = false;
     void Wire(const PaintButton& row);
+    // One zoom step in (the camera 4 lower, down to 17) or out (4 higher, up to the canvas's limit).
+    void Zoom(bool in);
     // The first fixed canvas whose save button is shown, or none.
     const FixedCanvas* ShownSaveRow() const;
     // Writes the canvas and shows the outcome; leaves 1.1 s later when saving and exiting.
