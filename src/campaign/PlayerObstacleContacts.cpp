@@ -3,15 +3,24 @@
 #include <string>
 #include <string_view>
 
+#include "campaign/obstacles/LevelActivatorSpikesScript.h"
+#include "campaign/obstacles/LevelBreakableGroundScript.h"
 #include "campaign/obstacles/LevelBridgeScript.h"
 #include "campaign/obstacles/LevelButtonActiveMovingScript.h"
 #include "campaign/obstacles/LevelFakeWheelScript.h"
+#include "campaign/obstacles/LevelFallingDiceScript.h"
+#include "campaign/obstacles/LevelFourNumberChildScript.h"
+#include "campaign/obstacles/LevelFourNumberScript.h"
 #include "campaign/obstacles/LevelLiftMultiplePosScript.h"
 #include "campaign/obstacles/LevelLiftScript.h"
 #include "campaign/obstacles/LevelMovingGroundStayParentScript.h"
 #include "campaign/obstacles/LevelMovingPlatformScript.h"
+#include "campaign/obstacles/LevelOutOffGroundScript.h"
 #include "campaign/obstacles/LevelTeleportScript.h"
+#include "campaign/obstacles/LevelTimerGroundClockHandScript.h"
+#include "campaign/obstacles/LevelTimerGroundScript.h"
 #include "campaign/obstacles/LevelWheelScript.h"
+#include "campaign/obstacles/TrapParts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "player/JumpBoosterScript.h"
@@ -35,11 +44,6 @@ void Lacking(std::string_view tag, std::string_view what) {
                                std::string(what) + "; the contact does nothing");
 }
 
-void NotPlacedYet(std::string_view tag) {
-    engine::Log::once("obstacle contact/" + std::string(tag),
-                      "PlayerObstacleContacts: no obstacle of this build answers \"" + std::string(tag) + "\"");
-}
-
 }  // namespace
 
 // ---- triggers ------------------------------------------------------------------------------------
@@ -57,11 +61,28 @@ void PlayerObstacleContacts::StayParentReset(PlayerInteraction& player, engine::
     player.SnapOntoCell(other);
 }
 
-void PlayerObstacleContacts::OutOffGroundEntered(PlayerInteraction&, engine::GameObject&) {
-    NotPlacedYet("OutOffGround");
+void PlayerObstacleContacts::OutOffGroundEntered(PlayerInteraction&, engine::GameObject& other) {
+    if (auto* ground = other.getComponent<LevelOutOffGroundScript>()) {
+        obstacles::SetBoxCollider(other, false);
+        return ground->MoveToEndYPos();
+    }
+    if (auto* die = other.getComponent<LevelFallingDiceScript>()) {
+        obstacles::SetBoxCollider(other, false);
+        return die->GetMomentum();
+    }
+    if (auto* hand = other.getComponent<LevelTimerGroundClockHandScript>()) return hand->RotateNow();
+    Lacking("OutOffGround", "a rising ground, die or clock hand");
 }
 
-void PlayerObstacleContacts::FourNumber(PlayerInteraction&, engine::GameObject&) { NotPlacedYet("FourNumber"); }
+void PlayerObstacleContacts::FourNumber(PlayerInteraction&, engine::GameObject& other) {
+    auto* tile = other.getComponent<LevelFourNumberChildScript>();
+    auto* puzzle = other.getComponentInParent<LevelFourNumberScript>();
+    if (!tile || !puzzle) return Lacking("FourNumber", "a number tile in a puzzle");
+    tile->isTouched = true;
+    puzzle->Store(tile->Slot(), tile->currentNumber);
+    tile->cancelInvoke();
+    puzzle->CheckNumbers();
+}
 
 // ---- landings ------------------------------------------------------------------------------------
 
@@ -132,13 +153,17 @@ void PlayerObstacleContacts::Wheel(PlayerInteraction& player, engine::GameObject
 
 void PlayerObstacleContacts::Bridge(PlayerInteraction&, engine::GameObject& other) {
     if (auto* bridge = other.getComponent<LevelBridgeScript>()) return bridge->MoveChildToEndPosition();
-    // A breaking ground (its shaking start) answers here, before the plates, once levels place one.
+    if (auto* ground = other.getComponent<LevelBreakableGroundScript>()) return ground->BeginShaking();
     if (auto* plate = other.getComponent<LevelButtonActiveMovingScript>()) return plate->MoveChildTowardsPlayer();
-    Lacking("Bridge", "a bridge or plate");
+    Lacking("Bridge", "a bridge, breaking ground or plate");
 }
 
 void PlayerObstacleContacts::BridgeLeft(PlayerInteraction&, engine::GameObject& other) {
     if (auto* plate = other.getComponent<LevelButtonActiveMovingScript>()) plate->MoveChildBackToStart();
 }
 
-void PlayerObstacleContacts::OutOffGroundHit(PlayerInteraction&, engine::GameObject&) { NotPlacedYet("OutOffGround"); }
+void PlayerObstacleContacts::OutOffGroundHit(PlayerInteraction&, engine::GameObject& other) {
+    if (auto* spikes = other.getComponent<LevelActivatorSpikesScript>()) return spikes->MoveChildren();
+    if (auto* ground = other.getComponent<LevelTimerGroundScript>()) return ground->MoveToEndPosition();
+    Lacking("OutOffGround", "spikes or a timer ground");
+}

@@ -1,17 +1,14 @@
 #pragma once
 // What the character's landings on campaign obstacles and its passes through their triggers
 // do (ObstacleContactLink): lifts, moving grounds, booster pads, teleports, wheels, bridges and
-// plates, and the snap onto a cell. Every character template carries it beside its
+// plates, breaking grounds, the traps set off by "OutOffGround" (spikes, timer grounds, rising
+// grounds, dice, clock hands), the number puzzle, and the snap onto a cell. Every character template carries it beside its
 // PlayerInteraction, whose contact rules pick the operation by the touched object's tag.
 //
 // Carrying: a landing on a lift, a wheel or a moving ground makes the character a child of the
 // touched object, keeping its place in the world; it then moves and turns with it, the fall rule
 // leaves it alone, and its next normal hop sets it free (PlayerLevelMovement). A contact that
 // begins again with the object already carrying the character is not a landing and does nothing.
-//
-// The rising grounds, dice, clock hands and spikes ("OutOffGround"), the number puzzle
-// ("FourNumber") and the breaking grounds of "Bridge" are not placed by any level yet; their
-// contacts are logged once and do nothing.
 #include "platform/core/Behaviour.h"
 #include "player/ObstacleContactLink.h"
 

@@ -19,6 +19,7 @@
 #include "campaign/LevelPrefabScript.h"
 #include "campaign/obstacles/LevelMovingGroundStayParentScript.h"
 #include "campaign/obstacles/LevelTeleportScript.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -290,6 +291,7 @@ TEST_F(LevelFormat, TheSolutionReadsAsColourPicksHopsAndWaits) {
 }
 
 TEST_F(LevelFormat, AFaultyFileIsRefusedWithTheFileAndTheObjectPathNamed) {
+    tw.world().assets().create("TestBall").addComponent<engine::Rigidbody>();  // a ball to launch
     const std::string head = R"({"root": {"name": "Root", "children": [)";
     const std::string tail = "]}}";
     const struct {
@@ -344,6 +346,46 @@ TEST_F(LevelFormat, AFaultyFileIsRefusedWithTheFileAndTheObjectPathNamed) {
         {R"({"name": "D", "components": [{"type": "LevelMovingPlatformDispenserScript",
              "movingPlatform": "RedCube"}]})",
          "Root/D: LevelMovingPlatformDispenserScript: frequencyOfInstantiation must be above 0"},
+        {R"({"name": "D", "components": [{"type": "LevelSpikedBallDispenserScript"}]})",
+         "Root/D: LevelSpikedBallDispenserScript: spikedBallPrefab names no template"},
+        {R"({"name": "D", "components": [{"type": "LevelSalvoSpikedBallDispenserScript", "smallSpikedCube": "RedCube"}]})",
+         "Root/D: LevelSalvoSpikedBallDispenserScript: smallSpikedCube has no rigid body to push"},
+        {R"({"name": "D", "components": [{"type": "LevelMovingSpikedBallDispenserScript", "WaitingOnPosition": true}]})",
+         "Root/D: LevelMovingSpikedBallDispenserScript has no field 'WaitingOnPosition'"},
+        {R"({"name": "D", "components": [{"type": "LevelThrowSpikedBallDispenserScript",
+             "spikedBallPrefab": "TestBall", "jumpTime": 1.5, "timeTillDestroyBall": 1.3}]})",
+         "Root/D: LevelThrowSpikedBallDispenserScript: timeTillDestroyBall must be above jumpTime - 0.2"},
+        {R"({"name": "T", "children": [{"name": "G"}], "components": [{"type": "LevelTimerGroundScript",
+             "timeTillGroundMovesBack": 0.4}]})",
+         "Root/T: LevelTimerGroundScript: timeTillGroundMovesBack must be at least 0.5"},
+        {R"({"name": "H", "children": [{"name": "Arm"}], "components": [{"type": "LevelHammerScript"}]})",
+         "Root/H: LevelHammerScript: the hammer needs child 0 (the hammer) and child 1 (the spikes)"},
+        {R"({"name": "G", "components": [{"type": "LevelBreakableGroundScript"}]})",
+         "Root/G: LevelBreakableGroundScript: the breaking ground has no rigid body to fall with"},
+        {R"({"name": "G", "components": [{"type": "LevelOutOffGroundScript", "positions": [[0, 0, 0], [1, 0, 0]],
+             "counter": 2}]})",
+         "Root/G: LevelOutOffGroundScript: counter 2 is not an index of its 2 positions"},
+        // The number puzzle: its tiles, their slots and its bridge, as the file lays them out.
+        {R"({"name": "P", "components": [{"type": "LevelFourNumberScript", "amountOfNumberChildren": 5}]})",
+         "Root/P: LevelFourNumberScript: amountOfNumberChildren must be 2, 3 or 4"},
+        {R"({"name": "P", "children": [{"name": "A"}, {"name": "B"}],
+             "components": [{"type": "LevelFourNumberScript", "amountOfNumberChildren": 2}]})",
+         "Root/P: LevelFourNumberScript: the puzzle needs its bridge as child 4"},
+        {R"({"name": "P", "children": [{"name": "A", "children": [{"name": "1"}, {"name": "2"}, {"name": "3"}, {"name": "4"}],
+               "components": [{"type": "LevelFourNumberChildScript", "timeTillSwitch": 1}]},
+             {"name": "B"}, {"name": "C"}, {"name": "D"}, {"name": "Bridge"}],
+             "components": [{"type": "LevelFourNumberScript", "amountOfNumberChildren": 2}]})",
+         "Root/P: LevelFourNumberScript: child 1 is no number tile"},
+        {R"({"name": "P", "children": [{"name": "A", "children": [{"name": "1"}, {"name": "2"}, {"name": "3"}, {"name": "4"}],
+               "components": [{"type": "LevelFourNumberChildScript", "timeTillSwitch": 1}]},
+             {"name": "B", "children": [{"name": "1"}, {"name": "2"}, {"name": "3"}, {"name": "4"}],
+               "components": [{"type": "LevelFourNumberChildScript", "timeTillSwitch": 1, "childNumber": 0}]},
+             {"name": "C"}, {"name": "D"}, {"name": "Bridge"}],
+             "components": [{"type": "LevelFourNumberScript", "amountOfNumberChildren": 2}]})",
+         "Root/P: LevelFourNumberScript: tile 1 reports to slot 0 (childNumber)"},
+        {R"({"name": "T", "children": [{"name": "One"}],
+             "components": [{"type": "LevelFourNumberChildScript", "timeTillSwitch": 1}]})",
+         "Root/T: LevelFourNumberChildScript: a number tile needs its four number children"},
         {R"({"name": "W", "components": [{"type": "LevelWheelScript", "rotatingAmount": 90.5}]})",
          "LevelWheelScript.rotatingAmount is not a whole number"},
         {R"({"name": "W", "components": [{"type": "LevelRotateZScript", "enabled": 0}]})",

@@ -5,17 +5,25 @@
 #include <cmath>
 
 #include "campaign/PlayerObstacleContacts.h"
+#include "campaign/obstacles/LevelActivatorSpikesScript.h"
+#include "campaign/obstacles/LevelBreakableGroundScript.h"
 #include "campaign/obstacles/LevelBridgeScript.h"
 #include "campaign/obstacles/LevelButtonActiveMovingScript.h"
 #include "campaign/obstacles/LevelFakeWheelScript.h"
+#include "campaign/obstacles/LevelFallingDiceScript.h"
 #include "campaign/obstacles/LevelLiftMultiplePosScript.h"
 #include "campaign/obstacles/LevelLiftScript.h"
 #include "campaign/obstacles/LevelMovingGroundStayParentScript.h"
 #include "campaign/obstacles/LevelMovingPlatformScript.h"
+#include "campaign/obstacles/LevelOutOffGroundScript.h"
 #include "campaign/obstacles/LevelTeleportScript.h"
+#include "campaign/obstacles/LevelTimerGroundClockHandScript.h"
+#include "campaign/obstacles/LevelTimerGroundScript.h"
 #include "campaign/obstacles/LevelWheelScript.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/tween/Tween.h"
 #include "player/JumpBoosterScript.h"
 #include "player/PlayerTestScene.h"
 
@@ -249,6 +257,67 @@ TEST_F(ObstacleContacts, ABoosterThrowsTheCharacterFromThePadAndASnapHelperCentr
     tw.step(2);
     EXPECT_NEAR(at().x, -1, 1e-3f);
     EXPECT_NEAR(at().z, 7, 1e-3f);
+}
+
+TEST_F(ObstacleContacts, PassingAnOutOffGroundTriggerSetsOffTheRisingGroundTheDieOrTheClockHand) {
+    engine::GameObject& riser = obstacle("OutOffGround", {4, -1, 0});
+    auto& r = riser.addComponent<LevelOutOffGroundScript>();
+    r.endYPos = 0;
+    r.timeToMoveOutOffGround = 0.5f;
+    r.timeTillDestroy = 5;
+    r.positions = {{4, 0, 0}, {4, 0, 3}};
+    engine::GameObject& dice = obstacle("OutOffGround", {6, 0, 0});
+    dice.createChild("die");
+    dice.addComponent<LevelFallingDiceScript>().rotationSpeed = 0.3f;
+    engine::GameObject& hand = obstacle("OutOffGround", {8, 0, 0});
+    hand.addComponent<LevelTimerGroundClockHandScript>().timeTillGroundMovesBack = 2;
+    for (engine::GameObject* g : {&riser, &dice, &hand}) g->getComponent<engine::BoxCollider>()->setIsTrigger(true);
+    tw.step();
+    pass(riser);
+    pass(dice);
+    pass(hand);
+    EXPECT_FALSE(riser.getComponent<engine::BoxCollider>()->enabled()) << "the rising ground's trigger is spent";
+    EXPECT_FALSE(dice.getComponent<engine::BoxCollider>()->enabled()) << "the die's trigger is off while it moves";
+    EXPECT_TRUE(hand.getComponent<engine::BoxCollider>()->enabled()) << "the clock hand's stays on";
+    EXPECT_TRUE(dice.getComponent<LevelFallingDiceScript>()->isInvoking("RotateXForwards"));
+    EXPECT_TRUE(hand.getComponent<LevelTimerGroundClockHandScript>()->isInvoking("Rotate2"));
+    tw.advance(0.6);
+    EXPECT_NEAR(riser.transform().position().y, 0, 1e-4f) << "risen";
+    EXPECT_TRUE(r.moveNow);
+}
+
+TEST_F(ObstacleContacts, LandingsSwapSpikesBringOutATimerGroundAndBreakAGroundUnlessItIsABridge) {
+    engine::GameObject& spikes = obstacle("OutOffGround", {4, 4.5f, 0});
+    spikes.createChild("up");
+    spikes.createChild("down");
+    auto& s = spikes.addComponent<LevelActivatorSpikesScript>();
+    engine::GameObject& timer = obstacle("OutOffGround", {6, 4.5f, 0});
+    timer.createChild("ground");
+    auto& t = timer.addComponent<LevelTimerGroundScript>();
+    t.timeTillGroundMovesBack = 2;
+    t.localEndPosition = {0, 1, 0};
+    engine::GameObject& breaking = obstacle("Bridge", {8, 4.5f, 0});
+    breaking.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    auto& b = breaking.addComponent<LevelBreakableGroundScript>();
+    b.shakeDuration = 1;
+    // A bridge that also carries a breaking ground is a bridge.
+    engine::GameObject& bridge = obstacle("Bridge", {10, 4.5f, 0});
+    bridge.createChild("deck");
+    bridge.addComponent<LevelBridgeScript>().moveTime = 0.1f;
+    auto& notBroken = bridge.addComponent<LevelBreakableGroundScript>();
+    tw.step();
+    land(spikes);
+    land(timer);
+    land(breaking);
+    land(bridge);
+    EXPECT_FALSE(s.Child0IsUpNow);
+    EXPECT_TRUE(t.isInvoking("MoveBack"));
+    EXPECT_TRUE(b.isInvoking("FallDown"));
+    EXPECT_TRUE(engine::Tween::isTweening(breaking)) << "shaking";
+    EXPECT_TRUE(bridge.getComponent<LevelBridgeScript>()->childMoved);
+    EXPECT_FALSE(notBroken.isInvoking("FallDown"));
+    tw.advance(0.2);
+    EXPECT_NEAR(timer.child(0).transform().localPosition().y, 1, 0.1f);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The showcase levels of the obstacle families played in the shipped game scene, with keys and
 // taps through the input layer: the character rides wheels, lifts, platforms and a moving ground
 // and hops off them, a teleport moves it and the camera, a plate stays up under a returning
-// character, a platform dispensed away drops its rider, and a pause holds every obstacle.
+// character, a platform dispensed away drops its rider, and a pause holds every obstacle. In the
+// hazard showcases a spiked ball and a spike end the round, a breaking ground drops the
+// character to a loss, the traps' column is walked to a win, the number puzzle is solved by a
+// walk, and a dispenser level runs for ten minutes without its objects piling up.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +16,7 @@
 #include "campaign/LevelLibrary.h"
 #include "campaign/obstacles/LevelButtonActiveMovingScript.h"
 #include "campaign/obstacles/LevelFakeWheelScript.h"
+#include "campaign/obstacles/LevelFourNumberChildScript.h"
 #include "campaign/obstacles/LevelMovingGroundStayParentScript.h"
 #include "campaign/obstacles/LevelMovingPlatformScript.h"
 #include "campaign/obstacles/LevelWheelAutomaticScript.h"
@@ -316,6 +320,171 @@ TEST_F(Showcase, WhilePausedATurntablesNextTurnWaits) {
     EXPECT_TRUE(obstacle_test::SameAngle(obstacle_test::YawOf(table), yaw, 0.01f));
     tap("playAgainButton");
     EXPECT_TRUE(Until([&] { return wheel->startRotation != reached; }, 8)) << "it comes after the pause";
+}
+
+// ---- hazards ----------------------------------------------------------------------------------
+
+// Every object of the scene, hidden ones included.
+int ObjectCount(const engine::World& w) {
+    int n = 0;
+    auto visit = [&](auto& self, const engine::GameObject& g) -> void {
+        ++n;
+        for (int i = 0; i < g.childCount(); ++i) self(self, g.child(i));
+    };
+    for (const auto& r : w.roots()) visit(visit, *r);
+    return n;
+}
+
+std::vector<engine::GameObject*> SpikedBalls(const engine::World& w) {
+    std::vector<engine::GameObject*> found;
+    auto visit = [&](auto& self, engine::GameObject& g) -> void {
+        if (g.name().find("SpikedBall") != std::string::npos && !g.destroyRequested()) found.push_back(&g);
+        for (int i = 0; i < g.childCount(); ++i) self(self, g.child(i));
+    };
+    for (const auto& r : w.roots()) visit(visit, *r);
+    return found;
+}
+
+TEST_F(Showcase, ASpikedBallRollingAcrossTheCharactersCellEndsTheRound) {
+    Enter("showcaseDispensers");
+    tap("redButton");
+    Hop(Key::W);
+    tap("greenButton");
+    Hop(Key::W);
+    ASSERT_TRUE(OnCell(0, 2)) << "in the plain dispenser's lane";
+    ASSERT_FALSE(died);
+    ASSERT_TRUE(Until([&] { return died; }, 4)) << "a ball comes by within its period";
+    EXPECT_TRUE(OnCell(0, 2, 0.2f)) << "hit where it stood, no fall";
+    bool ballHere = false;
+    for (engine::GameObject* b : SpikedBalls(tw.world()))
+        ballHere = ballHere || (std::fabs(b->transform().position().z - 2) < 0.1f &&
+                                std::fabs(b->transform().position().x) < 0.8f);
+    EXPECT_TRUE(ballHere) << "the plain dispenser's ball";
+    EXPECT_TRUE(Until([&] { return gm().levelLoseHolder->activeInHierarchy(); }, 3));
+}
+
+TEST_F(Showcase, ADispenserLevelRunsTenMinutesOfGameTimeWithAFlatObjectCount) {
+    Enter("showcaseDispensers");
+    // The character waits on its start cell, out of every lane (the level gives eleven minutes).
+    tw.advance(10);  // every dispenser has launched
+    const int settled = ObjectCount(tw.world());
+    int least = settled, most = settled;
+    size_t lastMinuteBalls = 0;
+    for (int s = 10; s < 600; s += 5) {
+        tw.advance(5);
+        const int n = ObjectCount(tw.world());
+        least = std::min(least, n);
+        most = std::max(most, n);
+        if (s >= 540) lastMinuteBalls = std::max(lastMinuteBalls, SpikedBalls(tw.world()).size());
+    }
+    EXPECT_FALSE(player->playerDied);
+    EXPECT_NE(campaign_test::findAny(tw.world(), "Rover"), nullptr) << "the level still stands";
+    EXPECT_GT(lastMinuteBalls, 0u) << "still launching at the end";
+    // At most a salvo and a ball or two of each other dispenser alive at once, each of 7 objects.
+    EXPECT_LE(most - least, 8 * 7) << "from " << least << " to " << most;
+}
+
+TEST_F(Showcase, SpikesRaisedAgainByASecondLandingOnThePlateEndTheRound) {
+    Enter("showcaseTraps");
+    tap("redButton");
+    Hop(Key::W);
+    Hop(Key::W);
+    EXPECT_TRUE(OnCell(0, 2));
+    Advance(0.3);
+    EXPECT_LT(Obj("SpikesAhead").transform().position().y, -0.9f) << "the plate sank the spikes ahead";
+    Hop(Key::S);
+    Hop(Key::W);
+    Advance(0.3);
+    EXPECT_GT(Obj("SpikesAhead").transform().position().y, -0.2f) << "a second landing raised them";
+    ASSERT_FALSE(died);
+    Hop(Key::W);
+    EXPECT_TRUE(Until([&] { return died; }, 0.5)) << "onto the spikes";
+    EXPECT_TRUE(Until([&] { return gm().levelLoseHolder->activeInHierarchy(); }, 3));
+}
+
+TEST_F(Showcase, ABreakingGroundDropsTheCharacterWhoLosesByTheFallRule) {
+    Enter("showcaseTraps");
+    tap("redButton");
+    Hop(Key::W);
+    Hop(Key::W);
+    Advance(0.3);
+    Hop(Key::W);
+    Hop(Key::W);
+    ASSERT_TRUE(OnCell(0, 4));
+    engine::Ref<engine::GameObject> ground(&Obj("Crumble"));
+    Advance(1.3);
+    EXPECT_FALSE(died) << "still shaking";
+    ASSERT_TRUE(Until([&] { return died; }, 3)) << "it fell with the ground";
+    EXPECT_LT(At().y, -0.3f) << "by the fall, not a hazard";
+    EXPECT_TRUE(Until([&] { return !ground.get(); }, 3.5)) << "the ground is removed";
+    EXPECT_TRUE(gm().levelLoseHolder->activeInHierarchy());
+}
+
+TEST_F(Showcase, TheTrapsColumnIsWalkedToAWinPastEveryTrap) {
+    Enter("showcaseTraps");
+    tap("redButton");
+    Hop(Key::W);
+    Hop(Key::W);  // the plate sinks the spikes ahead
+    Advance(0.3);
+    Hop(Key::W);
+    Hop(Key::W);  // onto the breaking ground, and off it before it falls
+    tap("greenButton");
+    Hop(Key::W);
+    tap("blueButton");
+    // Through the die's trigger and over the blue cube before the die falls across it.
+    Hop(Key::W);
+    Hop(Key::W);
+    Hop(Key::W);  // raises the ground into the gap
+    Advance(0.2);
+    EXPECT_GT(obstacle_test::Wrap360(Obj("Die").transform().localEulerAngles().x), 45) << "fallen behind it";
+    Advance(0.5);
+    EXPECT_NEAR(Obj("Riser").transform().position().y, -0.1f, 0.02f) << "risen";
+    Hop(Key::W);
+    tap("yellowButton");
+    Hop(Key::W);
+    Hop(Key::W);  // the clock starts its sweep
+    Hop(Key::W);  // the stone brings the deck out over the gap
+    Advance(0.2);
+    Hop(Key::W);
+    tap("pinkButton");
+    Hop(Key::W);
+    EXPECT_FALSE(died);
+    EXPECT_TRUE(Until([&] { return gm().levelWinHolder->activeInHierarchy(); }, 1.0)) << "all five cubes filled";
+}
+
+TEST_F(Showcase, TheNumberPuzzleIsSolvedByStoppingEveryTileOnTheSameNumberAndOpensTheBridge) {
+    Enter("showcaseNumbers");
+    auto* left = Obj("Left").getComponent<LevelFourNumberChildScript>();
+    auto* middle = Obj("Middle").getComponent<LevelFourNumberChildScript>();
+    auto* right = Obj("Right").getComponent<LevelFourNumberChildScript>();
+    ASSERT_TRUE(left && middle && right);
+    // Hops onto a tile just after it has turned to `n`.
+    auto hopWhenShowing = [&](LevelFourNumberChildScript* tile, int n, Key k) {
+        ASSERT_TRUE(Until([&] { return tile->currentNumber != n; }, 10));
+        ASSERT_TRUE(Until([&] { return tile->currentNumber == n; }, 10));
+        Hop(k);
+    };
+    tap("redButton");
+    Hop(Key::W);
+    Hop(Key::W);  // stops the middle tile on whatever it shows
+    ASSERT_TRUE(middle->isTouched);
+    const int n = middle->currentNumber;
+    hopWhenShowing(left, n, Key::A);
+    ASSERT_TRUE(left->isTouched);
+    EXPECT_EQ(left->currentNumber, n);
+    Hop(Key::D);  // back over the stopped middle tile: its number is stored again
+    hopWhenShowing(right, n, Key::D);
+    Step();
+    EXPECT_NEAR(Obj("Bridge").transform().position().z, 3, 1e-3f) << "the bridge jumped into the gap";
+    EXPECT_EQ(campaign_test::findAny(tw.world(), "Left"), nullptr) << "the tiles are gone";
+    Hop(Key::A);
+    Hop(Key::W);  // onto the bridge
+    tap("greenButton");
+    Hop(Key::W);
+    tap("blueButton");
+    Hop(Key::W);
+    EXPECT_FALSE(died);
+    EXPECT_TRUE(Until([&] { return gm().levelWinHolder->activeInHierarchy(); }, 1.0));
 }
 
 }  // namespace
