@@ -290,28 +290,30 @@ const ComponentTable& ComponentTypes() {
                 Field("timeBeforeFirstStart", &LevelSmashNeedlesTripleHitScript::timeBeforeFirstStart),
                 Field("counter", &LevelSmashNeedlesTripleHitScript::counter),
             }),
-        ComponentType::of<LevelHammerScript>("LevelHammerScript",
-                                             {
-                                                 Field("pauseBeforeStart", &LevelHammerScript::pauseBeforeStart),
-                                                 Field("TimeBetweenHammerHit", &LevelHammerScript::TimeBetweenHammerHit),
-                                                 Field("YRotationOfHammer", &LevelHammerScript::YRotationOfHammer),
-                                                 Field("rotationSpeed", &LevelHammerScript::rotationSpeed),
-                                             },
-                                             &LevelHammerScript::Problem),
+        ComponentType::of<LevelHammerScript>(
+            "LevelHammerScript",
+            {
+                Field("pauseBeforeStart", &LevelHammerScript::pauseBeforeStart),
+                Field("TimeBetweenHammerHit", &LevelHammerScript::TimeBetweenHammerHit),
+                Field("YRotationOfHammer", &LevelHammerScript::YRotationOfHammer),
+                Field("rotationSpeed", &LevelHammerScript::rotationSpeed),
+            },
+            &LevelHammerScript::Problem),
         ComponentType::of<LevelActivatorSpikesScript>(
             "LevelActivatorSpikesScript",
             {
                 Field("Child0IsUpNow", &LevelActivatorSpikesScript::Child0IsUpNow),
             },
             &LevelActivatorSpikesScript::Problem),
-        ComponentType::of<LevelFallingDiceScript>("LevelFallingDiceScript",
-                                                  {
-                                                      Field("rotationSpeed", &LevelFallingDiceScript::rotationSpeed),
-                                                      Field("YRotationOfDice", &LevelFallingDiceScript::YRotationOfDice),
-                                                      Field("TimeTillMoveBack", &LevelFallingDiceScript::TimeTillMoveBack),
-                                                      Field("TimeToMoveBack", &LevelFallingDiceScript::TimeToMoveBack),
-                                                  },
-                                                  &LevelFallingDiceScript::Problem),
+        ComponentType::of<LevelFallingDiceScript>(
+            "LevelFallingDiceScript",
+            {
+                Field("rotationSpeed", &LevelFallingDiceScript::rotationSpeed),
+                Field("YRotationOfDice", &LevelFallingDiceScript::YRotationOfDice),
+                Field("TimeTillMoveBack", &LevelFallingDiceScript::TimeTillMoveBack),
+                Field("TimeToMoveBack", &LevelFallingDiceScript::TimeToMoveBack),
+            },
+            &LevelFallingDiceScript::Problem),
         ComponentType::of<LevelBreakableGroundScript>(
             "LevelBreakableGroundScript",
             {

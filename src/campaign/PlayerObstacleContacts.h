@@ -2,8 +2,8 @@
 // What the character's landings on campaign obstacles and its passes through their triggers
 // do (ObstacleContactLink): lifts, moving grounds, booster pads, teleports, wheels, bridges and
 // plates, breaking grounds, the traps set off by "OutOffGround" (spikes, timer grounds, rising
-// grounds, dice, clock hands), the number puzzle, and the snap onto a cell. Every character template carries it beside its
-// PlayerInteraction, whose contact rules pick the operation by the touched object's tag.
+// grounds, dice, clock hands), the number puzzle, and the snap onto a cell. Every character template carries it beside
+// its PlayerInteraction, whose contact rules pick the operation by the touched object's tag.
 //
 // Carrying: a landing on a lift, a wheel or a moving ground makes the character a child of the
 // touched object, keeping its place in the world; it then moves and turns with it, the fall rule

@@ -26,5 +26,6 @@ void LevelBreakableGroundScript::FallDown() {
 }
 
 std::string LevelBreakableGroundScript::Problem(const LevelBreakableGroundScript& g) {
-    return g.gameObject().getComponent<engine::Rigidbody>() ? std::string() : "the breaking ground has no rigid body to fall with";
+    return g.gameObject().getComponent<engine::Rigidbody>() ? std::string()
+                                                            : "the breaking ground has no rigid body to fall with";
 }

@@ -46,7 +46,8 @@ void LevelFourNumberScript::CheckNumbers() {
     bool same = true;
     for (int i = 1; i < n; ++i) same = same && Stored(i) == Stored(0);
     if (same) {
-        if (puzzle.childCount() > kBridgeChild) puzzle.child(kBridgeChild).transform().setPosition(worldEndPositionOfBridge);
+        if (puzzle.childCount() > kBridgeChild)
+            puzzle.child(kBridgeChild).transform().setPosition(worldEndPositionOfBridge);
         // Removed at the end of the frame: the contact that stopped the last tile is still
         // being handled, and a tile of N below 4 may share the frame with another stop.
         if (engine::World* world = puzzle.world())

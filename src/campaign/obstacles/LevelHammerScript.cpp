@@ -43,5 +43,6 @@ void LevelHammerScript::MoveSpikesDown() {
 }
 
 std::string LevelHammerScript::Problem(const LevelHammerScript& h) {
-    return h.gameObject().childCount() >= 2 ? std::string() : "the hammer needs child 0 (the hammer) and child 1 (the spikes)";
+    return h.gameObject().childCount() >= 2 ? std::string()
+                                            : "the hammer needs child 0 (the hammer) and child 1 (the spikes)";
 }

@@ -149,8 +149,8 @@ TEST_F(BallDispensers, BallsGoAlongZForDirectionsOneAndThreeAlongXOtherwiseAndTh
         int direction;
         float speed;
         Vec3 sense;
-    } cases[] = {{1, 50, {0, 0, 1}}, {3, 50, {0, 0, 1}}, {1, -50, {0, 0, -1}}, {0, 50, {1, 0, 0}},
-                 {2, 50, {1, 0, 0}}, {7, -50, {-1, 0, 0}}};
+    } cases[] = {{1, 50, {0, 0, 1}}, {3, 50, {0, 0, 1}}, {1, -50, {0, 0, -1}},
+                 {0, 50, {1, 0, 0}}, {2, 50, {1, 0, 0}}, {7, -50, {-1, 0, 0}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.direction);
         SCOPED_TRACE(c.speed);

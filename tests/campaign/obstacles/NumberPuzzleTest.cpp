@@ -50,7 +50,9 @@ protected:
         puzzle->worldEndPositionOfBridge = {0, 0, 4};
         tw.step();
     }
-    void Stop(int i) { pi->onTriggerEnter(*tiles[static_cast<size_t>(i)]->gameObject().getComponent<engine::Collider>()); }
+    void Stop(int i) {
+        pi->onTriggerEnter(*tiles[static_cast<size_t>(i)]->gameObject().getComponent<engine::Collider>());
+    }
     // The number the tile's children show (0 when not exactly one is active).
     static int Shown(const LevelFourNumberChildScript& t) {
         int shown = 0;

@@ -357,8 +357,8 @@ TEST_F(Showcase, ASpikedBallRollingAcrossTheCharactersCellEndsTheRound) {
     EXPECT_TRUE(OnCell(0, 2, 0.2f)) << "hit where it stood, no fall";
     bool ballHere = false;
     for (engine::GameObject* b : SpikedBalls(tw.world()))
-        ballHere = ballHere || (std::fabs(b->transform().position().z - 2) < 0.1f &&
-                                std::fabs(b->transform().position().x) < 0.8f);
+        ballHere = ballHere ||
+                   (std::fabs(b->transform().position().z - 2) < 0.1f && std::fabs(b->transform().position().x) < 0.8f);
     EXPECT_TRUE(ballHere) << "the plain dispenser's ball";
     EXPECT_TRUE(Until([&] { return gm().levelLoseHolder->activeInHierarchy(); }, 3));
 }

@@ -252,8 +252,7 @@ TEST_F(Traps, ATimerGroundStaysOutForItsTimeFromTheLastLandingAndShakesUntilJust
     EXPECT_NEAR(ground.transform().localPosition().y, 0, 0.1f) << "the time started again";
     EXPECT_GT(ground.transform().localPosition().magnitude(), 1e-5f) << "shaking again";
     At(4.8);
-    EXPECT_NEAR(ground.transform().localPosition().magnitude(), 0, 0.02f)
-        << "calm for the last 0.5 s";
+    EXPECT_NEAR(ground.transform().localPosition().magnitude(), 0, 0.02f) << "calm for the last 0.5 s";
     At(5.15);
     EXPECT_NEAR(ground.transform().localPosition().y, -1, 1e-4f) << "back 3 s after the last landing";
 }
