@@ -172,7 +172,7 @@ const std::vector<GameManager::ButtonBinding>& GameManager::buttonBindings() {
                    "Paint30_30PlayButton_isClicked"),
             onMenu(Menu::Paint, "paint40_40PlayButton", &GameManager::paint40_40PlayButton,
                    "Paint40_40PlayButton_isClicked"),
-            toCome("paintX_XPlayButton", &GameManager::paintX_XPlayButton),
+            onMenu(Menu::Paint, "paintX_XPlayButton", &GameManager::paintX_XPlayButton, "PaintX_XPlayButton_isClicked"),
             toCome("paintCBNButton", &GameManager::paintCBNButton),
             // Character editor's slot list.
             onMenu(Menu::CharacterEditor, "slot01CylinderButton", &GameManager::slot01CylinderButton,

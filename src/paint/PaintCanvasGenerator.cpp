@@ -100,20 +100,22 @@ void PaintCanvasGenerator::SetRaster() {
     isRasterOn = show;
 }
 
-void PaintCanvasGenerator::ApplySaved(const cubiloom::nrbf::CanvasContent& saved) {
+void PaintCanvasGenerator::ApplySaved(const cubiloom::nrbf::CanvasContent& saved, bool replace) {
     engine::World& world = *gameObject().world();
-    for (Object& c : cubes)
-        if (engine::GameObject* g = c.get()) world.destroy(*g);
-    for (Object& l : raster)
-        if (engine::GameObject* g = l.get()) world.destroy(*g);
-    cubes.clear();
-    raster.clear();
+    if (replace) {
+        for (Object& c : cubes)
+            if (engine::GameObject* g = c.get()) world.destroy(*g);
+        for (Object& l : raster)
+            if (engine::GameObject* g = l.get()) world.destroy(*g);
+        cubes.clear();
+        raster.clear();
+    }
     const engine::GameObject* cell = colorableSprite.get();
     if (!cell) engine::Log::error("paint canvas: no cell template 'colorableSprite'");
     engine::GameObject& holder = CellsHolder();
     const std::vector<float>& d = saved.savedCubeData;
     if (cell) {
-        cubes.reserve(d.size() / 5);
+        cubes.reserve(cubes.size() + d.size() / 5);
         for (size_t i = 0; i + 4 < d.size(); i += 5) {
             engine::GameObject& g = world.instantiate(*cell, {d[i], kCellHeight, d[i + 1]}, lyingFlat(), &holder);
             if (auto* sprite = g.getComponent<engine::SpriteRenderer>())
@@ -126,7 +128,7 @@ void PaintCanvasGenerator::ApplySaved(const cubiloom::nrbf::CanvasContent& saved
     width = saved.savedWidth;
     height = saved.savedHeight;
     BuildRaster();
-    isRasterOn = true;
+    if (replace) isRasterOn = true;
 }
 
 cubiloom::nrbf::CanvasContent PaintCanvasGenerator::SavedContent() const {

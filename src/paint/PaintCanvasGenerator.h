@@ -42,10 +42,11 @@ public:
     void CreatePattern(int functionWidth, int functionHeight);
     // Hides the raster when it is shown, shows it when it is hidden.
     void SetRaster();
-    // Every cell and line is replaced: one cell per five values (x, z, red, green, blue; alpha 1,
-    // painted unless exactly white), then the raster for the saved size. The lines come shown and
-    // `isRasterOn` becomes true.
-    void ApplySaved(const cubiloom::nrbf::CanvasContent& saved);
+    // One cell per five values (x, z, red, green, blue; alpha 1, painted unless exactly white),
+    // then the raster for the saved size, shown. With `replace` (a fixed canvas) the cells and
+    // lines before are removed first and `isRasterOn` becomes true; without it (the big canvas,
+    // loaded only while it has no canvas) they are added and the flag is left as it is.
+    void ApplySaved(const cubiloom::nrbf::CanvasContent& saved, bool replace = true);
     // The cells' x, z, red, green, blue in the order of `cubes`, and the size.
     cubiloom::nrbf::CanvasContent SavedContent() const;
 

@@ -44,6 +44,8 @@ public:
     static const std::array<PaintFile, kCount>& All();
     // The row of that key, or none.
     static const PaintFile* Find(std::string_view key);
+    // The place of a row of `All()`.
+    static size_t IndexOf(const PaintFile& file) { return static_cast<size_t>(&file - All().data()); }
 
     static std::string Path(const PaintFile& file);
     static bool Exists(const PaintFile& file);

@@ -8,12 +8,15 @@
 #include "controller/PaintPalette.h"
 #include "controller/screens/SceneRefs.h"
 #include "paint/FixedCanvases.h"
+#include "paint/MemorySpaces.h"
+#include "paint/PaintFiles.h"
 
 struct PaintScreenRefs {
     using Object = screen_refs::Object;
     using ImageRef = screen_refs::ImageRef;
     using TextRef = screen_refs::TextRef;
     using ButtonRef = screen_refs::ButtonRef;
+    using InputRef = screen_refs::InputRef;
 
     static constexpr int kTutorialSteps = 11;
 
@@ -26,14 +29,31 @@ struct PaintScreenRefs {
     // Its image shows the colour of the cell the character last landed on.
     ButtonRef colorOfGroundButton;
 
-    // Each fixed canvas's load, save and raster buttons (`loadPaint2_2Button`,
-    // `savePaint2_2Button`, `raster10OnOffButton` ...), in the rows' order.
+    // Each fixed canvas's load and raster buttons (`loadPaint2_2Button`, `raster10OnOffButton`
+    // ...), in the rows' order.
     struct CanvasButtons {
         ButtonRef load;
-        ButtonRef save;
         ButtonRef raster;
     };
     std::array<CanvasButtons, FixedCanvases::kCount> canvasButtons;
+    // The 21 save buttons in the order of the paint files (`savePaint2_2Button`,
+    // `savePaintX_X_01Button`, `savePaintCBN_1Button` ...): the shown one names the open surface.
+    std::array<ButtonRef, PaintFiles::kCount> saveButtons;
+
+    // The big canvas: the memory-space chooser with its ten buttons and its back button, the
+    // create button and the size dialog, each space's load button, the raster button, and what
+    // a load that found nothing says.
+    Object paintX_XMemorySpaceHolder;
+    std::array<ButtonRef, MemorySpaces::kCount> memorySpaceButtons;
+    ButtonRef backFromBigPaintMode;
+    ButtonRef createPaintX_XButton;
+    Object createPaintX_XHolder;
+    InputRef createPatternX_XWidthInputField;
+    InputRef createPatternX_XHeightInputField;
+    ButtonRef createPatternButton;
+    std::array<ButtonRef, MemorySpaces::kCount> loadSpaceButtons;
+    ButtonRef rasterXOnOffButton;
+    ImageRef paintLoadFailedImage;
 
     // The exit question, the overwrite question and what a save shows, over one backdrop.
     Object paintExitOptionsBG;

@@ -8,9 +8,11 @@
 #include "controller/SoundManagerScript.h"
 #include "controller/UiWrite.h"
 #include "paint/LevelPaintFixedGenerator.h"
+#include "paint/LevelPaintX_XGenerator.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/services/DeviceCamera.h"
+#include "platform/ui/InputField.h"
 
 using namespace ui_write;
 
@@ -57,6 +59,11 @@ const engine::MethodTable<PaintScreens>& PaintScreens::methods() {
         {"BlankColorButton_isClicked", &PaintScreens::BlankColorButton_isClicked},
         {"DeleteColorButton_isClicked", &PaintScreens::DeleteColorButton_isClicked},
         {"NextPaintTutButton_isClicked", &PaintScreens::NextPaintTutButton_isClicked},
+        {"PaintX_XPlayButton_isClicked", &PaintScreens::PaintX_XPlayButton_isClicked},
+        {"BackFromBigPaintMode_isClicked", &PaintScreens::BackFromBigPaintMode_isClicked},
+        {"CreatePaintX_XButton_isClicked", &PaintScreens::CreatePaintX_XButton_isClicked},
+        {"CreatePatternButton_isClicked", &PaintScreens::CreatePatternButton_isClicked},
+        {"RasterXOnOffButton_isClicked", &PaintScreens::RasterXOnOffButton_isClicked},
     };
     return t;
 }
@@ -68,7 +75,12 @@ const engine::GeneratedMethods<PaintScreens>& PaintScreens::generatedMethods() {
             rows.push_back({std::string(row.entryHandler), [&row](PaintScreens& s) { s.EnterFixedCanvas(row); }});
             rows.push_back({std::string(row.loadHandler), [&row](PaintScreens& s) { s.LoadCanvas(row); }});
             rows.push_back({std::string(row.rasterHandler), [&row](PaintScreens& s) { s.RasterOnOff(row); }});
-            rows.push_back({std::string(row.saveHandler), [&row](PaintScreens& s) { s.SaveCanvasButton(row); }});
+        }
+        for (const PaintFile& file : PaintFiles::All())
+            rows.push_back({SaveHandlerName(file), [&file](PaintScreens& s) { s.SaveButton(file); }});
+        for (const MemorySpace& space : MemorySpaces::Rows()) {
+            rows.push_back({space.chooserHandler, [&space](PaintScreens& s) { s.OpenMemorySpace(space); }});
+            rows.push_back({space.loadHandler, [&space](PaintScreens& s) { s.LoadMemorySpace(space); }});
         }
         for (const PaletteColour& colour : PaintPalette::Colours())
             rows.push_back({colour.handler(), [&colour](PaintScreens& s) { s.PickPaletteColour(colour); }});
@@ -99,9 +111,23 @@ std::vector<std::string> PaintScreens::BindScene(engine::World& world) {
     for (const FixedCanvas& row : FixedCanvases::Rows()) {
         CanvasButtons& b = ButtonsOf(row);
         control(b.load, row.loadButton);
-        control(b.save, row.saveButton);
         control(b.raster, row.rasterButton);
     }
+    for (size_t i = 0; i < saveButtons.size(); ++i) control(saveButtons[i], SaveButtonName(PaintFiles::All()[i]));
+    object(paintX_XMemorySpaceHolder, "paintX_XMemorySpaceHolder");
+    for (const MemorySpace& space : MemorySpaces::Rows()) {
+        const size_t i = static_cast<size_t>(space.number - 1);
+        control(memorySpaceButtons[i], space.chooserButton);
+        control(loadSpaceButtons[i], space.loadButton);
+    }
+    control(backFromBigPaintMode, "backFromBigPaintMode");
+    control(createPaintX_XButton, "createPaintX_XButton");
+    object(createPaintX_XHolder, "createPaintX_XHolder");
+    control(createPatternX_XWidthInputField, "createPatternX_XWidthInputField");
+    control(createPatternX_XHeightInputField, "createPatternX_XHeightInputField");
+    control(createPatternButton, "createPatternButton");
+    control(rasterXOnOffButton, "rasterXOnOffButton");
+    control(paintLoadFailedImage, "paintLoadFailedImage");
     object(paintExitOptionsBG, "paintExitOptionsBG");
     object(paintExitOptionsHolder, "paintExitOptionsHolder");
     control(paintExitOptionsText, "paintExitOptionsText");
@@ -136,6 +162,7 @@ void PaintScreens::PrepareVisit() {
     if (prepared_) return;
     prepared_ = true;
     if (prepareVisit) prepareVisit(*this);
+    for (const PaintButton& row : ChooserButtons()) Wire(row);
 }
 
 // ---- menu and entry ------------------------------------------------------------------------------
@@ -177,7 +204,7 @@ void PaintScreens::EnterFixedCanvas(const FixedCanvas& row) {
     show(paintHolder, true);
     const CanvasButtons& b = ButtonsOf(row);
     show(b.load, true);
-    show(b.save, true);
+    show(saveButtons[PaintFiles::IndexOf(row.file())], true);
     show(b.raster, true);
     gm->maxCamOffsetZ = row.maxCamOffsetZ;
 }
@@ -201,6 +228,8 @@ void PaintScreens::InstantiateAllColorButtons() {
     if (gm->colorPaletteColorsInstantiated) return;
     gm->colorPaletteColorsInstantiated = true;
     for (const PaintButton& row : FreeCanvasButtons()) Wire(row);
+    for (const InputRef& field : {createPatternX_XWidthInputField, createPatternX_XHeightInputField})
+        if (engine::InputField* f = field.get()) f->setContentType(engine::InputField::ContentType::IntegerNumber);
 }
 
 void PaintScreens::Wire(const PaintButton& row) {
@@ -245,9 +274,20 @@ std::vector<PaintScreens::PaintButton> PaintScreens::FreeCanvasButtons() {
     add("camMinusButton", "camMinusButton_isClicked", [](PaintScreens& s) -> ButtonRef& { return s.camMinusButton; });
     own("paintSaveAndOverrideButton", &PaintScreenRefs::paintSaveAndOverrideButton);
     own("paintYesExitAndSaveButton", &PaintScreenRefs::paintYesExitAndSaveButton);
-    for (const FixedCanvas& row : FixedCanvases::Rows())
-        add(std::string(row.saveButton), std::string(row.saveHandler),
-            [&row](PaintScreens& s) -> ButtonRef& { return s.ButtonsOf(row).save; });
+    // The canvases' save buttons (fixed canvases and memory spaces); a picture's are wired when
+    // it opens.
+    for (size_t i = 0; i < PaintFiles::All().size(); ++i)
+        if (!PaintFiles::All()[i].isPicture())
+            add(SaveButtonName(PaintFiles::All()[i]), SaveHandlerName(PaintFiles::All()[i]),
+                [i](PaintScreens& s) -> ButtonRef& { return s.saveButtons[i]; });
+    own("createPaintX_XButton", &PaintScreenRefs::createPaintX_XButton);
+    own("createPatternButton", &PaintScreenRefs::createPatternButton);
+    own("rasterXOnOffButton", &PaintScreenRefs::rasterXOnOffButton);
+    for (const MemorySpace& space : MemorySpaces::Rows())
+        add(space.loadButton, space.loadHandler,
+            [i = static_cast<size_t>(space.number - 1)](PaintScreens& s) -> ButtonRef& {
+                return s.loadSpaceButtons[i];
+            });
     own("blankColorButton", &PaintScreenRefs::blankColorButton);
     own("deleteColorButton", &PaintScreenRefs::deleteColorButton);
     for (const PaletteColour& colour : PaintPalette::Colours())
@@ -262,6 +302,26 @@ std::vector<PaintScreens::PaintButton> PaintScreens::FreeCanvasButtons() {
             [i](PaintScreens& s) -> ButtonRef& { return s.previousPaletteButtons[i]; });
     }
     return rows;
+}
+
+std::vector<PaintScreens::PaintButton> PaintScreens::ChooserButtons() {
+    std::vector<PaintButton> rows;
+    for (const MemorySpace& space : MemorySpaces::Rows())
+        rows.push_back({space.chooserButton, space.chooserHandler,
+                        [i = static_cast<size_t>(space.number - 1)](PaintScreens& s) -> ButtonRef& {
+                            return s.memorySpaceButtons[i];
+                        }});
+    rows.push_back({"backFromBigPaintMode", "BackFromBigPaintMode_isClicked",
+                    [](PaintScreens& s) -> ButtonRef& { return s.backFromBigPaintMode; }});
+    return rows;
+}
+
+std::string PaintScreens::SaveButtonName(const PaintFile& file) {
+    return "savePaint" + std::string(file.key) + "Button";
+}
+
+std::string PaintScreens::SaveHandlerName(const PaintFile& file) {
+    return "SavePaint" + std::string(file.key) + "Button_isClicked";
 }
 
 // ---- the paint screen ----------------------------------------------------------------------------
@@ -332,28 +392,45 @@ void PaintScreens::PaintNoSaveAndGoBackButton_isClicked() {
     if (GameManager* gm = GameManager::instance.get()) gm->saveAndExitIsClicked = false;
 }
 
-const FixedCanvas* PaintScreens::ShownSaveRow() const {
-    // Only the open canvas's entry shows its save button, and no code hides it again.
-    for (const FixedCanvas& row : FixedCanvases::Rows()) {
-        const engine::Button* save = canvasButtons[static_cast<size_t>(FixedCanvases::IndexOf(row))].save.get();
-        if (save && save->gameObject().activeSelf()) return &row;
+const PaintFile* PaintScreens::ShownSaveRow() const {
+    // Only the open surface shows its save button, and no code hides it again.
+    for (size_t i = 0; i < saveButtons.size(); ++i) {
+        const engine::Button* save = saveButtons[i].get();
+        if (save && save->gameObject().activeSelf()) return &PaintFiles::All()[i];
     }
     return nullptr;
 }
 
-void PaintScreens::SaveCanvasButton(const FixedCanvas& row) {
-    if (PaintFiles::Exists(row.file())) {
+void PaintScreens::SaveButton(const PaintFile& file) {
+    if (PaintFiles::Exists(file)) {
         show(paintExitOptionsBG, true);
         show(paintSaveAndOverrideHolder, true);
         return;
     }
-    SaveAndShow(row);
+    SaveAndShow(file);
 }
 
-void PaintScreens::SaveAndShow(const FixedCanvas& row) {
-    LevelPaintFixedGenerator* builder = LevelPaintFixedGenerator::InstanceOf(row.side);
-    if (!builder) engine::Log::error(std::string(row.saveHandler) + ": no " + std::string(row.builderClass));
-    const bool saved = builder && builder->SaveCanvas();
+bool PaintScreens::SaveSurface(const PaintFile& file) {
+    const std::string handler = SaveHandlerName(file);
+    for (const FixedCanvas& row : FixedCanvases::Rows()) {
+        if (&row.file() != &file) continue;
+        if (LevelPaintFixedGenerator* builder = LevelPaintFixedGenerator::InstanceOf(row.side))
+            return builder->SaveCanvas();
+        engine::Log::error(handler + ": no " + std::string(row.builderClass));
+        return false;
+    }
+    for (const MemorySpace& space : MemorySpaces::Rows()) {
+        if (&space.file() != &file) continue;
+        if (LevelPaintX_XGenerator* builder = LevelPaintX_XGenerator::instance.get()) return builder->SaveSpace(space);
+        engine::Log::error(handler + ": no LevelPaintX_XGenerator");
+        return false;
+    }
+    engine::Log::error(handler + ": no builder saves " + std::string(file.fileName));
+    return false;
+}
+
+void PaintScreens::SaveAndShow(const PaintFile& file) {
+    const bool saved = SaveSurface(file);
     show(paintExitOptionsBG, true);
     // A failed save says so, and the visit goes on: leaving would lose the painting.
     show(saved ? paintSavingImage : paintSaveFailedImage, true);
@@ -367,22 +444,23 @@ void PaintScreens::SaveAndShow(const FixedCanvas& row) {
 }
 
 void PaintScreens::PaintSaveAndOverrideButton_isClicked() {
-    const FixedCanvas* row = ShownSaveRow();
-    if (!row) return;
+    const PaintFile* file = ShownSaveRow();
+    if (!file) return;
     show(paintSaveAndOverrideHolder, false);
-    SaveAndShow(*row);
+    SaveAndShow(*file);
 }
 
 void PaintScreens::PaintYesExitAndSaveButton_isClicked() {
     show(paintExitOptionsHolder, false);
     if (GameManager* gm = GameManager::instance.get()) gm->saveAndExitIsClicked = true;
-    if (const FixedCanvas* row = ShownSaveRow()) SaveCanvasButton(*row);
+    if (const PaintFile* file = ShownSaveRow()) SaveButton(*file);
 }
 
 void PaintScreens::DisablePaintSavingImage() {
     show(paintExitOptionsBG, false);
     show(paintSavingImage, false);
     show(paintSaveFailedImage, false);
+    show(paintLoadFailedImage, false);
 }
 
 // ---- colours and the tutorial --------------------------------------------------------------------

@@ -15,22 +15,27 @@
 
 #include "controller/MenuLink.h"
 #include "paint/FixedCanvases.h"
+#include "paint/MemorySpaces.h"
 #include "paint/PaintScreenRefs.h"
 #include "platform/core/Behaviour.h"
 #include "player/PaintControllerLink.h"
 
 namespace engine {
+class InputField;
 class World;
-}
+}  // namespace engine
 
 class PaintScreens : public engine::Behaviour<PaintScreens, MenuLink>,
                      public PaintControllerLink,
                      public PaintScreenRefs {
 public:
     static const engine::MethodTable<PaintScreens>& methods();
-    // Families: each fixed canvas's entry, load, raster and save handlers
+    // Families: each fixed canvas's entry, load and raster handlers
     // (`Paint10_10PlayButton_isClicked`, `LoadPaint2_2Button_isClicked`,
-    // `Raster10OnOffButton_isClicked`, `SavePaint2_2Button_isClicked` ...), the 48 palette
+    // `Raster10OnOffButton_isClicked` ...), the 21 save handlers (`SavePaint2_2Button_isClicked`,
+    // `SavePaintX_X_01Button_isClicked`, `SavePaintCBN_1Button_isClicked` ...), each memory
+    // space's chooser and load handlers (`PaintPlayMemorySpace01Button_isClicked`,
+    // `LoadPaintX_X_01Button_isClicked` ...), the 48 palette
     // handlers (`ColorPaint1_1_isClicked` ...) and the page buttons' (`NextPaletteButton01_isClicked`,
     // `PreviousPaletteButton01_isClicked` ...).
     static const engine::GeneratedMethods<PaintScreens>& generatedMethods();
@@ -39,7 +44,9 @@ public:
 
     // The builders' templates of the fixed canvases, in the rows' order.
     std::array<Object, FixedCanvases::kCount> canvasTemplates;
-    // Set by the scene: builds the paint screens, calls `BindScene` and fills `canvasTemplates`.
+    // The big canvas's builder template (`levelPaintX_XGenerator`).
+    Object bigCanvasTemplate;
+    // Set by the scene: builds the paint screens, calls `BindScene` and fills the builders' templates.
     // It runs at the first entry of a load, so a load without paint builds none of it.
     std::function<void(PaintScreens&)> prepareVisit;
     void PrepareVisit();
@@ -55,6 +62,19 @@ public:
     // visit, the paint music, the device camera's permission and, once per load, the wiring.
     void InstantiateAllColorButtons();
 
+    // ---- the big canvas ------------------------------------------------------------------------------
+    void PaintX_XPlayButton_isClicked();
+    void BackFromBigPaintMode_isClicked();
+    void OpenMemorySpace(const MemorySpace& space);
+    void CreatePaintX_XButton_isClicked();
+    void CreatePatternButton_isClicked();
+    void RasterXOnOffButton_isClicked();
+    void LoadMemorySpace(const MemorySpace& space);
+    // A size field's text as the canvas's side: a text that is not a whole number of 32 bits
+    // (empty among them) counts as 10 and the field then reads "10"; the number is limited to 1
+    // to 100.
+    static int CanvasSide(engine::InputField* field);
+
     // ---- the paint screen ---------------------------------------------------------------------------
     void LoadCanvas(const FixedCanvas& row);
     void RasterOnOff(const FixedCanvas& row);
@@ -68,8 +88,9 @@ public:
     void PaintNoExitButton_isClicked();
     void PaintYesExitButton_isClicked();
     void PaintNoSaveAndGoBackButton_isClicked();
-    // A canvas's save button: the overwrite question when its file exists, else the save.
-    void SaveCanvasButton(const FixedCanvas& row);
+    // A surface's save button (its row of the paint files): the overwrite question when its file
+    // exists, else the save.
+    void SaveButton(const PaintFile& file);
     void PaintSaveAndOverrideButton_isClicked();
     void PaintYesExitAndSaveButton_isClicked();
     void DisablePaintSavingImage();
@@ -93,16 +114,23 @@ public:
         std::function<ButtonRef&(PaintScreens&)> button;
     };
     static std::vector<PaintButton> FreeCanvasButtons();
+    // The buttons of the choosers of the mode menu, wired when the screens are built.
+    static std::vector<PaintButton> ChooserButtons();
+    // The save button's name and its handler's of a surface's file.
+    static std::string SaveButtonName(const PaintFile& file);
+    static std::string SaveHandlerName(const PaintFile& file);
 
 private:
     bool prepared_ = false;
     void Wire(const PaintButton& row);
     // One zoom step in (the camera 4 lower, down to 17) or out (4 higher, up to the canvas's limit).
     void Zoom(bool in);
-    // The first fixed canvas whose save button is shown, or none.
-    const FixedCanvas* ShownSaveRow() const;
-    // Writes the canvas and shows the outcome; leaves 1.1 s later when saving and exiting.
-    void SaveAndShow(const FixedCanvas& row);
+    // The first surface, in the paint files' order, whose save button is shown, or none.
+    const PaintFile* ShownSaveRow() const;
+    // The save operation of the surface's builder; false when nothing was written.
+    bool SaveSurface(const PaintFile& file);
+    // Writes the surface and shows the outcome; leaves 1.1 s later when saving and exiting.
+    void SaveAndShow(const PaintFile& file);
     CanvasButtons& ButtonsOf(const FixedCanvas& row) {
         return canvasButtons[static_cast<size_t>(FixedCanvases::IndexOf(row))];
     }

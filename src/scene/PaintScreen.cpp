@@ -3,7 +3,8 @@
 // (raster, zoom), the palette at the bottom (blank and eraser above four pages of twelve colours,
 // each page with its page buttons at its sides); the button that brings the hidden screen back;
 // the tutorial's eleven panels in one frame; and the dialogs over one dim backdrop (the exit
-// question, the overwrite question, saved and not saved).
+// question, the overwrite question, saved and not saved, nothing loaded); the big canvas's
+// memory-space chooser and size dialog.
 #include <string>
 
 #include "controller/PaintPalette.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scene/PaintTemplates.h"
@@ -63,14 +65,21 @@ void buildTopBars(engine::GameObject& holder) {
     ui::image(holder, "paintSwatchFrame", {kSwatchX, kTopRow}, {126, 126}, kFrame).setRaycastTarget(false);
     ui::image(holder, "paintGroundFrame", {-118, kTopRow}, {126, 126}, kTool).setRaycastTarget(false);
     ui::button(holder, "colorOfGroundButton", {-118, kTopRow}, {110, 110}, Color::white());
+    // Every surface has its own save, load and raster buttons in the same places; only the open
+    // surface's show.
+    for (const PaintFile& file : PaintFiles::All())
+        hide(ui::button(holder, PaintScreens::SaveButtonName(file), {80, kTopRow}, {170, 110}, kSave, "Save", 46)
+                 .gameObject());
     for (const FixedCanvas& row : FixedCanvases::Rows()) {
-        hide(
-            ui::button(holder, std::string(row.saveButton), {80, kTopRow}, {170, 110}, kSave, "Save", 46).gameObject());
         hide(ui::button(holder, std::string(row.loadButton), {270, kTopRow}, {170, 110}, kLoad, "Load", 46)
                  .gameObject());
         hide(ui::button(holder, std::string(row.rasterButton), {-360, kSecondRow}, {330, 90}, kTool, "Raster", 44)
                  .gameObject());
     }
+    for (const MemorySpace& space : MemorySpaces::Rows())
+        hide(ui::button(holder, space.loadButton, {270, kTopRow}, {170, 110}, kLoad, "Load", 46).gameObject());
+    hide(ui::button(holder, "createPaintX_XButton", {80, kTopRow}, {170, 110}, kSave, "New", 46).gameObject());
+    hide(ui::button(holder, "rasterXOnOffButton", {-360, kSecondRow}, {330, 90}, kTool, "Raster", 44).gameObject());
     ui::button(holder, "paintUIOffButton", {450, kTopRow}, {140, 110}, kTool, "Hide", 44);
     ui::button(holder, "camPlusButton", {300, kSecondRow}, {130, 90}, kTool, "+", 60);
     ui::button(holder, "camMinusButton", {450, kSecondRow}, {130, 90}, kTool, "-", 60);
@@ -115,6 +124,43 @@ void buildTutorial(engine::GameObject& screens) {
     hide(frame);
 }
 
+// A whole-number field with its label above it.
+void sizeField(engine::GameObject& parent, const std::string& name, const std::string& label, Vec2 at) {
+    ui::text(parent, name + "Label", at + Vec2{0, 100}, {380, 70}, label, 46);
+    engine::Image& face = ui::image(parent, name, at, {300, 110}, Color::white());
+    engine::InputField& field = face.gameObject().addComponent<engine::InputField>();
+    engine::Text& typed = ui::text(face.gameObject(), name + "Text", {0, 0}, {270, 110}, "", 56);
+    typed.setColor({0.08f, 0.08f, 0.12f, 1});
+    typed.setWrap(false);
+    engine::Text& hint = ui::text(face.gameObject(), name + "Placeholder", {0, 0}, {270, 110}, "10", 56);
+    hint.setColor({0.6f, 0.6f, 0.65f, 1});
+    field.setTextComponent(&typed);
+    field.setPlaceholder(&hint);
+    field.setCharacterLimit(4);
+}
+
+// The big canvas's chooser of its ten memory spaces, and its size dialog.
+void buildBigCanvasDialogs(engine::GameObject& screens) {
+    engine::GameObject& chooser = ui::node(screens, "paintX_XMemorySpaceHolder", {0, -80}, {940, 1100});
+    ui::image(chooser, "paintX_XMemorySpacePanel", {0, 0}, {940, 1100}, kSheet);
+    ui::text(chooser, "paintX_XMemorySpaceTitle", {0, 460}, {880, 110}, "Choose a memory space", 58);
+    for (const MemorySpace& space : MemorySpaces::Rows()) {
+        const int place = space.number - 1;
+        const Vec2 at{place < 5 ? -215.0f : 215.0f, 300.0f - 150.0f * static_cast<float>(place % 5)};
+        ui::button(chooser, space.chooserButton, at, {380, 120}, kLoad, "Space " + std::to_string(space.number), 48);
+    }
+    ui::button(chooser, "backFromBigPaintMode", {0, -440}, {400, 110}, kTool, "Back", 48);
+    hide(chooser);
+
+    engine::GameObject& size = ui::node(screens, "createPaintX_XHolder", {0, 0}, {860, 620});
+    ui::image(size, "createPaintX_XPanel", {0, 0}, {860, 620}, kSheet);
+    ui::text(size, "createPaintX_XTitle", {0, 230}, {800, 100}, "Canvas size (1 to 100)", 52);
+    sizeField(size, "createPatternX_XWidthInputField", "Width", {-190, 0});
+    sizeField(size, "createPatternX_XHeightInputField", "Height", {190, 0});
+    ui::button(size, "createPatternButton", {0, -210}, {500, 120}, kSave, "Create", 52);
+    hide(size);
+}
+
 void buildDialogs(engine::GameObject& screens) {
     hide(ui::image(screens, "paintExitOptionsBG", {0, 0}, {1080, 1920}, ui::kDim).gameObject());
 
@@ -141,6 +187,9 @@ void buildDialogs(engine::GameObject& screens) {
     ui::text(failed.gameObject(), "paintSaveFailedText", {0, 0}, {740, 260},
              "Not saved:\nthe file could not be written.", 50);
     hide(failed.gameObject());
+    engine::Image& nothing = ui::image(screens, "paintLoadFailedImage", {0, 0}, {760, 280}, kFailed);
+    ui::text(nothing.gameObject(), "paintLoadFailedText", {0, 0}, {740, 260}, "Nothing could be loaded.", 54);
+    hide(nothing.gameObject());
 }
 
 // The one swatch of the current paint colour: it moves from the Pattern panel into its frame on
@@ -166,6 +215,7 @@ void buildPaintScreens(engine::GameObject& screens) {
     hide(holder);
     hide(ui::button(screens, "paintUIOnButton", {450, kTopRow}, {140, 110}, kTool, "Show", 44).gameObject());
     buildTutorial(screens);
+    buildBigCanvasDialogs(screens);
     buildDialogs(screens);
     if (engine::World* world = screens.world()) takeSwatch(holder, *world);
 }
@@ -176,8 +226,10 @@ void bindPaintScreens(PaintScreens& screens, engine::AssetRegistry& assets, engi
         if (engine::GameObject* p = place.get()) buildPaintScreens(*p);
         for (const std::string& missing : s.BindScene(*s.gameObject().world()))
             engine::Log::error("paint screens: no object for '" + missing + "'");
-        const auto templates = registerPaintTemplates(*registry);
-        for (size_t i = 0; i < templates.size(); ++i) s.canvasTemplates[i] = PaintScreens::Object(templates[i]);
+        const PaintTemplates templates = registerPaintTemplates(*registry);
+        for (size_t i = 0; i < templates.fixed.size(); ++i)
+            s.canvasTemplates[i] = PaintScreens::Object(templates.fixed[i]);
+        s.bigCanvasTemplate = PaintScreens::Object(templates.bigCanvas);
     };
 }
 

@@ -6,6 +6,7 @@
 
 #include "paint/Colorable2DSpriteScript.h"
 #include "paint/LevelPaintFixedGenerator.h"
+#include "paint/LevelPaintX_XGenerator.h"
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -73,12 +74,13 @@ engine::GameObject& lineTemplate(engine::AssetRegistry& assets, const char* name
     return t;
 }
 
-engine::GameObject& builderTemplate(engine::AssetRegistry& assets, const FixedCanvas& row) {
-    const std::string name(row.builderTemplate);
+// A canvas builder's template: its builder's templates, the start surface and the table under a
+// canvas of `side` cells.
+template <class Builder>
+engine::GameObject& builderTemplate(engine::AssetRegistry& assets, const std::string& name, int side) {
     if (engine::GameObject* t = assets.find(name)) return *t;
     engine::GameObject& t = assets.create(name);
-    auto& builder = t.addComponent<LevelPaintFixedGenerator>();
-    builder.side = row.side;
+    auto& builder = t.addComponent<Builder>();
     builder.colorableSprite = PaintCanvasGenerator::Object(&cellTemplate(assets));
     builder.levelRasterHorizontal = PaintCanvasGenerator::Object(&lineTemplate(assets, "levelRasterHorizontal"));
     builder.levelRasterVertical = PaintCanvasGenerator::Object(&lineTemplate(assets, "levelRasterVertical"));
@@ -95,7 +97,8 @@ engine::GameObject& builderTemplate(engine::AssetRegistry& assets, const FixedCa
     standOn.setCenter({0, -0.5f, 0});
 
     engine::GameObject& table = t.createChild("PaintTable");
-    table.transform().setLocalPosition({row.side * 0.5f - 0.5f, -kTableDepth, row.side * 0.5f + 0.5f});
+    table.transform().setLocalPosition(
+        {static_cast<float>(side) * 0.5f - 0.5f, -kTableDepth, static_cast<float>(side) * 0.5f + 0.5f});
     table.transform().setLocalScale({kTableSize, 1, kTableSize});
     flat(table, kTableColour, "PaintTable");
     return t;
@@ -103,10 +106,15 @@ engine::GameObject& builderTemplate(engine::AssetRegistry& assets, const FixedCa
 
 }  // namespace
 
-std::array<engine::GameObject*, FixedCanvases::kCount> registerPaintTemplates(engine::AssetRegistry& assets) {
-    std::array<engine::GameObject*, FixedCanvases::kCount> out{};
-    for (const FixedCanvas& row : FixedCanvases::Rows())
-        out[static_cast<size_t>(FixedCanvases::IndexOf(row))] = &builderTemplate(assets, row);
+PaintTemplates registerPaintTemplates(engine::AssetRegistry& assets) {
+    PaintTemplates out;
+    for (const FixedCanvas& row : FixedCanvases::Rows()) {
+        engine::GameObject& t =
+            builderTemplate<LevelPaintFixedGenerator>(assets, std::string(row.builderTemplate), row.side);
+        t.getComponent<LevelPaintFixedGenerator>()->side = row.side;
+        out.fixed[static_cast<size_t>(FixedCanvases::IndexOf(row))] = &t;
+    }
+    out.bigCanvas = &builderTemplate<LevelPaintX_XGenerator>(assets, "levelPaintX_XGenerator", 100);
     return out;
 }
 

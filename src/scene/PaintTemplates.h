@@ -9,7 +9,8 @@
 //   stands where the canvas rule puts it;
 // - the four fixed canvases' builders "levelPaint2_2Generator" ... "levelPaint40_40Generator",
 //   each with the start surface under the character's start point (a tile level with the cells
-//   at x = 0, z = 0) and a pale table far below the canvas, around it.
+//   at x = 0, z = 0) and a pale table far below the canvas, around it;
+// - the big canvas's builder "levelPaintX_XGenerator", alike, with a table for the largest canvas.
 #include <array>
 
 #include "paint/FixedCanvases.h"
@@ -26,8 +27,12 @@ namespace scene {
 // The drawn part of a cell's square: all of it, so a painting without its raster is seamless.
 inline constexpr float kPaintCellFace = 1.0f;
 
-// The builders' templates in the rows' order.
-std::array<engine::GameObject*, FixedCanvases::kCount> registerPaintTemplates(engine::AssetRegistry& assets);
+struct PaintTemplates {
+    // The fixed canvases' builders in the rows' order.
+    std::array<engine::GameObject*, FixedCanvases::kCount> fixed{};
+    engine::GameObject* bigCanvas = nullptr;
+};
+PaintTemplates registerPaintTemplates(engine::AssetRegistry& assets);
 
 // The paint screens, into `holder`: a full-screen node that the game scene keeps for them in the
 // canvas's drawing order (PaintScreen.cpp).

@@ -9,12 +9,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "paint/PaintFiles.h"
 #include "platform/core/Math.h"
 #include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/NrbfTestSupport.h"
 #include "platform/nrbf/NrbfWriter.h"
 #include "platform/nrbf/SaveRecords.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/DataFolder.h"
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
 
@@ -114,6 +116,61 @@ TEST(PaintFileFormat, TheIndependentReaderReadsEveryGoldenFileAndRefusesACutOne)
     std::string failure;
     independentRead(dir + "/cut.qov", failure);
     EXPECT_NE(failure.find("cut short"), std::string::npos) << failure;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(PaintFileFormat, EverySurfacesFileIsReadByTheIndependentReaderAndRewrittenBitForBit) {
+    const std::string dir = testing_support::uniqueTempDir("cubiloom-paint-surfaces");
+    std::filesystem::create_directories(dir);
+    const std::string before = engine::DataFolder::path();
+    engine::DataFolder::setPath(dir);
+    for (const PaintFile& file : PaintFiles::All()) {
+        SCOPED_TRACE(std::string(file.key));
+        // Values whose bits a careless reader or writer would change: a fraction, a negative zero,
+        // the smallest subnormal.
+        std::vector<float> values;
+        if (file.isPicture()) {
+            nrbf::PictureContent picture{nrbf::SingleMatrix(file.pictureRows, 3)};
+            for (int r = 0; r < file.pictureRows; ++r)
+                for (int c = 0; c < 3; ++c) picture.cubesColor.set(r, c, static_cast<float>((r * 3 + c) % 7) / 7.0f);
+            picture.cubesColor.set(file.pictureRows - 1, 2, -0.0f);
+            picture.cubesColor.set(0, 0, 1.4e-45f);
+            ASSERT_TRUE(PaintFiles::SavePicture(file, picture));
+            for (int r = 0; r < file.pictureRows; ++r)
+                for (int c = 0; c < 3; ++c) values.push_back(picture.cubesColor.at(r, c));
+        } else {
+            nrbf::CanvasContent canvas;
+            canvas.savedCubeData = {0, 1, 0.1f, -0.0f, 1.4e-45f, 1, 1, 1, 1, 1};
+            canvas.savedWidth = 2;
+            canvas.savedHeight = 1;
+            ASSERT_TRUE(PaintFiles::SaveCanvas(file, canvas));
+            values = canvas.savedCubeData;
+        }
+        const std::string path = PaintFiles::Path(file);
+        std::string failure;
+        const nlohmann::json other = independentRead(path, failure);
+        ASSERT_TRUE(failure.empty()) << failure;
+        EXPECT_EQ(other["class"], std::string(file.recordClass));
+        const nlohmann::json& members = other["members"];
+        std::vector<std::string> read;
+        if (file.isPicture()) {
+            ASSERT_EQ(members["cubesColor"].size(), static_cast<size_t>(file.pictureRows));
+            for (const auto& row : members["cubesColor"])
+                for (const auto& v : row) read.push_back(v);
+        } else {
+            for (const auto& v : members["savedCubeData"]) read.push_back(v);
+            EXPECT_EQ(members["savedWidth"], bitsOf(2));
+        }
+        ASSERT_EQ(read.size(), values.size());
+        for (size_t i = 0; i < values.size(); ++i) ASSERT_EQ(read[i], bitsOf(values[i])) << i;
+
+        const auto bytes = engine::AtomicFile::read(path);
+        ASSERT_TRUE(bytes.has_value());
+        auto record = nrbf::NrbfReader().read(*bytes, std::string(file.recordClass));
+        ASSERT_TRUE(record.has_value());
+        EXPECT_EQ(nrbf::NrbfWriter().write(*record), *bytes);
+    }
+    engine::DataFolder::setPath(before);
     std::filesystem::remove_all(dir);
 }
 
