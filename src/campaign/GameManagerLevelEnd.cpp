@@ -47,7 +47,7 @@ bool GameManager::IsChallengeTierRunning() const {
 
 void GameManager::CheckIfLevelDone() {
     if (!isGameStarted || cubeNumberTillWin != 0) {
-        // The bosses' progress hooks join here with the bosses.
+        RunBossProgressHooks();
         return;
     }
     // A level-type challenge stage is decided by its series.

@@ -99,6 +99,9 @@ void GameManager::LevelButton_isClickedStuff() {
 }
 
 void GameManager::StartLevelButton_isClicked() {
+    // Bosses start the round again at every drill cycle; once the round is won or lost that
+    // would move the character under the win or lose screen.
+    if (HasRunEnded()) return;
     isLevelRoundStarted = true;
     show(startLevelButton, false);
     for (const GameColourRow& row : kGameColourTable) show(ColourButton(row.colour), true);

@@ -4,6 +4,7 @@
 // nothing else about it.
 #include "campaign/LevelComponentRegistry.h"
 #include "campaign/LevelPrefabScript.h"
+#include "campaign/bosses/BossComponentTypes.h"
 #include "campaign/obstacles/LevelActivatorSpikesScript.h"
 #include "campaign/obstacles/LevelBadObjectMovingScript.h"
 #include "campaign/obstacles/LevelBreakableGroundScript.h"
@@ -369,7 +370,12 @@ const ComponentTable& ComponentTypes() {
             },
             &LevelFourNumberScript::Problem),
     };
-    return rows;
+    static const ComponentTable all = [] {
+        ComponentTable t = rows;
+        for (ComponentType& boss : BossComponentTypes()) t.push_back(std::move(boss));
+        return t;
+    }();
+    return all;
 }
 
 }  // namespace levels

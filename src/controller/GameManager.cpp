@@ -167,6 +167,7 @@ const std::vector<GameManager::SceneField>& GameManager::sceneFields() {
         rows.insert(rows.end(), more.begin(), more.end());
         // The campaign's level screen, tutorial, win and lose screens and level list.
         const std::vector<SceneField> levels = {
+            {"GameCanvas", &GameManager::canvasUI},
             {"levelGameHolder", &GameManager::levelGameHolder},
             {"currentLevelText", &GameManager::currentLevelText},
             {"bossLevelImageTop", &GameManager::bossLevelImageTop},

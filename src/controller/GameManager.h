@@ -61,6 +61,11 @@ struct LevelTier;
 struct SwappedTier;
 }  // namespace challenge_series
 
+namespace boss_hooks {
+struct Row;
+using Table = std::vector<Row>;
+}  // namespace boss_hooks
+
 class GameManager : public engine::Behaviour<GameManager>,
                     public PlayHudRefs,
                     public ColourButtonRefs,
@@ -306,6 +311,23 @@ public:
     void LevelTutorialStuffOff();
     // The boss of level 5, 10, ... 50; empty for any other level.
     static std::string_view BossTitleOf(int level);
+
+    // ---- boss support (campaign/GameManagerBoss.cpp) -----------------------------------------
+    // Calls only the bosses make; each acts on the current objects at once and reports nothing.
+    void SwitchCanvasOff();
+    void SwitchCanvasOn();
+    void SwitchUIOffForBossVideo();
+    void SwitchUIOnAfterBossVideo();
+    void SwitchTimeLeftInLevelSliderOff();
+    void PlayerLevelJumpForwardPlusEnable();
+    void PlayerLevelJumpLeftPlusEnable();
+    void PlayerLevelMoveToPosition(engine::Vec3 position, float jumpTime);
+    void PlayerInteractionShakePlayer(float d);
+    // The boss progress hooks of a fill that did not win: the rows of the stored level whose
+    // count is the one left, in a campaign level only (campaign/BossProgressHooks).
+    void RunBossProgressHooks();
+    // The rows consulted: the shipped table while empty, else the one a test hands in.
+    const boss_hooks::Table* bossProgressHooks = nullptr;
 
     // ---- level won and lost (campaign/GameManagerLevelEnd.cpp) -------------------------------
     // The level decider after every filled cube of a level or level-type challenge stage.

@@ -21,6 +21,8 @@ public:
     // Paint mode: the eraser, and palette colour `code` (1 to 48) as the current paint colour.
     virtual void DeleteColorButton_isClicked() {}
     virtual void PaintPaletteColour(int code) {}
+    // A boss's shake of the character for `d` seconds.
+    virtual void ShakePlayer(float d) {}
 
     // The pick of one colour; by default the colour's own handler above.
     virtual void PickColour(GameColour c) {

@@ -112,7 +112,7 @@ public:
     // `pos` and the camera rig jumps to it. Velocity and tweens are left alone.
     engine::Routine Teleportation(engine::Vec3 pos, float delayTime);
     // A fading position shake of `d` seconds.
-    void ShakePlayer(float d);
+    void ShakePlayer(float d) override;
     // Snap onto a cell: the running tweens stop where they stand, then a 0.01 s move to the
     // cell's x and z at the character's own height.
     void SnapOntoCell(const engine::GameObject& cell);

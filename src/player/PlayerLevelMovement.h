@@ -38,9 +38,9 @@ public:
     // True while a hop or a booster jump runs; the fall rule counts no fall then.
     bool IsPlayerJumping() const { return isJumpBoosting || isJumping; }
 
-    void JumpLeft() { Hop(HopDirection::Left); }
+    void JumpLeft() override { Hop(HopDirection::Left); }
     void JumpRight() { Hop(HopDirection::Right); }
-    void JumpForwards() { Hop(HopDirection::Forwards); }
+    void JumpForwards() override { Hop(HopDirection::Forwards); }
     void JumpBackwards() { Hop(HopDirection::Backwards); }
     void JumpLocalLeft() { Slide(HopDirection::Left); }
     void JumpLocalRight() { Slide(HopDirection::Right); }
@@ -51,7 +51,7 @@ public:
     // `numberOfFields` cells from the booster's own x and z, over `jumpSpeed` seconds.
     void JumpBooster(int direction, float numberOfFields, float jumpSpeed, float boosterPosX, float boosterPosZ);
     // Moves to `position`'s x and z at the character's own height over `localjumpTime` seconds.
-    void MoveToPosition(engine::Vec3 position, float localjumpTime);
+    void MoveToPosition(engine::Vec3 position, float localjumpTime) override;
     // Pulls the character onto a lift's x and z at once (called before it becomes the lift's
     // child), ending any hop where it stands.
     void MoveToFullPositionAfterGettingChilded(engine::Vec3 parentPos);

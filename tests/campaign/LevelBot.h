@@ -74,6 +74,17 @@ public:
         return Fail("no win screen after the last step");
     }
 
+    // Waits until the round has started (a boss level starts it after its intro), at most
+    // `seconds`.
+    bool WaitForRound(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            GameManager* gm = GameManager::instance.get();
+            if (gm && gm->isLevelRoundStarted) return true;
+            tw_.step();
+        }
+        return Fail("the round did not start");
+    }
+
     // The controls are swapped (the Swapped challenge): each hop asks for the opposite way.
     bool swapped = false;
 

@@ -35,7 +35,11 @@ TEST_P(LevelWonByItsSolution, FromThePlayButton) {
     openLevel(n);
     ASSERT_TRUE(gm().levelGame);
     LevelBot bot(tw);
-    ASSERT_TRUE(bot.Tap("startLevelButton")) << bot.error;
+    // A boss level has no start button: its boss starts the round after the intro.
+    if (GameManager::BossTitleOf(n).empty())
+        ASSERT_TRUE(bot.Tap("startLevelButton")) << bot.error;
+    else
+        ASSERT_TRUE(bot.WaitForRound(15)) << bot.error;
     ASSERT_TRUE(bot.Play(doc->solution)) << bot.error;
     ASSERT_TRUE(bot.WaitForWin()) << bot.error;
     EXPECT_GT(bot.swipes, 0);

@@ -12,6 +12,8 @@ struct LevelScreenRefs {
     using ButtonRef = screen_refs::ButtonRef;
     using InputRef = screen_refs::InputRef;
 
+    // The whole user-interface canvas (the scene object "GameCanvas").
+    Object canvasUI;
     Object levelGameHolder;
     TextRef currentLevelText;
     // Each carries its text on child 1.

@@ -1,0 +1,84 @@
+#pragma once
+// Watches a boss level frame by frame on the game clock and notes when each watched event is
+// first seen, counted from the frame in which the boss component first stands in the scene.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../CampaignScene.h"
+#include "platform/core/Time.h"
+#include "player/CameraFollowScript.h"
+#include "player/PlayerInteraction.h"
+
+namespace campaign_test {
+
+class BossTimeline {
+public:
+    struct Event {
+        std::string name;
+        std::function<bool()> seen;
+    };
+
+    // The game time at which the boss started; the frame after the level's button.
+    double origin = 0;
+    std::map<std::string, double> at;
+
+    void Watch(std::string name, std::function<bool()> seen) { events_.push_back({std::move(name), std::move(seen)}); }
+    // Runs after every frame, before the events are looked at (for counts the events read).
+    void Track(std::function<void()> fn) { trackers_.push_back(std::move(fn)); }
+
+    // Steps the game until `seconds` after the origin, checking the events after every frame.
+    void RunUntil(testing_support::TestWorld& tw, double seconds) {
+        while (engine::Time::time() - origin < seconds) {
+            tw.step();
+            for (const auto& fn : trackers_) fn();
+            for (const Event& e : events_)
+                if (!at.count(e.name) && e.seen()) at[e.name] = engine::Time::time() - origin;
+        }
+    }
+
+    // Each expected event was seen within two frames of its time.
+    void Expect(const std::vector<std::pair<std::string, double>>& expected) const {
+        for (const auto& [name, t] : expected) {
+            auto it = at.find(name);
+            if (it == at.end()) {
+                ADD_FAILURE() << name << " was never seen (expected at " << t << " s)";
+                continue;
+            }
+            EXPECT_NEAR(it->second, t, 2.5 / 60.0) << name;
+        }
+    }
+
+private:
+    std::vector<Event> events_;
+    std::vector<std::function<void()>> trackers_;
+};
+
+// The game scene with boss level `n` chosen from the level list: the boss starts in the first
+// frame after the choice, which is the timeline's origin.
+class BossLevelScene : public CampaignScene {
+protected:
+    BossTimeline timeline;
+
+    template <class Boss>
+    Boss& OpenBossLevel(int n) {
+        load([n](engine::Settings& s) { s.setInt("LevelUnlocked", n); });
+        play("tap playButton\ntap levelButton\n");
+        gm().LevelButtonOfLevel_isClicked(n);
+        tw.step();
+        timeline.origin = engine::Time::time();
+        Boss* boss = tw.world().findComponent<Boss>();
+        if (!boss) ADD_FAILURE() << "level " << n << " has no boss";
+        return *boss;
+    }
+    // No contact ends the round from now on (the character counts as dead already), so that
+    // the boss's clock can be watched for as long as a test likes.
+    void SpareTheCharacter() { PlayerInteraction::instance->playerDied = true; }
+    CameraFollowScript& camera() { return *CameraFollowScript::instance.get(); }
+};
+
+}  // namespace campaign_test
