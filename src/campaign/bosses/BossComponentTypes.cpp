@@ -1,11 +1,47 @@
 #include "campaign/bosses/BossComponentTypes.h"
 
+#include <array>
+#include <string>
+
 #include "campaign/bosses/BossClipPlayer.h"
 #include "campaign/bosses/LevelBoss01Script.h"
+#include "campaign/bosses/LevelBoss03HeadLookAtPlayerScript.h"
+#include "campaign/bosses/LevelBoss03MoveTowardsPlayerScript.h"
+#include "campaign/bosses/LevelBoss03Script.h"
 #include "platform/physics/NavAgent.h"
 #include "player/RotateYScript.h"
 
 namespace levels {
+
+namespace {
+
+// The fields `name01`, `name02` ... of a family of templates held as one array.
+template <class T, size_t N>
+std::vector<LevelField> TemplateFamily(const std::string& name,
+                                       std::array<engine::Ref<engine::GameObject>, N> T::*member,
+                                       bool holdsFillableCubes) {
+    std::vector<LevelField> out;
+    for (size_t i = 0; i < N; ++i) {
+        LevelField f;
+        f.name = name + (i + 1 < 10 ? "0" : "") + std::to_string(i + 1);
+        f.kind = FieldKind::Template;
+        f.holdsFillableCubes = holdsFillableCubes;
+        f.set = [member, i](engine::Component& c, const FieldValue& v) {
+            (static_cast<T&>(c).*member)[i] =
+                engine::Ref<engine::GameObject>(v.objects.empty() ? nullptr : v.objects.front());
+            return std::string();
+        };
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
+std::vector<LevelField> Join(std::vector<LevelField> a, std::vector<LevelField> b) {
+    for (LevelField& f : b) a.push_back(std::move(f));
+    return a;
+}
+
+}  // namespace
 
 ComponentTable BossComponentTypes() {
     return {
@@ -39,6 +75,16 @@ ComponentTable BossComponentTypes() {
                 TemplateField("rustlingGround", &LevelBoss01Script::rustlingGround),
                 TemplateField("cubeGroundWalls", &LevelBoss01Script::cubeGroundWalls, true),
             }),
+        ComponentType::of<LevelBoss03Script>(
+            "LevelBoss03Script", Join(Join({TemplateField("boss03", &LevelBoss03Script::boss03)},
+                                           TemplateFamily("coloredCubes", &LevelBoss03Script::coloredCubes, true)),
+                                      {
+                                          TemplateField("rustlingGround", &LevelBoss03Script::rustlingGround),
+                                          TemplateField("liftForBoss", &LevelBoss03Script::liftForBoss),
+                                      })),
+        ComponentType::of<LevelBoss03MoveTowardsPlayerScript>(
+            "LevelBoss03MoveTowardsPlayerScript", {Field("agent", &LevelBoss03MoveTowardsPlayerScript::agent)}),
+        ComponentType::of<LevelBoss03HeadLookAtPlayerScript>("LevelBoss03HeadLookAtPlayerScript", {}),
     };
 }
 
