@@ -1,6 +1,6 @@
 #pragma once
-// Measurements on rendered sound for tests: average spectra and the shape two pieces of music are
-// compared by, the largest step between neighbouring samples, the DC offset, the share of power
+// Measurements on rendered sound for tests: average spectra and the band levels two pieces of
+// music are compared by, the largest step between neighbouring samples, the DC offset, the share of power
 // below a frequency.
 #include <algorithm>
 #include <cmath>
@@ -67,24 +67,6 @@ inline std::vector<double> averageSpectrum(const std::vector<float>& mono, size_
     return power;
 }
 
-// The level in dB of each semitone band from MIDI key `fromKey` to `toKey`, from an average spectrum.
-inline std::vector<double> semitoneBands(const std::vector<double>& spectrum, int fromKey, int toKey) {
-    const double binHz = engine::AudioClip::kSampleRate / (2.0 * static_cast<double>(spectrum.size()));
-    auto hz = [](double key) { return 440.0 * std::pow(2.0, (key - 69) / 12); };
-    std::vector<double> out;
-    for (int key = fromKey; key <= toKey; ++key) {
-        double sum = 0;
-        int n = 0;
-        for (size_t k = static_cast<size_t>(std::ceil(hz(key - 0.5) / binHz));
-             k < spectrum.size() && static_cast<double>(k) * binHz < hz(key + 0.5); ++k, ++n)
-            sum += spectrum[k];
-        if (n == 0)
-            sum = spectrum[std::min(spectrum.size() - 1, static_cast<size_t>(std::lround(hz(key) / binHz)))], n = 1;
-        out.push_back(10 * std::log10(sum / n + 1e-15));
-    }
-    return out;
-}
-
 inline double correlation(const std::vector<double>& x, const std::vector<double>& y) {
     const size_t n = std::min(x.size(), y.size());
     double mx = 0, my = 0;
@@ -99,17 +81,22 @@ inline double correlation(const std::vector<double>& x, const std::vector<double
     return sxx > 0 && syy > 0 ? sxy / std::sqrt(sxx * syy) : 0;
 }
 
-// What two pieces of music are compared by: the long-term spectrum in semitone bands from C2 to
-// C8, in dB, less its own one-octave moving average. All music falls off towards the treble in
-// much the same way; taking that slope away leaves which pitches and registers carry a piece
-// (its keys, chords, melody range and the colour of its instruments).
-inline std::vector<double> spectralShape(const std::vector<float>& mono) {
-    const std::vector<double> bands = semitoneBands(averageSpectrum(mono, 8192, 80), 36 - 6, 108 + 6);
+// What two pieces of music are compared by: the long-term level in dB of each ISO third-octave
+// band, centres 80 Hz to 16 kHz (1000 * 2^(n/3) Hz, n = -11 to 12), from the mean power spectrum
+// of 4096-sample frames over the whole piece. Two pieces are alike by the Pearson correlation of
+// these levels.
+inline std::vector<double> thirdOctaveLevels(const std::vector<float>& mono) {
+    const std::vector<double> spectrum = averageSpectrum(mono, 4096, 400);
+    const double binHz = engine::AudioClip::kSampleRate / (2.0 * static_cast<double>(spectrum.size()));
     std::vector<double> out;
-    for (size_t i = 6; i + 6 < bands.size(); ++i) {
+    for (int n = -11; n <= 12; ++n) {
+        const double centre = 1000 * std::pow(2.0, n / 3.0);
+        const double from = centre * std::pow(2.0, -1 / 6.0), to = centre * std::pow(2.0, 1 / 6.0);
         double sum = 0;
-        for (size_t k = i - 6; k <= i + 6; ++k) sum += bands[k];
-        out.push_back(bands[i] - sum / 13);
+        for (size_t k = static_cast<size_t>(std::ceil(from / binHz));
+             k < spectrum.size() && static_cast<double>(k) * binHz < to; ++k)
+            sum += spectrum[k];
+        out.push_back(10 * std::log10(sum + 1e-15));
     }
     return out;
 }

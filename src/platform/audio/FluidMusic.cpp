@@ -63,6 +63,8 @@ public:
             fluid_synth_cc(synth_, c.channel, 10, c.pan);
             fluid_synth_cc(synth_, c.channel, 91, c.reverb);
             fluid_synth_cc(synth_, c.channel, 93, c.chorus);
+            // An offset, in cents, to the cutoff of each note's filter on this channel.
+            if (c.tone != 0) fluid_synth_set_gen(synth_, c.channel, GEN_FILTERFC, 100.0f * static_cast<float>(c.tone));
         }
     }
     ~FluidPlayer() override {
@@ -145,7 +147,7 @@ FluidMusic::FluidMusic(const Score& score, std::string soundfont) {
     frames_ = d->frames = static_cast<size_t>(std::llround(score.beats * rate));
     d->gain = static_cast<float>(std::pow(10.0, score.levelDb / 20));
     for (const Score::Voice& v : score.voices)
-        d->channels.push_back(Channel{v.channel, v.program, v.volume, v.pan, v.reverb, v.chorus, v.drums});
+        d->channels.push_back(Channel{v.channel, v.program, v.volume, v.pan, v.reverb, v.chorus, v.drums, v.tone});
     for (const Score::Note& n : score.notes) {
         const Score::Voice& v = score.voices[static_cast<size_t>(n.voice)];
         const size_t on = std::min(frames_, static_cast<size_t>(std::llround(n.beat * rate)));

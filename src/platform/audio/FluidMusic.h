@@ -34,6 +34,7 @@ public:
     struct Channel {
         int channel, program, volume, pan, reverb, chorus;
         bool drums;
+        int tone;  // semitones added to the filter cutoff
     };
 
     // What a player needs, shared with it, so a player may outlive its clip.

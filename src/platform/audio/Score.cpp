@@ -212,6 +212,7 @@ bool voiceSetting(Score::Voice& v, std::string_view key, std::string_view value,
         {"program", &Score::Voice::program, 1, 128}, {"volume", &Score::Voice::volume, 0, 127},
         {"pan", &Score::Voice::pan, 0, 127},         {"reverb", &Score::Voice::reverb, 0, 127},
         {"chorus", &Score::Voice::chorus, 0, 127},   {"velocity", &Score::Voice::velocity, 1, 127},
+        {"tone", &Score::Voice::tone, -60, 0},
     };
     for (const Range& r : kInts) {
         if (key != r.key) continue;

@@ -22,6 +22,7 @@ struct Score {
         int chorus = 0;      // send, 0 to 127
         int velocity = 90;   // of an unmarked note, 1 to 127
         double gate = 0.9;   // share of its length a note is held (drums ignore it)
+        int tone = 0;        // semitones the instrument's low-pass cutoff is moved by: below 0 is darker
     };
     struct Note {
         double beat = 0;   // start, in beats from the start of the piece

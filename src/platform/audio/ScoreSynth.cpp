@@ -129,6 +129,7 @@ AudioClip ScoreSynth::render(const Score& score, double loudnessDb) {
         t.hz = Synth::keyToHz(n.key);
         t.seconds = static_cast<float>(n.beats * v.gate * spb);
         t.gain = gain;
+        if (t.lowpassHz > 0) t.lowpassHz *= std::pow(2.0f, static_cast<float>(v.tone) / 12);
         s.tone(t, at);
     }
     // Exactly one pass long, so the loop keeps the beat; a sound still ringing at the end is cut

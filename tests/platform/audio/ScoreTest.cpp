@@ -14,7 +14,7 @@ tempo 120   # beats a minute
 bar 3
 level -2.5
 voice lead program 74 volume 100 pan 20 reverb 10 chorus 5 velocity 80 gate 0.5
-voice bass program 33
+voice bass program 33 tone -12
 voice kit drums volume 90 velocity 100
 
 section A 2
@@ -50,6 +50,8 @@ TEST(Score, ReadsVoicesNotesAndTheOrderOfSections) {
     EXPECT_EQ(lead.channel, 0);
     EXPECT_EQ(s->voices[1].channel, 1);
     EXPECT_EQ(s->voices[1].program, 33);
+    EXPECT_EQ(s->voices[1].tone, -12);
+    EXPECT_EQ(lead.tone, 0);
     EXPECT_EQ(s->voices[1].velocity, 90) << "defaults";
     EXPECT_TRUE(s->voices[2].drums);
     EXPECT_EQ(s->voices[2].channel, 9) << "the General MIDI percussion channel";
@@ -151,6 +153,7 @@ TEST(Score, RefusesWhatItDoesNotUnderstandAndNamesTheLine) {
         {"tempo 10\n", "tempo is 30 to 300"},
         {"tempo 100\nvoice v program 0\n", "program is 1 to 128"},
         {"tempo 100\nvoice v gate 2\n", "gate is 0.05 to 1"},
+        {"tempo 100\nvoice v tone 3\n", "tone is -60 to 0"},
         {"tempo 100\nvoice v loud 3\n", "unknown voice setting 'loud'"},
         {"tempo 100\nvoice v\nvoice v\n", "named twice"},
         {"tempo 100\nvoice a drums\nvoice b drums\n", "only one drum voice"},
