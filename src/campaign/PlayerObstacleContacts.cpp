@@ -165,5 +165,7 @@ void PlayerObstacleContacts::BridgeLeft(PlayerInteraction&, engine::GameObject& 
 void PlayerObstacleContacts::OutOffGroundHit(PlayerInteraction&, engine::GameObject& other) {
     if (auto* spikes = other.getComponent<LevelActivatorSpikesScript>()) return spikes->MoveChildren();
     if (auto* ground = other.getComponent<LevelTimerGroundScript>()) return ground->MoveToEndPosition();
+    // A risen ground is landed on too; its trigger did its part.
+    if (other.getComponent<LevelOutOffGroundScript>()) return;
     Lacking("OutOffGround", "spikes or a timer ground");
 }
