@@ -5,9 +5,11 @@
 
 #include "campaign/bosses/BossClipPlayer.h"
 #include "campaign/bosses/LevelBoss01Script.h"
+#include "campaign/bosses/LevelBoss02Script.h"
 #include "campaign/bosses/LevelBoss03HeadLookAtPlayerScript.h"
 #include "campaign/bosses/LevelBoss03MoveTowardsPlayerScript.h"
 #include "campaign/bosses/LevelBoss03Script.h"
+#include "campaign/bosses/LevelRotateZBoss2ExtraScript.h"
 #include "platform/physics/NavAgent.h"
 #include "player/RotateYScript.h"
 
@@ -74,6 +76,25 @@ ComponentTable BossComponentTypes() {
                 TemplateField("wallDown", &LevelBoss01Script::wallDown),
                 TemplateField("rustlingGround", &LevelBoss01Script::rustlingGround),
                 TemplateField("cubeGroundWalls", &LevelBoss01Script::cubeGroundWalls, true),
+            }),
+        ComponentType::of<LevelBoss02Script>(
+            "LevelBoss02Script",
+            {
+                TemplateField("spikedBall", &LevelBoss02Script::spikedBall),
+                TemplateField("boss02", &LevelBoss02Script::boss02),
+                TemplateField("cubesGround01", &LevelBoss02Script::cubesGround01, true),
+                TemplateField("cubesGround02", &LevelBoss02Script::cubesGround02, true),
+                TemplateField("spitCube", &LevelBoss02Script::spitCube),
+                TemplateField("groundSpikesWall", &LevelBoss02Script::groundSpikesWall),
+            }),
+        ComponentType::of<LevelRotateZBoss2ExtraScript>(
+            "LevelRotateZBoss2ExtraScript",
+            {
+                Field("startZ", &LevelRotateZBoss2ExtraScript::startZ),
+                Field("maxZ", &LevelRotateZBoss2ExtraScript::maxZ),
+                Field("z", &LevelRotateZBoss2ExtraScript::z),
+                Field("speed", &LevelRotateZBoss2ExtraScript::speed),
+                Field("clockwise", &LevelRotateZBoss2ExtraScript::clockwise),
             }),
         ComponentType::of<LevelBoss03Script>(
             "LevelBoss03Script", Join(Join({TemplateField("boss03", &LevelBoss03Script::boss03)},

@@ -41,15 +41,30 @@ public:
         }
     }
 
-    // Each expected event was seen within two frames of its time.
-    void Expect(const std::vector<std::pair<std::string, double>>& expected) const {
-        for (const auto& [name, t] : expected) {
-            auto it = at.find(name);
+    struct Expected {
+        std::string name;
+        double t = 0;
+        // The timed steps before it in the boss's chain. A delayed call runs in the first frame
+        // at or after its time and the next delay counts from there, so each step may add up to
+        // a frame.
+        int steps = 0;
+    };
+
+    // Each expected event was seen at its time: never more than a frame and a half early, and
+    // late by at most that and a frame per step before it (two and a half frames for an event
+    // that gives no steps).
+    void Expect(const std::vector<Expected>& expected) const {
+        constexpr double kFrame = 1.0 / 60.0;
+        for (const Expected& e : expected) {
+            auto it = at.find(e.name);
             if (it == at.end()) {
-                ADD_FAILURE() << name << " was never seen (expected at " << t << " s)";
+                ADD_FAILURE() << e.name << " was never seen (expected at " << e.t << " s)";
                 continue;
             }
-            EXPECT_NEAR(it->second, t, 2.5 / 60.0) << name;
+            const double late = (e.steps > 0 ? e.steps + 1.5 : 2.5) * kFrame;
+            const double early = (e.steps > 0 ? 1.5 : 2.5) * kFrame;
+            EXPECT_GE(it->second, e.t - early) << e.name;
+            EXPECT_LE(it->second, e.t + late) << e.name;
         }
     }
 

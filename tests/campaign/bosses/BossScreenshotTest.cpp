@@ -1,0 +1,80 @@
+// Each boss mid-fight as OpenGL draws it in a window on a private Xvfb display, at 540 x 960 and
+// 1080 x 1920: the drill of level 5 up through the board, the tank of level 10 in its intro and a
+// spiked ball of its on the way, the owl of level 15 walking after the character between risen groups. The
+// boss is in view and the round's colour buttons are up. Set CUBILOOM_SCREEN_SHOTS to a folder to keep
+// the PNG files.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "campaign/bosses/LevelBoss01Script.h"
+#include "campaign/bosses/LevelBoss02Script.h"
+#include "campaign/bosses/LevelBoss03Script.h"
+#include "controller/GameManager.h"
+#include "platform/render/Camera.h"
+#include "player/PlayerInteraction.h"
+#include "support/WindowedGameScene.h"
+
+namespace {
+
+class BossScreens : public testing_support::WindowedGameScene {
+protected:
+    GameManager& gm() { return *GameManager::instance.get(); }
+
+    // Boss level `n` from the level list, `seconds` into its boss's fight, with the character
+    // spared so that the round goes on while nobody plays.
+    void openAndWait(int n, double seconds) {
+        tw->settings().setInt("LevelUnlocked", n);
+        reload("Ada");
+        tap("playButton");
+        tap("levelButton");
+        gm().LevelButtonOfLevel_isClicked(n);
+        tw->step();
+        PlayerInteraction::instance->playerDied = true;
+        tw->advance(seconds);
+    }
+    // `obj`'s world position is on screen.
+    bool inView(const engine::GameObject& obj) {
+        const engine::Camera* cam = engine::Camera::main(tw->world());
+        if (!cam) return false;
+        const engine::Vec3 s = cam->worldToScreenPoint(obj.transform().position());
+        return s.z > 0 && s.x >= 0 && s.y >= 0 && s.x <= tw->world().screenWidth() && s.y <= tw->world().screenHeight();
+    }
+};
+
+TEST_P(BossScreens, EachBossMidFight) {
+    openAndWait(5, 14.0);
+    auto* drill = tw->world().findComponent<LevelBoss01Script>();
+    ASSERT_TRUE(drill && drill->localBossDrill && drill->localRustlingGround);
+    EXPECT_GT(drill->localBossDrill->transform().position().y, 0) << "the drill is up";
+    EXPECT_TRUE(inView(*drill->localBossDrill));
+    EXPECT_TRUE(tw->find("redButton"));
+    ASSERT_TRUE(shoot("boss-drill"));
+
+    // The tank in its intro pose on the board as it spits its cube; then, with the camera back on
+    // the character, a spiked ball on its way down the board.
+    openAndWait(10, 6.8);
+    auto* tank = tw->world().findComponent<LevelBoss02Script>();
+    ASSERT_TRUE(tank && tank->localBoss && tank->localSpit);
+    EXPECT_TRUE(inView(*tank->localBoss));
+    ASSERT_TRUE(shoot("boss-tank-intro"));
+    // 1.5 s after the second shot (13.71 s) its ball is halfway down the board.
+    tw->advance(8.4);
+    ASSERT_TRUE(tank->localSpikedBall);
+    EXPECT_TRUE(inView(*tank->localSpikedBall));
+    EXPECT_TRUE(tw->find("redButton"));
+    ASSERT_TRUE(shoot("boss-tank-shot"));
+
+    openAndWait(15, 34.0);
+    auto* owl = tw->world().findComponent<LevelBoss03Script>();
+    ASSERT_TRUE(owl && owl->localboss03);
+    EXPECT_EQ(owl->counter, 3);
+    EXPECT_TRUE(inView(*owl->localboss03));
+    EXPECT_TRUE(tw->find("redButton"));
+    ASSERT_TRUE(shoot("boss-owl"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BossScreens, ::testing::Values(std::pair{540, 960}, std::pair{1080, 1920}),
+                         testing_support::WindowedGameScene::sizeName);
+
+}  // namespace
