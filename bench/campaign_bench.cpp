@@ -120,6 +120,9 @@ void BM_ShowcaseLevelFrame(benchmark::State& state, const char* showcase) {
 BENCHMARK_CAPTURE(BM_ShowcaseLevelFrame, movers, "showcaseMovers")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShowcaseLevelFrame, rotators, "showcaseRotators")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShowcaseLevelFrame, bridges, "showcaseBridges")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShowcaseLevelFrame, dispensers, "showcaseDispensers")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShowcaseLevelFrame, traps, "showcaseTraps")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShowcaseLevelFrame, numbers, "showcaseNumbers")->Unit(benchmark::kMicrosecond);
 
 // A frame of a challenge started from its menu button: the biggest stage (the middle All-Colors
 // spiral, 49 cubes) after its start button, and the middle Swapped road with its 40 cubes.
