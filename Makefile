@@ -1,7 +1,7 @@
 # Everyday commands. `make run` and `make test` install what they need first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench fuzz clean
+.PHONY: deps build run test bench fuzz renders clean
 
 deps:
 	@bash scripts/install-deps
@@ -27,6 +27,10 @@ bench: build
 	else \
 		xvfb-run -a -s "-screen 0 $(BENCH_SCREEN)" ./build/release/cubiloom_bench $(BENCH_ARGS); \
 	fi
+
+# PNGs of the forty campaign levels without a boss, seen from above, in build/renders/.
+renders: build
+	@bash tools/render_campaign.sh build/renders build/release/cubiloom
 
 fuzz:
 	@bash scripts/fuzz
