@@ -142,6 +142,8 @@ public:
     bool saveAndExitIsClicked = false;
     int maxCamOffsetZ = 31;
     int paintX_XMode = 0;
+    // The open colour-by-number picture, 1 to 7.
+    int colorByNumberCurrentInt = 0;
     bool colorPaletteColorsInstantiated = false;
     bool backCamIsActive = false;
     // The device camera's live image while it is open in paint mode; the paint tools set it.

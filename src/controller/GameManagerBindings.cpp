@@ -38,15 +38,6 @@ Row onMenu(Menu menu, std::string_view field, GameManager::ButtonRef GameManager
     return r;
 }
 
-// The button is in the scene, its handler comes with the mode or screen it opens.
-Row toCome(std::string_view field, GameManager::ButtonRef GameManager::*button, bool afterTexts = false) {
-    Row r;
-    r.field = field;
-    r.button = button;
-    r.afterTexts = afterTexts;
-    return r;
-}
-
 // A level button: the family's member of that level, with its row of `generatedMethods()`.
 Row levelButtonRow(const level_buttons::Row& level) {
     Row r;
@@ -173,7 +164,7 @@ const std::vector<GameManager::ButtonBinding>& GameManager::buttonBindings() {
             onMenu(Menu::Paint, "paint40_40PlayButton", &GameManager::paint40_40PlayButton,
                    "Paint40_40PlayButton_isClicked"),
             onMenu(Menu::Paint, "paintX_XPlayButton", &GameManager::paintX_XPlayButton, "PaintX_XPlayButton_isClicked"),
-            toCome("paintCBNButton", &GameManager::paintCBNButton),
+            onMenu(Menu::Paint, "paintCBNButton", &GameManager::paintCBNButton, "PaintCBNButton_isClicked"),
             // Character editor's slot list.
             onMenu(Menu::CharacterEditor, "slot01CylinderButton", &GameManager::slot01CylinderButton,
                    "Slot01CylinderButton_isClicked", kAfterTexts),

@@ -4,6 +4,7 @@
 // depending on the player subsystem.
 #include "controller/GameColours.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 class PlayerInteractionLink : public engine::Component {
 public:
@@ -23,6 +24,12 @@ public:
     virtual void PaintPaletteColour(int code) {}
     // A boss's shake of the character for `d` seconds.
     virtual void ShakePlayer(float d) {}
+    // Paint mode's other colour sources: a picture's colour button (channels 0 to 1), the RGB
+    // picker (0 to 255), the ground colour and the device camera.
+    virtual void SetPlayerToCorrectColor(float red, float green, float blue) {}
+    virtual void SetIndividualColor(float red, float green, float blue) {}
+    virtual void ColorOfGroundButton_isClicked(engine::Color functionColor) {}
+    virtual void ColorFromCamera(engine::Color functionColor) {}
 
     // The pick of one colour; by default the colour's own handler above.
     virtual void PickColour(GameColour c) {

@@ -5,8 +5,11 @@
 // tutorial's eleven panels.
 #include <array>
 
+#include <vector>
 #include "controller/PaintPalette.h"
 #include "controller/screens/SceneRefs.h"
+
+#include "paint/ColorByNumberPictures.h"
 #include "paint/FixedCanvases.h"
 #include "paint/MemorySpaces.h"
 #include "paint/PaintFiles.h"
@@ -54,6 +57,15 @@ struct PaintScreenRefs {
     std::array<ButtonRef, MemorySpaces::kCount> loadSpaceButtons;
     ButtonRef rasterXOnOffButton;
     ImageRef paintLoadFailedImage;
+
+    // The pictures: the chooser with its seven entries and its back button, and each picture's
+    // load button, colour buttons' panel and colour buttons, in the pictures' order.
+    Object paintColorByNumberButtonsHolder;
+    std::array<ButtonRef, ColorByNumberPictures::kCount> pictureEntryButtons;
+    ButtonRef backFromCBNPaintModeButton;
+    std::array<ButtonRef, ColorByNumberPictures::kCount> pictureLoadButtons;
+    std::array<Object, ColorByNumberPictures::kCount> pictureColourPanels;
+    std::array<std::vector<ButtonRef>, ColorByNumberPictures::kCount> pictureColourButtons;
 
     // The exit question, the overwrite question and what a save shows, over one backdrop.
     Object paintExitOptionsBG;

@@ -7,6 +7,7 @@
 #include "controller/SettingKeys.h"
 #include "controller/SoundManagerScript.h"
 #include "controller/UiWrite.h"
+#include "paint/LevelPaintColorByNumberGenerator.h"
 #include "paint/LevelPaintFixedGenerator.h"
 #include "paint/LevelPaintX_XGenerator.h"
 #include "platform/core/Log.h"
@@ -64,6 +65,9 @@ const engine::MethodTable<PaintScreens>& PaintScreens::methods() {
         {"CreatePaintX_XButton_isClicked", &PaintScreens::CreatePaintX_XButton_isClicked},
         {"CreatePatternButton_isClicked", &PaintScreens::CreatePatternButton_isClicked},
         {"RasterXOnOffButton_isClicked", &PaintScreens::RasterXOnOffButton_isClicked},
+        {"PaintCBNButton_isClicked", &PaintScreens::PaintCBNButton_isClicked},
+        {"BackFromCBNPaintModeButton_isClicked", &PaintScreens::BackFromCBNPaintModeButton_isClicked},
+        {"InstantiateColorByNumberButtons", &PaintScreens::InstantiateColorByNumberButtons},
     };
     return t;
 }
@@ -78,6 +82,13 @@ const engine::GeneratedMethods<PaintScreens>& PaintScreens::generatedMethods() {
         }
         for (const PaintFile& file : PaintFiles::All())
             rows.push_back({SaveHandlerName(file), [&file](PaintScreens& s) { s.SaveButton(file); }});
+        for (const ColorByNumberPicture& picture : ColorByNumberPictures::Rows()) {
+            rows.push_back({picture.entryHandler(), [&picture](PaintScreens& s) { s.EnterPicture(picture); }});
+            rows.push_back({picture.loadHandler(), [&picture](PaintScreens& s) { s.LoadPicture(picture); }});
+            for (int j = 1; j <= picture.buttons; ++j)
+                rows.push_back(
+                    {picture.colourHandler(j), [&picture, j](PaintScreens& s) { s.PickPictureColour(picture, j); }});
+        }
         for (const MemorySpace& space : MemorySpaces::Rows()) {
             rows.push_back({space.chooserHandler, [&space](PaintScreens& s) { s.OpenMemorySpace(space); }});
             rows.push_back({space.loadHandler, [&space](PaintScreens& s) { s.LoadMemorySpace(space); }});
@@ -128,6 +139,17 @@ std::vector<std::string> PaintScreens::BindScene(engine::World& world) {
     control(createPatternButton, "createPatternButton");
     control(rasterXOnOffButton, "rasterXOnOffButton");
     control(paintLoadFailedImage, "paintLoadFailedImage");
+    object(paintColorByNumberButtonsHolder, "paintColorByNumberButtonsHolder");
+    control(backFromCBNPaintModeButton, "backFromCBNPaintModeButton");
+    for (const ColorByNumberPicture& picture : ColorByNumberPictures::Rows()) {
+        const size_t i = static_cast<size_t>(picture.number - 1);
+        control(pictureEntryButtons[i], picture.entryButton());
+        control(pictureLoadButtons[i], picture.loadButton());
+        object(pictureColourPanels[i], picture.paletteName());
+        pictureColourButtons[i].assign(static_cast<size_t>(picture.buttons), ButtonRef());
+        for (int j = 1; j <= picture.buttons; ++j)
+            control(pictureColourButtons[i][static_cast<size_t>(j - 1)], picture.colourButton(j));
+    }
     object(paintExitOptionsBG, "paintExitOptionsBG");
     object(paintExitOptionsHolder, "paintExitOptionsHolder");
     control(paintExitOptionsText, "paintExitOptionsText");
@@ -244,15 +266,42 @@ void PaintScreens::Wire(const PaintButton& row) {
     });
 }
 
+// A button of the screens' references whose handler bears its name with a capital first letter.
+PaintScreens::PaintButton PaintScreens::OwnButton(std::string field, ButtonRef PaintScreenRefs::*member) {
+    std::string handler = field;
+    handler[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(handler[0])));
+    return {std::move(field), handler + "_isClicked", [member](PaintScreens& s) -> ButtonRef& { return s.*member; }};
+}
+
+std::vector<PaintScreens::PaintButton> PaintScreens::CommonButtons() {
+    std::vector<PaintButton> rows;
+    for (auto [field, member] : std::initializer_list<std::pair<const char*, ButtonRef PaintScreenRefs::*>>{
+             {"paintExitButton", &PaintScreenRefs::paintExitButton},
+             {"paintYesExitButton", &PaintScreenRefs::paintYesExitButton},
+             {"paintNoSaveAndGoBackButton", &PaintScreenRefs::paintNoSaveAndGoBackButton},
+             {"paintNoExitButton", &PaintScreenRefs::paintNoExitButton},
+             {"paintUIOffButton", &PaintScreenRefs::paintUIOffButton},
+             {"paintUIOnButton", &PaintScreenRefs::paintUIOnButton},
+             {"camPlusButton", &PaintScreenRefs::camPlusButton}})
+        rows.push_back(OwnButton(field, member));
+    rows.push_back(
+        {"camMinusButton", "camMinusButton_isClicked", [](PaintScreens& s) -> ButtonRef& { return s.camMinusButton; }});
+    for (auto [field, member] : std::initializer_list<std::pair<const char*, ButtonRef PaintScreenRefs::*>>{
+             {"paintSaveAndOverrideButton", &PaintScreenRefs::paintSaveAndOverrideButton},
+             {"paintYesExitAndSaveButton", &PaintScreenRefs::paintYesExitAndSaveButton},
+             {"blankColorButton", &PaintScreenRefs::blankColorButton},
+             {"deleteColorButton", &PaintScreenRefs::deleteColorButton}})
+        rows.push_back(OwnButton(field, member));
+    return rows;
+}
+
 std::vector<PaintScreens::PaintButton> PaintScreens::FreeCanvasButtons() {
     std::vector<PaintButton> rows;
     auto add = [&](std::string field, std::string handler, std::function<ButtonRef&(PaintScreens&)> button) {
         rows.push_back({std::move(field), std::move(handler), std::move(button)});
     };
     auto own = [&](std::string field, ButtonRef PaintScreenRefs::*member) {
-        std::string handler = field;
-        handler[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(handler[0])));
-        add(field, handler + "_isClicked", [member](PaintScreens& s) -> ButtonRef& { return s.*member; });
+        rows.push_back(OwnButton(std::move(field), member));
     };
     for (int step = 1; step <= kTutorialSteps; ++step)
         add("nextPaintTut" + std::to_string(step) + "Button", "NextPaintTutButton_isClicked",
@@ -313,6 +362,13 @@ std::vector<PaintScreens::PaintButton> PaintScreens::ChooserButtons() {
                         }});
     rows.push_back({"backFromBigPaintMode", "BackFromBigPaintMode_isClicked",
                     [](PaintScreens& s) -> ButtonRef& { return s.backFromBigPaintMode; }});
+    for (const ColorByNumberPicture& picture : ColorByNumberPictures::Rows())
+        rows.push_back({picture.entryButton(), picture.entryHandler(),
+                        [i = static_cast<size_t>(picture.number - 1)](PaintScreens& s) -> ButtonRef& {
+                            return s.pictureEntryButtons[i];
+                        }});
+    rows.push_back({"backFromCBNPaintModeButton", "BackFromCBNPaintModeButton_isClicked",
+                    [](PaintScreens& s) -> ButtonRef& { return s.backFromCBNPaintModeButton; }});
     return rows;
 }
 
@@ -423,6 +479,12 @@ bool PaintScreens::SaveSurface(const PaintFile& file) {
         if (&space.file() != &file) continue;
         if (LevelPaintX_XGenerator* builder = LevelPaintX_XGenerator::instance.get()) return builder->SaveSpace(space);
         engine::Log::error(handler + ": no LevelPaintX_XGenerator");
+        return false;
+    }
+    for (const ColorByNumberPicture& picture : ColorByNumberPictures::Rows()) {
+        if (&picture.file() != &file) continue;
+        if (auto* builder = LevelPaintColorByNumberGenerator::InstanceOf(picture.number)) return builder->SavePicture();
+        engine::Log::error(handler + ": no " + picture.builderClass());
         return false;
     }
     engine::Log::error(handler + ": no builder saves " + std::string(file.fileName));

@@ -21,6 +21,7 @@
 #include "player/PaintControllerLink.h"
 
 namespace engine {
+class GameObject;
 class InputField;
 class World;
 }  // namespace engine
@@ -46,6 +47,9 @@ public:
     std::array<Object, FixedCanvases::kCount> canvasTemplates;
     // The big canvas's builder template (`levelPaintX_XGenerator`).
     Object bigCanvasTemplate;
+    // Set by the scene: a picture's template (`levelPaintColorByNumber001Generator` ...), made at
+    // its first entry of a run.
+    std::function<const engine::GameObject*(const ColorByNumberPicture&)> pictureTemplate;
     // Set by the scene: builds the paint screens, calls `BindScene` and fills the builders' templates.
     // It runs at the first entry of a load, so a load without paint builds none of it.
     std::function<void(PaintScreens&)> prepareVisit;
@@ -74,6 +78,17 @@ public:
     // (empty among them) counts as 10 and the field then reads "10"; the number is limited to 1
     // to 100.
     static int CanvasSide(engine::InputField* field);
+
+    // ---- the colour-by-number pictures ------------------------------------------------------------
+    void PaintCBNButton_isClicked();
+    void BackFromCBNPaintModeButton_isClicked();
+    void EnterPicture(const ColorByNumberPicture& row);
+    // Every picture entry's set-up: the palette pages hidden, the camera's permission, the paint
+    // music and, once per load, the open picture's colour buttons and the common buttons wired.
+    void InstantiateColorByNumberButtons();
+    void LoadPicture(const ColorByNumberPicture& row);
+    // Colour button `j` of a picture: its face colour becomes the paint colour.
+    void PickPictureColour(const ColorByNumberPicture& row, int j);
 
     // ---- the paint screen ---------------------------------------------------------------------------
     void LoadCanvas(const FixedCanvas& row);
@@ -114,6 +129,13 @@ public:
         std::function<ButtonRef&(PaintScreens&)> button;
     };
     static std::vector<PaintButton> FreeCanvasButtons();
+    // The buttons a picture's first entry wires: its own colour, save and load buttons, then the
+    // buttons common to all pictures.
+    static std::vector<PaintButton> PictureButtons(const ColorByNumberPicture& row);
+    // The buttons every paint screen wires, free canvas or picture: the exit and overwrite
+    // questions' answers, hiding the screen, the zoom, the blank colour and the eraser.
+    static std::vector<PaintButton> CommonButtons();
+    static PaintButton OwnButton(std::string field, ButtonRef PaintScreenRefs::*member);
     // The buttons of the choosers of the mode menu, wired when the screens are built.
     static std::vector<PaintButton> ChooserButtons();
     // The save button's name and its handler's of a surface's file.

@@ -86,11 +86,11 @@ public:
     void TourquoisButton_isClicked() override { PickColour(GameColour::Tourquois); }
     void VioletButton_isClicked() override { PickColour(GameColour::Violet); }
     // Channels 0 to 255.
-    void SetIndividualColor(float red, float green, float blue);
-    void ColorOfGroundButton_isClicked(engine::Color functionColor);
-    void ColorFromCamera(engine::Color functionColor);
+    void SetIndividualColor(float red, float green, float blue) override;
+    void ColorOfGroundButton_isClicked(engine::Color functionColor) override;
+    void ColorFromCamera(engine::Color functionColor) override;
     // Channels 0 to 1.
-    void SetPlayerToCorrectColor(float red, float green, float blue);
+    void SetPlayerToCorrectColor(float red, float green, float blue) override;
     void GetRigidbodyForEditorMode();
 
     // The colour the current-colour image shows for colour 1 to 8.

@@ -5,6 +5,7 @@
 // the tutorial's eleven panels in one frame; and the dialogs over one dim backdrop (the exit
 // question, the overwrite question, saved and not saved, nothing loaded); the big canvas's
 // memory-space chooser and size dialog.
+#include <algorithm>
 #include <string>
 
 #include "controller/PaintPalette.h"
@@ -78,6 +79,8 @@ void buildTopBars(engine::GameObject& holder) {
     }
     for (const MemorySpace& space : MemorySpaces::Rows())
         hide(ui::button(holder, space.loadButton, {270, kTopRow}, {170, 110}, kLoad, "Load", 46).gameObject());
+    for (const ColorByNumberPicture& picture : ColorByNumberPictures::Rows())
+        hide(ui::button(holder, picture.loadButton(), {270, kTopRow}, {170, 110}, kLoad, "Load", 46).gameObject());
     hide(ui::button(holder, "createPaintX_XButton", {80, kTopRow}, {170, 110}, kSave, "New", 46).gameObject());
     hide(ui::button(holder, "rasterXOnOffButton", {-360, kSecondRow}, {330, 90}, kTool, "Raster", 44).gameObject());
     ui::button(holder, "paintUIOffButton", {450, kTopRow}, {140, 110}, kTool, "Hide", 44);
@@ -107,6 +110,46 @@ void buildPalette(engine::GameObject& holder) {
         ui::image(*panel, colour.button() + "Frame", at, {132, 132}, kFrame).setRaycastTarget(false);
         ui::button(*panel, colour.button(), at, {120, 120}, colour.rgb);
     }
+}
+
+// Each picture's colour buttons in place of the palette, one or two lines of up to seven, each
+// button in its face colour with the number it serves.
+void buildPictureColours(engine::GameObject& holder) {
+    for (const ColorByNumberPicture& picture : ColorByNumberPictures::Rows()) {
+        engine::GameObject& panel = ui::node(holder, picture.paletteName(), {0, kPaletteCentre}, {1080, 300});
+        const std::optional<PictureGrid>& grid = picture.grid();
+        const int perLine = picture.buttons > 7 ? (picture.buttons + 1) / 2 : picture.buttons;
+        for (int j = 1; j <= picture.buttons; ++j) {
+            const int line = (j - 1) / perLine;
+            const int place = (j - 1) % perLine;
+            const int inLine = std::min(perLine, picture.buttons - line * perLine);
+            const Vec2 at{140.0f * (static_cast<float>(place) - static_cast<float>(inLine - 1) / 2),
+                          picture.buttons > 7 ? (line == 0 ? 68.0f : -72.0f) : 0.0f};
+            const Color face = grid ? grid->buttons[static_cast<size_t>(j - 1)] : Color::white();
+            ui::image(panel, picture.colourButton(j) + "Frame", at, {132, 132}, kFrame).setRaycastTarget(false);
+            engine::Button& b = ui::button(panel, picture.colourButton(j), at, {120, 120}, face, std::to_string(j), 50);
+            const bool dark = 0.3f * face.r + 0.59f * face.g + 0.11f * face.b < 0.5f;
+            if (auto* label = b.gameObject().findChild(picture.colourButton(j) + "Label"))
+                label->getComponent<engine::Text>()->setColor(dark ? Color::white() : Color{0.12f, 0.12f, 0.16f, 1});
+        }
+        hide(panel);
+    }
+}
+
+// The chooser of the seven pictures.
+void buildPictureChooser(engine::GameObject& screens) {
+    engine::GameObject& chooser = ui::node(screens, "paintColorByNumberButtonsHolder", {0, -80}, {940, 1100});
+    ui::image(chooser, "paintColorByNumberPanel", {0, 0}, {940, 1100}, kSheet);
+    ui::text(chooser, "paintColorByNumberTitle", {0, 460}, {880, 110}, "Colour by number", 58);
+    static constexpr const char* kTitles[ColorByNumberPictures::kCount] = {"Sunset",    "House", "Tree",   "Flower",
+                                                                           "Mountains", "Fish",  "Rainbow"};
+    for (const ColorByNumberPicture& picture : ColorByNumberPictures::Rows()) {
+        const int place = picture.number - 1;
+        const Vec2 at{place < 4 ? -215.0f : 215.0f, 300.0f - 160.0f * static_cast<float>(place % 4)};
+        ui::button(chooser, picture.entryButton(), at, {380, 130}, kLoad, kTitles[place], 48);
+    }
+    ui::button(chooser, "backFromCBNPaintModeButton", {215, -180}, {380, 130}, kTool, "Back", 48);
+    hide(chooser);
 }
 
 void buildTutorial(engine::GameObject& screens) {
@@ -212,10 +255,12 @@ void buildPaintScreens(engine::GameObject& screens) {
     engine::GameObject& holder = ui::fullScreen(screens, "paintHolder");
     buildTopBars(holder);
     buildPalette(holder);
+    buildPictureColours(holder);
     hide(holder);
     hide(ui::button(screens, "paintUIOnButton", {450, kTopRow}, {140, 110}, kTool, "Show", 44).gameObject());
     buildTutorial(screens);
     buildBigCanvasDialogs(screens);
+    buildPictureChooser(screens);
     buildDialogs(screens);
     if (engine::World* world = screens.world()) takeSwatch(holder, *world);
 }
@@ -230,6 +275,9 @@ void bindPaintScreens(PaintScreens& screens, engine::AssetRegistry& assets, engi
         for (size_t i = 0; i < templates.fixed.size(); ++i)
             s.canvasTemplates[i] = PaintScreens::Object(templates.fixed[i]);
         s.bigCanvasTemplate = PaintScreens::Object(templates.bigCanvas);
+        s.pictureTemplate = [registry](const ColorByNumberPicture& row) {
+            return registerPictureTemplate(*registry, row);
+        };
     };
 }
 

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "paint/Colorable2DSpriteScript.h"
+#include "paint/ColorableNumberSpriteScript.h"
+#include "paint/LevelPaintColorByNumberGenerator.h"
 #include "paint/LevelPaintFixedGenerator.h"
 #include "paint/LevelPaintX_XGenerator.h"
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/ColliderGroup.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -104,7 +107,119 @@ engine::GameObject& builderTemplate(engine::AssetRegistry& assets, const std::st
     return t;
 }
 
+constexpr engine::Color kNumberColour{0.3f, 0.32f, 0.4f, 1};
+// How far above its cell a number is drawn (the cell's -z points up).
+constexpr float kNumberLift = 0.02f;
+
+// The digits as 3 x 5 pixels, top line first.
+constexpr const char* kDigitPixels[10] = {
+    "111101101101111", "010110010010111", "111001111100111", "111001111001111", "101101111001001",
+    "111100111001111", "111100111101111", "111001001001001", "111101111101111", "111101111001111",
+};
+
+// A number's sprite: its digits and a thin frame around the cell, flat in the cell's x-y plane.
+std::shared_ptr<const engine::Mesh> numberMesh(int number) {
+    std::vector<engine::MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    const engine::Vec3 up{0, 0, -1};
+    auto quad = [&](float x0, float y0, float x1, float y1) {
+        const auto base = static_cast<uint32_t>(vertices.size());
+        for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) vertices.push_back({{x, y, 0}, up});
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+    };
+    const std::string digits = std::to_string(number);
+    const float pixel = 0.075f;
+    const float gap = pixel;
+    const float width = static_cast<float>(digits.size()) * 3 * pixel + static_cast<float>(digits.size() - 1) * gap;
+    float left = -width / 2;
+    for (char d : digits) {
+        const char* bits = kDigitPixels[d - '0'];
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 3; ++col)
+                if (bits[row * 3 + col] == '1') {
+                    const float x = left + static_cast<float>(col) * pixel;
+                    const float y = 2.5f * pixel - static_cast<float>(row + 1) * pixel;
+                    quad(x, y, x + pixel, y + pixel);
+                }
+        left += 3 * pixel + gap;
+    }
+    const float h = kPaintCellFace / 2;
+    const float t = 0.025f;
+    quad(-h, -h, h, -h + t);
+    quad(-h, h - t, h, h);
+    quad(-h, -h + t, -h + t, h - t);
+    quad(h - t, -h + t, h, h - t);
+    return std::make_shared<const engine::Mesh>("PaintNumber" + digits, std::move(vertices), std::move(indices));
+}
+
+engine::GameObject& numberSpriteTemplate(engine::AssetRegistry& assets, int number) {
+    const std::string name = std::string("sprite2D") + (number < 10 ? "0" : "") + std::to_string(number);
+    if (engine::GameObject* t = assets.find(name)) return *t;
+    engine::GameObject& t = assets.create(name);
+    t.transform().setLocalPosition({0, 0, -kNumberLift});
+    auto& r = t.addComponent<engine::MeshRenderer>();
+    r.setMesh(numberMesh(number));
+    static const std::shared_ptr<engine::Material> ink = [] {
+        auto m = engine::Material::create(kNumberColour, "PaintNumber");
+        m->setLit(false);
+        return m;
+    }();
+    r.setMaterial(ink);
+    return t;
+}
+
+// A picture's template: its cells as the first children in reading order, then the white ground
+// that unpainted cells show under their numbers, then the table far below.
+engine::GameObject* pictureTemplate(engine::AssetRegistry& assets, const ColorByNumberPicture& row) {
+    const std::string name = row.templateName();
+    if (engine::GameObject* t = assets.find(name)) return t;
+    const std::optional<PictureGrid>& grid = row.grid();
+    if (!grid) return nullptr;
+    std::array<engine::Ref<engine::GameObject>, ColorableNumberSpriteScript::kNumbers> numbers;
+    for (int n = 1; n <= ColorableNumberSpriteScript::kNumbers; ++n)
+        numbers[static_cast<size_t>(n - 1)] = engine::Ref<engine::GameObject>(&numberSpriteTemplate(assets, n));
+
+    engine::GameObject& t = assets.create(name);
+    auto& builder = t.addComponent<LevelPaintColorByNumberGenerator>();
+    builder.picture = row.number;
+    for (const std::string& missing : bindSpawnerTemplates(builder, assets))
+        engine::Log::error(name + ": no template '" + missing + "'");
+    t.addComponent<engine::ColliderGroup>();
+    const engine::Quat flatPose = engine::Quat::euler(90, 0, 0);
+    const Vec3 boxCentre = flatPose.inverse() * Vec3{0, -0.5f, 0};
+    for (size_t i = 0; i < grid->numbers.size(); ++i) {
+        engine::GameObject& cell = t.createChild("numberCell");
+        cell.setTag("2DColorableNumberSprite");
+        cell.transform().setLocalPosition(grid->CellPosition(i, PaintCanvasGenerator::kCellHeight));
+        cell.transform().setLocalRotation(flatPose);
+        cell.addComponent<engine::SpriteRenderer>(engine::Color::white()).setSize({kPaintCellFace, kPaintCellFace});
+        auto& state = cell.addComponent<ColorableNumberSpriteScript>();
+        state.colorNumber = grid->numbers[i];
+        state.numberSprites = numbers;
+        auto& box = cell.addComponent<engine::BoxCollider>();
+        box.setSize({1, 1, 1});
+        box.setCenter(boxCentre);
+    }
+    const Vec3 first = grid->CellPosition(0, 0);
+    const Vec3 last = grid->CellPosition(grid->numbers.size() - 1, 0);
+    const Vec3 middle{(first.x + last.x) / 2, 0, (first.z + last.z) / 2};
+    engine::GameObject& ground = t.createChild("PaintPictureGround");
+    ground.transform().setLocalPosition({middle.x, PaintCanvasGenerator::kCellHeight - 0.01f, middle.z});
+    ground.transform().setLocalRotation(flatPose);
+    ground.addComponent<engine::SpriteRenderer>(engine::Color::white())
+        .setSize({static_cast<float>(grid->width), static_cast<float>(grid->height)});
+    engine::GameObject& table = t.createChild("PaintTable");
+    table.transform().setLocalPosition({middle.x, -kTableDepth, middle.z});
+    table.transform().setLocalScale({kTableSize, 1, kTableSize});
+    flat(table, kTableColour, "PaintTable");
+    return &t;
+}
+
 }  // namespace
+
+const engine::GameObject* registerPictureTemplate(engine::AssetRegistry& assets, const ColorByNumberPicture& row) {
+    return pictureTemplate(assets, row);
+}
 
 PaintTemplates registerPaintTemplates(engine::AssetRegistry& assets) {
     PaintTemplates out;

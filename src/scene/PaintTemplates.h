@@ -13,6 +13,7 @@
 // - the big canvas's builder "levelPaintX_XGenerator", alike, with a table for the largest canvas.
 #include <array>
 
+#include "paint/ColorByNumberPictures.h"
 #include "paint/FixedCanvases.h"
 
 class PaintScreens;
@@ -33,6 +34,12 @@ struct PaintTemplates {
     engine::GameObject* bigCanvas = nullptr;
 };
 PaintTemplates registerPaintTemplates(engine::AssetRegistry& assets);
+// A colour-by-number picture's template "levelPaintColorByNumber001Generator" ..., made from its
+// grid at the first call of a run: the picture's cells (tagged "2DColorableNumberSprite", with
+// `ColorableNumberSpriteScript` and the number sprites "sprite2D01" ... "sprite2D15") as its first
+// children in the grid's reading order, then a white ground under them and the table far below.
+// None when the picture's grid is missing or faulty.
+const engine::GameObject* registerPictureTemplate(engine::AssetRegistry& assets, const ColorByNumberPicture& row);
 
 // The paint screens, into `holder`: a full-screen node that the game scene keeps for them in the
 // canvas's drawing order (PaintScreen.cpp).

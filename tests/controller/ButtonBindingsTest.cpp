@@ -157,22 +157,6 @@ TEST_F(Bindings, ThreePlayScreensPauseThroughTheOneHandler) {
     }
 }
 
-TEST_F(Bindings, AButtonWithoutItsHandlerYetDoesNothingAndSaysSoOnce) {
-    tap("playButton");
-    const int before = stored("NewStuffUnlocked") + stored("Coins");
-    tap("paintButton");
-    tap("paintCBNButton");
-    tap("paintCBNButton");
-    EXPECT_TRUE(shown("paintButton")) << "the mode menu stays";
-    EXPECT_EQ(stored("NewStuffUnlocked") + stored("Coins"), before);
-    const auto& log = tw.log();
-    EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const std::string& l) {
-                                return l.find("'paintCBNButton' does nothing yet") != std::string::npos;
-                            }),
-              1);
-}
-
 TEST_F(Bindings, StartPageButtonsRunTheirHandlersWhenTapped) {
     tap("playButton");
     EXPECT_FALSE(shown("playButton"));
