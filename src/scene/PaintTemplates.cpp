@@ -125,7 +125,8 @@ std::shared_ptr<const engine::Mesh> numberMesh(int number) {
     auto quad = [&](float x0, float y0, float x1, float y1) {
         const auto base = static_cast<uint32_t>(vertices.size());
         for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) vertices.push_back({{x, y, 0}, up});
-        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+        // Wound to face the cell's -z, which points up.
+        for (uint32_t i : {0u, 2u, 1u, 0u, 3u, 2u}) indices.push_back(base + i);
     };
     const std::string digits = std::to_string(number);
     const float pixel = 0.075f;
