@@ -8,6 +8,8 @@
 #include <vector>
 #include "controller/PaintPalette.h"
 #include "controller/screens/SceneRefs.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Slider.h"
 
 #include "paint/ColorByNumberPictures.h"
 #include "paint/FixedCanvases.h"
@@ -20,6 +22,8 @@ struct PaintScreenRefs {
     using TextRef = screen_refs::TextRef;
     using ButtonRef = screen_refs::ButtonRef;
     using InputRef = screen_refs::InputRef;
+    using SliderRef = engine::Ref<engine::Slider>;
+    using RawImageRef = engine::Ref<engine::RawImage>;
 
     static constexpr int kTutorialSteps = 11;
 
@@ -66,6 +70,32 @@ struct PaintScreenRefs {
     std::array<ButtonRef, ColorByNumberPictures::kCount> pictureLoadButtons;
     std::array<Object, ColorByNumberPictures::kCount> pictureColourPanels;
     std::array<std::vector<ButtonRef>, ColorByNumberPictures::kCount> pictureColourButtons;
+
+    // The RGB picker: its panel, the button that opens it (whose image shows the composed
+    // colour), a slider (0 to 255) and a whole-number field per channel, and the apply button.
+    Object individualColorHolder;
+    ButtonRef individualColorButton;
+    std::array<SliderRef, 3> channelSliders;  // redSlider, greenSlider, blueSlider
+    std::array<InputRef, 3> channelFields;    // redInputField, greenInputField, blueInputField
+    ButtonRef setIndividualColor;
+
+    // The device camera's view: its button, the live image with the marker over its centre, the
+    // live read-out of the centre pixel, the capture button (whose image shows the captured
+    // colour) with the captured values, the use and back buttons.
+    ButtonRef cameraInPaintButton;
+    RawImageRef cameraRawImage;
+    ImageRef cameraInnerCircleImage;
+    Object cameraColourHolder;
+    ButtonRef getCenterPixelOfCameraButton;
+    std::array<TextRef, 3> getCenterPixelColorTexts;  // getCenterPixelColorRedText ...
+    ButtonRef useCenterPixelOfCameraButton;
+    ButtonRef backFromCameraPaintButton;
+
+    // The eyedropper: its panel (opened by `colorOfGroundButton`), the snapshot button (whose
+    // image shows the snapshot) and the apply button.
+    Object colorOfGroundHolder;
+    ButtonRef getColorOfGroundButton;
+    ButtonRef setColorOfGroundButtonToPlayer;
 
     // The exit question, the overwrite question and what a save shows, over one backdrop.
     Object paintExitOptionsBG;

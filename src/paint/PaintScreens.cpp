@@ -68,6 +68,18 @@ const engine::MethodTable<PaintScreens>& PaintScreens::methods() {
         {"PaintCBNButton_isClicked", &PaintScreens::PaintCBNButton_isClicked},
         {"BackFromCBNPaintModeButton_isClicked", &PaintScreens::BackFromCBNPaintModeButton_isClicked},
         {"InstantiateColorByNumberButtons", &PaintScreens::InstantiateColorByNumberButtons},
+        {"IndividualColorButton_isClicked", &PaintScreens::IndividualColorButton_isClicked},
+        {"IndividualColorSliderOnValueChanged", &PaintScreens::IndividualColorSliderOnValueChanged},
+        {"IndividualInputFieldOnValueChanged", &PaintScreens::IndividualInputFieldOnValueChanged},
+        {"SetIndividualColor_isClicked", &PaintScreens::SetIndividualColor_isClicked},
+        {"CameraInPaintButton_isClicked", &PaintScreens::CameraInPaintButton_isClicked},
+        {"StartBackCamera", &PaintScreens::StartBackCamera},
+        {"GetCenterPixelOfCameraButton_isClicked", &PaintScreens::GetCenterPixelOfCameraButton_isClicked},
+        {"UseCenterPixelOfCameraButton_isClicked", &PaintScreens::UseCenterPixelOfCameraButton_isClicked},
+        {"BackFromCameraPaintButton_isClicked", &PaintScreens::BackFromCameraPaintButton_isClicked},
+        {"ColorOfGroundButton_isClicked", &PaintScreens::ColorOfGroundButton_isClicked},
+        {"GetColorOfGroundButton_isClicked", &PaintScreens::GetColorOfGroundButton_isClicked},
+        {"SetColorOfGroundButtonToPlayer_isClicked", &PaintScreens::SetColorOfGroundButtonToPlayer_isClicked},
     };
     return t;
 }
@@ -139,6 +151,26 @@ std::vector<std::string> PaintScreens::BindScene(engine::World& world) {
     control(createPatternButton, "createPatternButton");
     control(rasterXOnOffButton, "rasterXOnOffButton");
     control(paintLoadFailedImage, "paintLoadFailedImage");
+    object(individualColorHolder, "individualColorHolder");
+    control(individualColorButton, "individualColorButton");
+    control(setIndividualColor, "setIndividualColor");
+    static constexpr const char* kChannelNames[3] = {"red", "green", "blue"};
+    static constexpr const char* kCapturedNames[3] = {"Red", "Green", "Blue"};
+    for (size_t c = 0; c < 3; ++c) {
+        control(channelSliders[c], std::string(kChannelNames[c]) + "Slider");
+        control(channelFields[c], std::string(kChannelNames[c]) + "InputField");
+        control(getCenterPixelColorTexts[c], std::string("getCenterPixelColor") + kCapturedNames[c] + "Text");
+    }
+    control(cameraInPaintButton, "cameraInPaintButton");
+    control(cameraRawImage, "cameraRawImage");
+    control(cameraInnerCircleImage, "cameraInnerCircleImage");
+    object(cameraColourHolder, "cameraColourHolder");
+    control(getCenterPixelOfCameraButton, "getCenterPixelOfCameraButton");
+    control(useCenterPixelOfCameraButton, "useCenterPixelOfCameraButton");
+    control(backFromCameraPaintButton, "backFromCameraPaintButton");
+    object(colorOfGroundHolder, "colorOfGroundHolder");
+    control(getColorOfGroundButton, "getColorOfGroundButton");
+    control(setColorOfGroundButtonToPlayer, "setColorOfGroundButtonToPlayer");
     object(paintColorByNumberButtonsHolder, "paintColorByNumberButtonsHolder");
     control(backFromCBNPaintModeButton, "backFromCBNPaintModeButton");
     for (const ColorByNumberPicture& picture : ColorByNumberPictures::Rows()) {
@@ -185,6 +217,7 @@ void PaintScreens::PrepareVisit() {
     prepared_ = true;
     if (prepareVisit) prepareVisit(*this);
     for (const PaintButton& row : ChooserButtons()) Wire(row);
+    WireControls();
 }
 
 // ---- menu and entry ------------------------------------------------------------------------------
@@ -249,9 +282,9 @@ void PaintScreens::InstantiateAllColorButtons() {
     if (!engine::DeviceCamera::permissionGranted()) engine::DeviceCamera::requestPermission();
     if (gm->colorPaletteColorsInstantiated) return;
     gm->colorPaletteColorsInstantiated = true;
+    firstClickOnGetColor = false;
     for (const PaintButton& row : FreeCanvasButtons()) Wire(row);
-    for (const InputRef& field : {createPatternX_XWidthInputField, createPatternX_XHeightInputField})
-        if (engine::InputField* f = field.get()) f->setContentType(engine::InputField::ContentType::IntegerNumber);
+    IntegerFields();
 }
 
 void PaintScreens::Wire(const PaintButton& row) {
@@ -292,6 +325,7 @@ std::vector<PaintScreens::PaintButton> PaintScreens::CommonButtons() {
              {"blankColorButton", &PaintScreenRefs::blankColorButton},
              {"deleteColorButton", &PaintScreenRefs::deleteColorButton}})
         rows.push_back(OwnButton(field, member));
+    for (const PaintButton& picker : PickerButtons()) rows.push_back(picker);
     return rows;
 }
 
@@ -350,6 +384,7 @@ std::vector<PaintScreens::PaintButton> PaintScreens::FreeCanvasButtons() {
         add(PaintPalette::PreviousButton(page), "PreviousPaletteButton" + twoDigits(page) + "_isClicked",
             [i](PaintScreens& s) -> ButtonRef& { return s.previousPaletteButtons[i]; });
     }
+    for (const PaintButton& picker : PickerButtons()) rows.push_back(picker);
     return rows;
 }
 

@@ -118,6 +118,24 @@ public:
     void TurnPage(int page, bool next);
     void NextPaintTutButton_isClicked();
 
+    // ---- the colour pickers ----------------------------------------------------------------------------
+    void IndividualColorButton_isClicked();
+    void IndividualColorSliderOnValueChanged();
+    void IndividualInputFieldOnValueChanged();
+    void SetIndividualColor_isClicked();
+    void CameraInPaintButton_isClicked();
+    void StartBackCamera();
+    void GetCenterPixelOfCameraButton_isClicked();
+    void UseCenterPixelOfCameraButton_isClicked();
+    void BackFromCameraPaintButton_isClicked();
+    void ColorOfGroundButton_isClicked();
+    void GetColorOfGroundButton_isClicked();
+    void SetColorOfGroundButtonToPlayer_isClicked();
+    // From the first snapshot of the scene on, the eyedropper's panel opens with its apply button.
+    bool firstClickOnGetColor = false;
+    // A camera left running when the scene goes away is stopped.
+    void onDestroy() override;
+
     // The landing's report (PaintControllerLink).
     void SetColorOf_ColorOfGroundButton(float r, float g, float b, float a) override;
 
@@ -136,6 +154,8 @@ public:
     // questions' answers, hiding the screen, the zoom, the blank colour and the eraser.
     static std::vector<PaintButton> CommonButtons();
     static PaintButton OwnButton(std::string field, ButtonRef PaintScreenRefs::*member);
+    // The colour pickers' buttons, wired with every paint screen.
+    static std::vector<PaintButton> PickerButtons();
     // The buttons of the choosers of the mode menu, wired when the screens are built.
     static std::vector<PaintButton> ChooserButtons();
     // The save button's name and its handler's of a surface's file.
@@ -145,6 +165,11 @@ public:
 private:
     bool prepared_ = false;
     void Wire(const PaintButton& row);
+    // The set-up of the paint screen's own controls: the pickers' sliders and fields report
+    // their changes.
+    void WireControls();
+    // The three fields take whole numbers only (and the size fields of the big canvas).
+    void IntegerFields();
     // One zoom step in (the camera 4 lower, down to 17) or out (4 higher, up to the canvas's limit).
     void Zoom(bool in);
     // The first surface, in the paint files' order, whose save button is shown, or none.

@@ -78,12 +78,14 @@ void PaintScreens::InstantiateColorByNumberButtons() {
     }
     if (gm->colorPaletteColorsInstantiated) return;
     gm->colorPaletteColorsInstantiated = true;
+    firstClickOnGetColor = false;
     // Any number but 2 to 7 chooses the first picture.
     const ColorByNumberPicture* row = ColorByNumberPictures::Of(gm->colorByNumberCurrentInt);
     if (!row || row->number == 1) row = &ColorByNumberPictures::Rows()[0];
     show(pictureColourPanels[IndexOf(*row)], true);
     for (const PaintButton& b : PictureButtons(*row)) Wire(b);
     show(paintYesExitAndSaveButton, true);
+    IntegerFields();
 }
 
 std::vector<PaintScreens::PaintButton> PaintScreens::PictureButtons(const ColorByNumberPicture& row) {

@@ -15,7 +15,9 @@
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scene/PaintTemplates.h"
 #include "scene/Screens.h"
@@ -134,6 +136,72 @@ void buildPictureColours(engine::GameObject& holder) {
         }
         hide(panel);
     }
+}
+
+// A slider of one channel, 0 to 255 in whole steps, filled in the channel's colour.
+void channelSlider(engine::GameObject& parent, const std::string& name, Vec2 at, Color colour) {
+    engine::Image& back = ui::image(parent, name, at, {560, 70}, {0.25f, 0.26f, 0.32f, 1});
+    engine::Image& fill = ui::image(back.gameObject(), name + "Fill", {0, 0}, {560, 70}, colour);
+    fill.setRaycastTarget(false);
+    auto* rect = fill.gameObject().getComponent<engine::RectTransform>();
+    rect->stretch(4, 4, 4, 4);
+    auto& slider = back.gameObject().addComponent<engine::Slider>();
+    slider.setRange(0, 255);
+    slider.setWholeNumbers(true);
+    slider.setFillRect(rect);
+    slider.setValue(128);
+}
+
+// A whole-number field of one channel.
+void channelField(engine::GameObject& parent, const std::string& name, Vec2 at) {
+    engine::Image& face = ui::image(parent, name, at, {200, 80}, Color::white());
+    engine::InputField& field = face.gameObject().addComponent<engine::InputField>();
+    engine::Text& typed = ui::text(face.gameObject(), name + "Text", {0, 0}, {180, 80}, "", 46);
+    typed.setColor({0.08f, 0.08f, 0.12f, 1});
+    typed.setWrap(false);
+    field.setTextComponent(&typed);
+    field.setCharacterLimit(4);
+    field.setText("128");
+}
+
+// The colour pickers: the RGB panel, the device camera's view and the eyedropper's panel, with
+// their buttons on the second row and beside the ground colour.
+void buildPickers(engine::GameObject& holder) {
+    ui::button(holder, "individualColorButton", {-100, kSecondRow}, {170, 90}, {0.5f, 0.5f, 0.5f, 1}, "RGB", 42);
+    ui::button(holder, "cameraInPaintButton", {100, kSecondRow}, {190, 90}, kTool, "Camera", 42);
+
+    engine::GameObject& rgb = ui::node(holder, "individualColorHolder", {0, -300}, {1000, 440});
+    ui::image(rgb, "individualColorPanel", {0, 0}, {1000, 440}, kSheet);
+    static constexpr const char* kNames[3] = {"red", "green", "blue"};
+    static constexpr Color kFills[3] = {{0.85f, 0.25f, 0.25f, 1}, {0.25f, 0.75f, 0.3f, 1}, {0.3f, 0.45f, 0.9f, 1}};
+    for (int c = 0; c < 3; ++c) {
+        const float y = 140.0f - 110.0f * static_cast<float>(c);
+        channelSlider(rgb, std::string(kNames[c]) + "Slider", {-150, y}, kFills[c]);
+        channelField(rgb, std::string(kNames[c]) + "InputField", {300, y});
+    }
+    ui::button(rgb, "setIndividualColor", {0, -170}, {400, 90}, kSave, "Use colour", 44);
+    hide(rgb);
+
+    engine::RawImage& view = ui::fullScreen(holder, "cameraRawImage").addComponent<engine::RawImage>();
+    view.gameObject().getComponent<engine::RectTransform>()->place(ui::kCentre, {0, 120}, {900, 900});
+    hide(view.gameObject());
+    engine::Image& ring = ui::image(holder, "cameraInnerCircleImage", {0, 120}, {70, 70}, {1, 1, 1, 0.6f});
+    ring.setRaycastTarget(false);
+    hide(ring.gameObject());
+    hide(ui::button(holder, "getCenterPixelOfCameraButton", {-300, -380}, {260, 100}, Color::white(), "Take", 44)
+             .gameObject());
+    hide(ui::button(holder, "useCenterPixelOfCameraButton", {0, -380}, {260, 100}, kSave, "Use", 44).gameObject());
+    hide(ui::button(holder, "backFromCameraPaintButton", {300, -380}, {260, 100}, kTool, "Back", 44).gameObject());
+    static constexpr const char* kCaptured[3] = {"Red", "Green", "Blue"};
+    for (int c = 0; c < 3; ++c)
+        ui::text(holder, std::string("getCenterPixelColor") + kCaptured[c] + "Text",
+                 {-420.0f + 90.0f * static_cast<float>(c), -450}, {90, 50}, "", 34);
+
+    engine::GameObject& ground = ui::node(holder, "colorOfGroundHolder", {-118, 620}, {400, 150});
+    ui::image(ground, "colorOfGroundPanel", {0, 0}, {400, 150}, kSheet);
+    ui::button(ground, "getColorOfGroundButton", {-95, 0}, {170, 110}, Color::white(), "Take", 40);
+    hide(ui::button(ground, "setColorOfGroundButtonToPlayer", {95, 0}, {170, 110}, kSave, "Use", 40).gameObject());
+    hide(ground);
 }
 
 // The chooser of the seven pictures.
@@ -256,6 +324,7 @@ void buildPaintScreens(engine::GameObject& screens) {
     buildTopBars(holder);
     buildPalette(holder);
     buildPictureColours(holder);
+    buildPickers(holder);
     hide(holder);
     hide(ui::button(screens, "paintUIOnButton", {450, kTopRow}, {140, 110}, kTool, "Show", 44).gameObject());
     buildTutorial(screens);
