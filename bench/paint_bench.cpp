@@ -1,10 +1,12 @@
-// Whole frames of paint mode in a window: the 40 x 40 canvas as its entry lays it out, and a
-// 100 x 100 painting loaded onto it (the largest canvas a file holds), with the character hopping
-// and painting all the while, at 540 x 960 and 1080 x 1920. Counters: the mean frame, its 95th
-// percentile, the rate, the process's processor time a frame, the draws, and the time of the
-// entry (the 40 x 40 grid laid out) and of the load. Needs a display as large as the window
+// Whole frames of paint mode: the 40 x 40 canvas as its entry lays it out, the big canvas at its
+// largest (100 x 100, made through its size dialog, a painting loaded onto it), and the largest
+// colour-by-number picture (5,183 numbered cells, half of them painted by a load), with the
+// character hopping and painting all the while; in a window at 540 x 960 and 1080 x 1920, and
+// headless (no window, nothing drawn: the frame's own work). Counters: the mean frame, its 95th
+// percentile, the rate, the process's processor time a frame, the draws, the cells, and the time
+// of the entry and of the load. The windowed cases need a display as large as the window
 // (`make bench` starts one). With CUBILOOM_BENCH_SHOTS naming a folder, the last frame of each
-// case is saved there.
+// windowed case is saved there.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,7 +20,11 @@
 
 #include "controller/FirstRunDefaults.h"
 #include "controller/GameManager.h"
+#include "paint/ColorByNumberPictures.h"
+#include "paint/LevelPaintColorByNumberGenerator.h"
 #include "paint/LevelPaintFixedGenerator.h"
+#include "paint/LevelPaintX_XGenerator.h"
+#include "paint/PaintFiles.h"
 #include "platform/EngineModules.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -29,6 +35,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "player/PlayerInteraction.h"
 #include "player/PlayerMovement.h"
 #include "scene/Scenes.h"
@@ -62,9 +69,28 @@ cubiloom::nrbf::CanvasContent bigPainting() {
     return c;
 }
 
+// Half of picture 5's cells in their buttons' colours, the rest white, as a save would hold it.
+void writeHalfPaintedPicture(const ColorByNumberPicture& row) {
+    const auto& grid = row.grid();
+    if (!grid) return;
+    cubiloom::nrbf::PictureContent p{cubiloom::nrbf::SingleMatrix(row.cells, 3)};
+    for (int i = 0; i < row.cells; ++i) {
+        const bool painted = i >= row.cells / 2;
+        const engine::Color c = painted ? grid->buttons[static_cast<size_t>(grid->numbers[static_cast<size_t>(i)] - 1)]
+                                        : engine::Color::white();
+        p.cubesColor.set(i, 0, c.r);
+        p.cubesColor.set(i, 1, c.g);
+        p.cubesColor.set(i, 2, c.b);
+    }
+    PaintFiles::SavePicture(row.file(), p);
+}
+
+enum Surface { kFixed40 = 0, kBigCanvas = 1, kPicture5 = 2 };
+
 void BM_PaintCanvasFrames(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-    const bool big = state.range(2) != 0;
+    const auto surface = static_cast<Surface>(state.range(2));
+    const bool windowed = state.range(3) != 0;
     engine::Log::setEcho(std::getenv("CUBILOOM_BENCH_LOG") != nullptr);
     std::string why;
     engine::Window::Options wo;
@@ -72,22 +98,28 @@ void BM_PaintCanvasFrames(benchmark::State& state) {
     wo.height = height;
     wo.vsync = false;
     wo.resizable = false;
-    auto window = engine::Window::open(wo, why);
-    if (!window) {
-        state.SkipWithError(("no window: " + why).c_str());
-        return;
-    }
-    if (window->drawableWidth() != width || window->drawableHeight() != height) {
-        state.SkipWithError("the display gives a smaller window");
-        return;
+    std::unique_ptr<engine::Window> window;
+    if (windowed) {
+        window = engine::Window::open(wo, why);
+        if (!window) {
+            state.SkipWithError(("no window: " + why).c_str());
+            return;
+        }
+        if (window->drawableWidth() != width || window->drawableHeight() != height) {
+            state.SkipWithError("the display gives a smaller window");
+            return;
+        }
     }
     const std::string dir = testing_support::uniqueTempDir("cubiloom-paint-bench");
     engine::DataFolder::setPath(dir);
     {
-        auto gl = std::make_unique<engine::GlBackend>(*window);
-        if (!gl->ok()) {
-            state.SkipWithError(gl->error().c_str());
-            return;
+        std::unique_ptr<engine::GlBackend> gl;
+        if (window) {
+            gl = std::make_unique<engine::GlBackend>(*window);
+            if (!gl->ok()) {
+                state.SkipWithError(gl->error().c_str());
+                return;
+            }
         }
         engine::GlBackend* backend = gl.get();
         engine::Settings settings;
@@ -99,7 +131,7 @@ void BM_PaintCanvasFrames(benchmark::State& state) {
         settings.setInt("PaintTutorial", 11);
         engine::Random::seed(7);
         engine::World world;
-        engine::Renderer::of(world).setBackend(std::move(gl));
+        if (gl) engine::Renderer::of(world).setBackend(std::move(gl));
         world.setScreenSize(width, height);
         engine::installEngineModules(world);
         scene::registerScenes(world);
@@ -112,28 +144,53 @@ void BM_PaintCanvasFrames(benchmark::State& state) {
             engine::Button* b = g ? g->getComponent<engine::Button>() : nullptr;
             if (!b || !b->press()) engine::Log::error(std::string("bench: cannot press ") + name);
         };
+        const ColorByNumberPicture& picture5 = *ColorByNumberPictures::Of(5);
+        if (surface == kPicture5) writeHalfPaintedPicture(picture5);
         frames(2);
-        // The way a player comes in: Play, Paint, the 40 x 40 canvas.
+        // The way a player comes in: Play, Paint, then the surface's entry.
         press("playButton");
         frames(1);
         press("paintButton");
         frames(1);
         const auto entry = Clock::now();
-        press("paint40_40PlayButton");
-        frames(1);
-        const double entryMs = msSince(entry);
-        LevelPaintFixedGenerator* builder = LevelPaintFixedGenerator::InstanceOf(40);
         double loadMs = 0;
-        if (big) {
+        size_t cells = 0;
+        if (surface == kFixed40) {
+            press("paint40_40PlayButton");
+            frames(1);
+            cells = LevelPaintFixedGenerator::InstanceOf(40)->cubes.size();
+        } else if (surface == kBigCanvas) {
+            press("paintX_XPlayButton");
+            press("paintPlayMemorySpace01Button");
+            frames(1);
+            press("createPaintX_XButton");
+            for (const char* field : {"createPatternX_XWidthInputField", "createPatternX_XHeightInputField"})
+                world.find(field)->getComponent<engine::InputField>()->setText("100");
+            press("createPatternButton");
+            frames(1);
+            LevelPaintX_XGenerator* builder = LevelPaintX_XGenerator::instance.get();
+            // The painting of a whole canvas over the white one, as the fixed canvas's load does.
             const auto load = Clock::now();
             builder->ApplySaved(bigPainting());
             frames(1);
             loadMs = msSince(load);
+            cells = builder->cubes.size();
+        } else {
+            press("paintCBNButton");
+            press(picture5.entryButton().c_str());
+            frames(1);
+            const auto load = Clock::now();
+            press(picture5.loadButton().c_str());
+            frames(1);
+            loadMs = msSince(load);
+            cells = LevelPaintColorByNumberGenerator::InstanceOf(5)->cubes.size();
         }
+        const double entryMs = msSince(entry) - loadMs;
         frames(60);
         GameManager* gm = GameManager::instance.get();
         auto* movement = gm->playerInformation->getComponent<PlayerMovement>();
-        gm->playerInformation->getComponent<PlayerInteraction>()->PaintPaletteColour(4);
+        gm->playerInformation->getComponent<PlayerInteraction>()->SetPlayerToCorrectColor(0.9f, 0.3f, 0.2f);
+        gm->currentPaintColorImage->setColor({0.9f, 0.3f, 0.2f, 1});
         movement->JumpForwards();
         frames(20);
 
@@ -155,15 +212,16 @@ void BM_PaintCanvasFrames(benchmark::State& state) {
                     }
                 }
                 const auto t0 = Clock::now();
-                window->pumpEvents(world);
+                if (window) window->pumpEvents(world);
                 world.runFrame(kFrame);
                 times.push_back(msSince(t0));
             }
             total += msSince(begin);
             cpu += processCpuMs() - cpuBegin;
             state.PauseTiming();
-            if (const char* shots = std::getenv("CUBILOOM_BENCH_SHOTS"))
-                engine::Renderer::of(world).saveScreenshot(std::string(shots) + "/paint-" + (big ? "100" : "40") + "-" +
+            static constexpr const char* kNames[] = {"40", "big-100", "picture-5"};
+            if (const char* shots = std::getenv("CUBILOOM_BENCH_SHOTS"); shots && window)
+                engine::Renderer::of(world).saveScreenshot(std::string(shots) + "/paint-" + kNames[surface] + "-" +
                                                            std::to_string(width) + "x" + std::to_string(height) +
                                                            ".png");
             state.ResumeTiming();
@@ -175,8 +233,8 @@ void BM_PaintCanvasFrames(benchmark::State& state) {
         state.counters["p95_ms"] = times[times.size() * 95 / 100];
         state.counters["fps"] = 1000.0 / mean;
         state.counters["cpu_ms"] = cpu / count;
-        state.counters["draws"] = backend->drawCalls();
-        state.counters["cells"] = static_cast<double>(builder->cubes.size());
+        state.counters["draws"] = backend ? backend->drawCalls() : 0;
+        state.counters["cells"] = static_cast<double>(cells);
         state.counters["entry_ms"] = entryMs;
         state.counters["load_ms"] = loadMs;
         engine::Settings::install(nullptr);
@@ -185,10 +243,13 @@ void BM_PaintCanvasFrames(benchmark::State& state) {
     std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_PaintCanvasFrames)
-    ->ArgNames({"w", "h", "big"})
-    ->Args({540, 960, 0})
-    ->Args({1080, 1920, 0})
-    ->Args({1080, 1920, 1})
+    ->ArgNames({"w", "h", "surface", "window"})
+    ->Args({540, 960, kFixed40, 1})
+    ->Args({1080, 1920, kFixed40, 1})
+    ->Args({1080, 1920, kBigCanvas, 1})
+    ->Args({1080, 1920, kPicture5, 1})
+    ->Args({1080, 1920, kBigCanvas, 0})
+    ->Args({1080, 1920, kPicture5, 0})
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -70,8 +70,9 @@ TEST_P(PaintScreenshot, PaintedCellsShowTheirColourAndTheRasterShowsBetweenThem)
             buttons.emplace_back(g->name(), engine::RectTransform::placementOf(*g).screenBounds());
         for (int i = 0; i < g->childCount(); ++i) todo.push_back(&g->child(i));
     }
-    EXPECT_EQ(buttons.size(), 1 + 1 + 3 + 1 + 2 + 2 + 12 + 2u) << "exit, ground, the canvas's three, hide, zoom, "
-                                                                  "blank and eraser, a page, its page buttons";
+    EXPECT_EQ(buttons.size(), 1 + 1 + 3 + 1 + 2 + 2 + 12 + 2 + 2u)
+        << "exit, ground, the canvas's three, hide, zoom, blank and eraser, a page, its page buttons, the RGB "
+           "picker's and the camera's";
     const float w = static_cast<float>(GetParam().first), h = static_cast<float>(GetParam().second);
     for (size_t i = 0; i < buttons.size(); ++i) {
         const ScreenRect& r = buttons[i].second;
