@@ -7,6 +7,8 @@
 #include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
 
+engine::Singleton<PlayerEditorSlots> PlayerEditorSlots::editor;
+
 std::vector<engine::GameObject*> PlayerEditorSlots::Parts() const {
     std::vector<engine::GameObject*> parts;
     const engine::GameObject* body = localPlayer.get();
@@ -71,8 +73,10 @@ void PlayerEditorSlots::AddLoadedParts(const Record& record) {
     SlotRebuild::AddParts(*world, record, *body, *this, SlotRebuild::Colliders::Keep);
 }
 
-void PlayerEditorSlots::SaveSlot(int slot) {
-    ForEditorSlot(slot, [this]<int N>() { EditorSlotSaver<N>::Save(*this); });
+bool PlayerEditorSlots::SaveSlot(int slot) {
+    bool saved = false;
+    ForEditorSlot(slot, [this, &saved]<int N>() { saved = EditorSlotSaver<N>::Save(*this); });
+    return saved;
 }
 
 void PlayerEditorSlots::LoadSlot(int slot) {

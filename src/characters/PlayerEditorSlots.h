@@ -13,6 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Singleton.h"
 
 class PlayerEditorSlots : public engine::Component, public PartCatalogue {
 public:
@@ -20,6 +21,19 @@ public:
     PlayerEditorSlots(const PlayerEditorSlots&) = default;
 
     engine::Ref<engine::GameObject> localPlayer;
+
+    // The editor of the running visit, for the parts' drags (the builder claims it when made).
+    static engine::Singleton<PlayerEditorSlots> editor;
+    // What a drag on a part does and the axis a rotate drag turns about: the editor's tool mode.
+    struct DragTool {
+        bool moving = false;
+        bool rotating = false;
+        bool scaling = false;
+        bool rotateX = false;
+        bool rotateY = false;
+        bool rotateZ = false;
+    };
+    virtual DragTool PartDragTool() const { return {}; }
 
     // ---- record builders: one entry (or x, y, z / r, g, b triple) per part, in child order ----
     std::int32_t GetCountOfChildren() const;
@@ -30,8 +44,10 @@ public:
     std::vector<float> EditorTextureOfChild() const;
 
     // ---- slot buttons: save the editor character into slot N, or add slot N's parts to it ----
-    // Slot 1 to 10; the loaded parts come after the parts already there and keep their colliders.
-    void SaveSlot(int slot);
+    // Slot 1 to 10. A save answers false (logged) when the file was left as it was. A load puts
+    // the record's parts on the character (see SlotRebuild: parts the body already has in the
+    // record's order take the saved values, the others come after them) and keeps their colliders.
+    bool SaveSlot(int slot);
     void LoadSlot(int slot);
     void EditorSave01Button_isClicked() { SaveSlot(1); }
     void EditorSave02Button_isClicked() { SaveSlot(2); }

@@ -17,14 +17,15 @@ class EditorSlotSaver {
 public:
     using Record = EditorSlotData<N>;
 
-    static void Save(const PlayerEditorSlots& playerEditorGeneratorScript) {
+    // False (logged) when the file was left as it was.
+    static bool Save(const PlayerEditorSlots& playerEditorGeneratorScript) {
         // Without a character there is nothing to save; an empty record would wipe the slot.
         if (!playerEditorGeneratorScript.localPlayer) {
             engine::Log::error("editor slot " + std::to_string(N) + ": there is no editor character; " +
                                EditorSlotFile::FileName(N) + " is left as it was");
-            return;
+            return false;
         }
-        EditorSlotFile::Save(N, Record(playerEditorGeneratorScript).Content());
+        return EditorSlotFile::Save(N, Record(playerEditorGeneratorScript).Content());
     }
     static std::optional<Record> Load() {
         auto content = EditorSlotFile::Load(N);
@@ -33,25 +34,25 @@ public:
     }
 
     // Each slot's own names.
-    static void SaveEditorSlot01Stuff(const PlayerEditorSlots& editor) requires(N == 1) { Save(editor); }
+    static bool SaveEditorSlot01Stuff(const PlayerEditorSlots& editor) requires(N == 1) { return Save(editor); }
     static std::optional<Record> LoadEditorSlot01Stuff() requires(N == 1) { return Load(); }
-    static void SaveEditorSlot02Stuff(const PlayerEditorSlots& editor) requires(N == 2) { Save(editor); }
+    static bool SaveEditorSlot02Stuff(const PlayerEditorSlots& editor) requires(N == 2) { return Save(editor); }
     static std::optional<Record> LoadEditorSlot02Stuff() requires(N == 2) { return Load(); }
-    static void SaveEditorSlot03Stuff(const PlayerEditorSlots& editor) requires(N == 3) { Save(editor); }
+    static bool SaveEditorSlot03Stuff(const PlayerEditorSlots& editor) requires(N == 3) { return Save(editor); }
     static std::optional<Record> LoadEditorSlot03Stuff() requires(N == 3) { return Load(); }
-    static void SaveEditorSlot04Stuff(const PlayerEditorSlots& editor) requires(N == 4) { Save(editor); }
+    static bool SaveEditorSlot04Stuff(const PlayerEditorSlots& editor) requires(N == 4) { return Save(editor); }
     static std::optional<Record> LoadEditorSlot04Stuff() requires(N == 4) { return Load(); }
-    static void SaveEditorSlot05Stuff(const PlayerEditorSlots& editor) requires(N == 5) { Save(editor); }
+    static bool SaveEditorSlot05Stuff(const PlayerEditorSlots& editor) requires(N == 5) { return Save(editor); }
     static std::optional<Record> LoadEditorSlot05Stuff() requires(N == 5) { return Load(); }
-    static void SaveEditorSlot06Stuff(const PlayerEditorSlots& editor) requires(N == 6) { Save(editor); }
+    static bool SaveEditorSlot06Stuff(const PlayerEditorSlots& editor) requires(N == 6) { return Save(editor); }
     static std::optional<Record> LoadEditorSlot06Stuff() requires(N == 6) { return Load(); }
-    static void SaveEditorSlot07Stuff(const PlayerEditorSlots& editor) requires(N == 7) { Save(editor); }
+    static bool SaveEditorSlot07Stuff(const PlayerEditorSlots& editor) requires(N == 7) { return Save(editor); }
     static std::optional<Record> LoadEditorSlot07Stuff() requires(N == 7) { return Load(); }
-    static void SaveEditorSlot08Stuff(const PlayerEditorSlots& editor) requires(N == 8) { Save(editor); }
+    static bool SaveEditorSlot08Stuff(const PlayerEditorSlots& editor) requires(N == 8) { return Save(editor); }
     static std::optional<Record> LoadEditorSlot08Stuff() requires(N == 8) { return Load(); }
-    static void SaveEditorSlot09Stuff(const PlayerEditorSlots& editor) requires(N == 9) { Save(editor); }
+    static bool SaveEditorSlot09Stuff(const PlayerEditorSlots& editor) requires(N == 9) { return Save(editor); }
     static std::optional<Record> LoadEditorSlot09Stuff() requires(N == 9) { return Load(); }
-    static void SaveEditorSlot10Stuff(const PlayerEditorSlots& editor) requires(N == 10) { Save(editor); }
+    static bool SaveEditorSlot10Stuff(const PlayerEditorSlots& editor) requires(N == 10) { return Save(editor); }
     static std::optional<Record> LoadEditorSlot10Stuff() requires(N == 10) { return Load(); }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "characters/EditorObjectScript.h"
 #include "characters/PartCatalogue.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -28,16 +29,28 @@ std::vector<engine::GameObject*> SlotRebuild::AddParts(engine::World& world, con
     // Records are checked when they are read; a shorter float array still never reads past its end.
     size_t n = types.size();
     for (const auto* values : {&positions, &rotations, &scales, &colours}) n = std::min(n, values->size() / 3);
+    // A record saved from a body keeps the body's own parts too: those parts, in the record's
+    // order, take the saved values instead of being added a second time.
+    std::vector<engine::GameObject*> own;
+    for (int c = 0; c < body.childCount(); ++c)
+        if (body.child(c).getComponent<EditorObjectScript>()) own.push_back(&body.child(c));
+    size_t nextOwn = 0;
     std::vector<engine::GameObject*> parts;
     parts.reserve(n);
     for (size_t i = 0; i < n; ++i) {
-        const engine::GameObject* source = catalogue.LoadEditorObjects(types[i]);
-        if (!source) {
+        engine::GameObject* target = nullptr;
+        if (nextOwn < own.size() && own[nextOwn]->getComponent<EditorObjectScript>()->editorType == types[i])
+            target = own[nextOwn++];
+        const engine::GameObject* source = target ? nullptr : catalogue.LoadEditorObjects(types[i]);
+        if (!target && !source) {
             engine::Log::error("no part template for part type " + std::to_string(types[i]) + "; the part is left out");
             continue;
         }
-        engine::GameObject& part = world.instantiate(*source);
-        part.setParent(&body, true);
+        if (!target) {
+            target = &world.instantiate(*source);
+            target->setParent(&body, true);
+        }
+        engine::GameObject& part = *target;
         part.transform().setLocalPosition(triple(positions, i));
         part.transform().setLocalEulerAngles(triple(rotations, i));
         part.transform().setLocalScale(triple(scales, i));

@@ -1,9 +1,12 @@
 #pragma once
-// The rebuild of a saved character: puts the parts of a slot record onto a body, after the
-// children it has, in record order. Each part is a new copy of its catalogue template made a
-// child of the body, with the saved local position, rotation (Euler degrees, the engine's
-// convention, as the record was read) and scale, and the saved colour with alpha 1 on its own
-// renderer's material and on that of each direct child; deeper descendants keep their colours.
+// The rebuild of a saved character: puts the parts of a slot record onto a body, in record
+// order. A record holds every part of the body it was saved from, the body's own parts
+// included: an entry whose type is that of the body's next own part (its parts in child order)
+// is applied to that part; every other entry is a new copy of its catalogue template made the
+// body's last child. Either way the part takes the saved local position, rotation (Euler
+// degrees, the engine's convention, as the record was read) and scale, and the saved colour with
+// alpha 1 on its own renderer's material and on that of each direct child; deeper descendants
+// keep their colours. So loading and saving again never grows a slot.
 // The board builders then switch each part's collider off; the editor keeps them.
 #include <cstdint>
 #include <vector>

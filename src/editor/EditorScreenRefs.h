@@ -42,6 +42,8 @@ struct EditorScreenRefs {
     ButtonRef editorSaveAndOverrideButton;
     ButtonRef editorNoSaveAndGoBackButton;
     ImageRef editorSavingImage;
+    // The saving image's caption: it says so when the save failed.
+    TextRef editorSavingText;
 
     // The exit dialog.
     Object exitOptionsHolder;

@@ -1,5 +1,7 @@
 #include "editor/EditorScreens.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <system_error>
 
@@ -39,6 +41,27 @@ const engine::MethodTable<EditorScreens>& EditorScreens::methods() {
         {"EditorYesExitButton_isClicked", &EditorScreens::EditorYesExitButton_isClicked},
         {"EditorButtonsConnectAndListener", &EditorScreens::EditorButtonsConnectAndListener},
         {"BackFromObjectScrollViewButton_isClicked", &EditorScreens::BackFromObjectScrollViewButton_isClicked},
+        {"SetCharacterNameButton_isClicked", &EditorScreens::SetCharacterNameButton_isClicked},
+        {"EditorSaveAndOverrideButton_isClicked", &EditorScreens::EditorSaveAndOverrideButton_isClicked},
+        {"EditorNoSaveAndGoBackButton_isClicked", &EditorScreens::EditorNoSaveAndGoBackButton_isClicked},
+        {"DisableEditorSavingImage", &EditorScreens::DisableEditorSavingImage},
+        {"MoveObjectButton_isClicked", &EditorScreens::MoveObjectButton_isClicked},
+        {"ScaleObjectButton_isClicked", &EditorScreens::ScaleObjectButton_isClicked},
+        {"RotateObjectButton_isClicked", &EditorScreens::RotateObjectButton_isClicked},
+        {"RotateXObjectButton_isClicked", &EditorScreens::RotateXObjectButton_isClicked},
+        {"RotateYObjectButton_isClicked", &EditorScreens::RotateYObjectButton_isClicked},
+        {"RotateZObjectButton_isClicked", &EditorScreens::RotateZObjectButton_isClicked},
+        {"CameraTopDownViewButton_isClicked", &EditorScreens::CameraTopDownViewButton_isClicked},
+        {"CameraTiltViewButton_isClicked", &EditorScreens::CameraTiltViewButton_isClicked},
+        {"CameraFrontViewButton_isClicked", &EditorScreens::CameraFrontViewButton_isClicked},
+        {"EditorCamZoomInButton_isClicked", &EditorScreens::EditorCamZoomInButton_isClicked},
+        {"EditorCamZoomOutButton_isClicked", &EditorScreens::EditorCamZoomOutButton_isClicked},
+        {"DeleteObjectButton_isClicked", &EditorScreens::DeleteObjectButton_isClicked},
+        {"CopyObjectButton_isClicked", &EditorScreens::CopyObjectButton_isClicked},
+        {"MirrorObjectButton_isClicked", &EditorScreens::MirrorObjectButton_isClicked},
+        {"MirrorObjectXButton_isClicked", &EditorScreens::MirrorObjectXButton_isClicked},
+        {"MirrorObjectYButton_isClicked", &EditorScreens::MirrorObjectYButton_isClicked},
+        {"MirrorObjectZButton_isClicked", &EditorScreens::MirrorObjectZButton_isClicked},
     };
     return t;
 }
@@ -55,9 +78,18 @@ const engine::GeneratedMethods<EditorScreens>& EditorScreens::generatedMethods()
         for (int list = 0; list < EditorPartLists::kLists; ++list)
             rows.push_back({std::string(EditorPartLists::Lists()[static_cast<size_t>(list)].openHandler),
                             [list](EditorScreens& s) { s.OpenPartList(list); }});
-        for (int slot = 1; slot <= 10; ++slot)
-            rows.push_back({"EditorLoad" + twoDigits(slot) + "Button_isClicked",
-                            [slot](EditorScreens& s) { s.EditorLoad(slot); }});
+        for (int slot = 1; slot <= 10; ++slot) {
+            const std::string nn = twoDigits(slot);
+            rows.push_back({"EditorLoad" + nn + "Button_isClicked", [slot](EditorScreens& s) { s.EditorLoad(slot); }});
+            rows.push_back({"EditorSave" + nn + "Button_isClicked", [slot](EditorScreens& s) { s.EditorSave(slot); }});
+            rows.push_back({"EditorYesExitSave" + nn + "Button_isClicked",
+                            [slot](EditorScreens& s) { s.EditorYesExitSave(slot); }});
+            rows.push_back({"EditorYesExitSaveSelect" + nn + "Button_isClicked",
+                            [slot](EditorScreens& s) { s.EditorYesExitSaveSelect(slot); }});
+        }
+        for (int c = 0; c < EditorPartColours::kCount; ++c)
+            rows.push_back({EditorPartLists::HandlerOf(std::string(EditorPartColours::Colours()[static_cast<size_t>(c)].button)),
+                            [c](EditorScreens& s) { s.PartColourButton(c); }});
         return rows;
     }();
     return t;
@@ -86,6 +118,7 @@ std::vector<std::string> EditorScreens::BindScene(engine::World& world) {
     control(editorSaveAndOverrideButton, "editorSaveAndOverrideButton");
     control(editorNoSaveAndGoBackButton, "editorNoSaveAndGoBackButton");
     control(editorSavingImage, "editorSavingImage");
+    control(editorSavingText, "editorSavingText");
     object(exitOptionsHolder, "exitOptionsHolder");
     control(exitOptionsText, "exitOptionsText");
     control(editorExitButton, "editorExitButton");
@@ -214,11 +247,23 @@ void EditorScreens::NoLoadAtStartButton_isClicked() {
 void EditorScreens::DeactivateAllEditorLoadButtons() {
     for (const SlotButtons& b : slotButtons) show(b.editorLoad, false);
     show(objectInteractionButtonsHolder, true);
-    if (keys::EditorTutorial.get() == 1) {
-        keys::EditorTutorial.set(2);
-        show(editorTut2StepHolder, false);
-        show(editorTut3StepHolder, true);
-    }
+    AdvanceTutorial(1);
+}
+
+// ---- the tutorial --------------------------------------------------------------------------------
+
+EditorScreens::Object& EditorScreens::TutorialPanel(int panel) {
+    const std::array<Object*, 7> panels = {&editorTut1StepHolder, &editorTut2StepHolder, &editorTut3StepHolder,
+                                           &editorTut4StepHolder, &editorTut5StepHolder, &editorTut6StepHolder,
+                                           &editorTut7StepHolder};
+    return *panels[static_cast<size_t>(std::clamp(panel, 1, 7) - 1)];
+}
+
+void EditorScreens::AdvanceTutorial(int from) {
+    if (from < 0 || from > 5 || keys::EditorTutorial.get() != from) return;
+    keys::EditorTutorial.set(from + 1);
+    show(TutorialPanel(from + 1), false);
+    show(TutorialPanel(from + 2), true);
 }
 
 void EditorScreens::EditorLoad(int slot) {
@@ -254,5 +299,5 @@ void EditorScreens::EditorYesExitButton_isClicked() {
     show(exitOptionsHolder, false);
     // The visit ends as every editor and paint visit does: the game scene is loaded again a
     // second later, and only the files and stored keys remain.
-    if (GameManager* gm = GameManager::instance.get()) gm->invoke("NewScene", 1.0f);
+    if (GameManager* gm = GameManager::instance.get()) gm->PaintEditorGameOver();
 }

@@ -61,12 +61,57 @@ public:
     void EditorNoExitButton_isClicked();
     void EditorYesExitButton_isClicked();
 
+    // ---- the tutorial ---------------------------------------------------------------------------
+    // The step from `from` (0 to 5) to the next: only while "EditorTutorial" is `from`; panel
+    // from + 1 gives way to panel from + 2.
+    void AdvanceTutorial(int from);
+    // Panel 1 to 7.
+    Object& TutorialPanel(int panel);
+
+    // ---- naming and saving (EditorScreensSaving.cpp) --------------------------------------------
+    static constexpr int kNameMaxLength = 27;
+    static constexpr int kBlankNameMaxSpaces = 20;
+    // The text the saving image shows when a save failed.
+    static constexpr const char* kNotSavedText = "Not saved: the file could not be written.";
+    static constexpr const char* kSavingText = "Saving\u2026";
+    void SetCharacterNameButton_isClicked();
+    // Slot 1 to 10's save (`EditorSave01Button_isClicked` ...), save and exit, and save, select
+    // and exit.
+    void EditorSave(int slot);
+    void EditorYesExitSave(int slot);
+    void EditorYesExitSaveSelect(int slot);
+    void EditorSaveAndOverrideButton_isClicked();
+    void EditorNoSaveAndGoBackButton_isClicked();
+    void DisableEditorSavingImage();
+
+    // ---- tools, views, copy, delete, mirror and colours (EditorScreensTools.cpp) -----------------
+    static constexpr engine::Color kActiveLook{0, 0, 0, 1};
+    static constexpr engine::Color kInactiveLook{0.6415094f, 0.6415094f, 0.6415094f, 0.8f};
+    void MoveObjectButton_isClicked();
+    void ScaleObjectButton_isClicked();
+    void RotateObjectButton_isClicked();
+    void RotateXObjectButton_isClicked();
+    void RotateYObjectButton_isClicked();
+    void RotateZObjectButton_isClicked();
+    void CameraTopDownViewButton_isClicked();
+    void CameraTiltViewButton_isClicked();
+    void CameraFrontViewButton_isClicked();
+    void EditorCamZoomInButton_isClicked();
+    void EditorCamZoomOutButton_isClicked();
+    void DeleteObjectButton_isClicked();
+    void CopyObjectButton_isClicked();
+    void MirrorObjectButton_isClicked();
+    void MirrorObjectXButton_isClicked();
+    void MirrorObjectYButton_isClicked();
+    void MirrorObjectZButton_isClicked();
+    // Colour button 0 to 27: the red, green and blue of its own image, onto the current part.
+    void PartColourButton(int index);
+
     // ---- buttons and unlock groups (EditorScreensButtons.cpp) ----------------------------------
     struct EditorButton {
         std::string field;    // the scene object, also the reference's name
         std::string handler;  // the handler's name
         std::function<ButtonRef&(EditorScreens&)> button;
-        // None while the handler is not built: the button then logs once per load.
         std::function<void(EditorScreens&)> run;
     };
     // The buttons wired in every visit, in wiring order, with the five of slot 1 to 10 (any
@@ -89,5 +134,11 @@ public:
 
 private:
     bool prepared_ = false;
+    // The save step of a slot: the overwrite question when its file exists, else the save.
+    void SaveStep(int slot);
+    // Writes the file of the visit's slot and shows the saving image (or that it failed).
+    void WriteAndShowSaving(int slot);
+    void RunTool(int row);
+    void RunCamera(const char* operation);
     void Wire(const EditorButton& row);
 };

@@ -1,6 +1,4 @@
 // Which handler each editor button runs, and the wiring of one visit with the unlock groups.
-// A button whose handler is not built yet is wired to a note in the log (once per load), so it
-// never looks dead without a trace.
 #include <cctype>
 #include <memory>
 
@@ -22,11 +20,10 @@ namespace {
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // A named button whose handler is its name by the rule.
-Row named(std::string field, ButtonRef EditorScreenRefs::*button, void (EditorScreens::*handler)() = nullptr) {
+Row named(std::string field, ButtonRef EditorScreenRefs::*button, void (EditorScreens::*handler)()) {
     std::string name = EditorPartLists::HandlerOf(field);
     return Row{std::move(field), std::move(name), [button](EditorScreens& s) -> ButtonRef& { return s.*button; },
-               handler ? std::function<void(EditorScreens&)>([handler](EditorScreens& s) { (s.*handler)(); })
-                       : std::function<void(EditorScreens&)>()};
+               [handler](EditorScreens& s) { (s.*handler)(); }};
 }
 
 Row colourRow(int index) {
@@ -34,7 +31,7 @@ Row colourRow(int index) {
     return Row{field,
                EditorPartLists::HandlerOf(field),
                [index](EditorScreens& s) -> ButtonRef& { return s.colourButtons[static_cast<size_t>(index)]; },
-               {}};
+               [index](EditorScreens& s) { s.PartColourButton(index); }};
 }
 
 Row partRow(const PartCatalogue::Kind& part) {
@@ -72,34 +69,37 @@ std::vector<Row> EditorScreens::EveryVisitButtons(int slot) {
     std::vector<Row> rows = {
         named("editorExitButton", &R::editorExitButton, &S::EditorExitButton_isClicked),
         named("editorNoExitButton", &R::editorNoExitButton, &S::EditorNoExitButton_isClicked),
-        named("setCharacterNameButton", &R::setCharacterNameButton),
+        named("setCharacterNameButton", &R::setCharacterNameButton, &S::SetCharacterNameButton_isClicked),
         named("noLoadAtStartButton", &R::noLoadAtStartButton, &S::NoLoadAtStartButton_isClicked),
-        slotRow(slot, "editorSave", &Slot::editorSave, "EditorSave" + nn + "Button_isClicked", {}),
+        slotRow(slot, "editorSave", &Slot::editorSave, "EditorSave" + nn + "Button_isClicked",
+                [slot](EditorScreens& s) { s.EditorSave(slot); }),
         slotRow(slot, "editorLoad", &Slot::editorLoad, "EditorLoad" + nn + "Button_isClicked", load),
         slotRow(slot, "yesLoadStartEditor", &Slot::yesLoadStartEditor, "EditorLoad" + nn + "Button_isClicked", load),
         slotRow(slot, "editorYesExitSaveSelect", &Slot::editorYesExitSaveSelect,
-                "EditorYesExitSaveSelect" + nn + "Button_isClicked", {}),
-        slotRow(slot, "editorYesExitSave", &Slot::editorYesExitSave, "EditorYesExitSave" + nn + "Button_isClicked", {}),
+                "EditorYesExitSaveSelect" + nn + "Button_isClicked",
+                [slot](EditorScreens& s) { s.EditorYesExitSaveSelect(slot); }),
+        slotRow(slot, "editorYesExitSave", &Slot::editorYesExitSave, "EditorYesExitSave" + nn + "Button_isClicked",
+                [slot](EditorScreens& s) { s.EditorYesExitSave(slot); }),
         named("editorYesExitButton", &R::editorYesExitButton, &S::EditorYesExitButton_isClicked),
-        named("editorSaveAndOverrideButton", &R::editorSaveAndOverrideButton),
-        named("editorNoSaveAndGoBackButton", &R::editorNoSaveAndGoBackButton),
-        named("cameraTopDownViewButton", &R::cameraTopDownViewButton),
-        named("cameraTiltViewButton", &R::cameraTiltViewButton),
-        named("cameraFrontViewButton", &R::cameraFrontViewButton),
-        named("editorCamZoomInButton", &R::editorCamZoomInButton),
-        named("editorCamZoomOutButton", &R::editorCamZoomOutButton),
-        named("moveObjectButton", &R::moveObjectButton),
-        named("scaleObjectButton", &R::scaleObjectButton),
-        named("rotateObjectButton", &R::rotateObjectButton),
-        named("rotateXObjectButton", &R::rotateXObjectButton),
-        named("rotateYObjectButton", &R::rotateYObjectButton),
-        named("rotateZObjectButton", &R::rotateZObjectButton),
-        named("deleteObjectButton", &R::deleteObjectButton),
-        named("copyObjectButton", &R::copyObjectButton),
-        named("mirrorObjectButton", &R::mirrorObjectButton),
-        named("mirrorObjectXButton", &R::mirrorObjectXButton),
-        named("mirrorObjectYButton", &R::mirrorObjectYButton),
-        named("mirrorObjectZButton", &R::mirrorObjectZButton),
+        named("editorSaveAndOverrideButton", &R::editorSaveAndOverrideButton, &S::EditorSaveAndOverrideButton_isClicked),
+        named("editorNoSaveAndGoBackButton", &R::editorNoSaveAndGoBackButton, &S::EditorNoSaveAndGoBackButton_isClicked),
+        named("cameraTopDownViewButton", &R::cameraTopDownViewButton, &S::CameraTopDownViewButton_isClicked),
+        named("cameraTiltViewButton", &R::cameraTiltViewButton, &S::CameraTiltViewButton_isClicked),
+        named("cameraFrontViewButton", &R::cameraFrontViewButton, &S::CameraFrontViewButton_isClicked),
+        named("editorCamZoomInButton", &R::editorCamZoomInButton, &S::EditorCamZoomInButton_isClicked),
+        named("editorCamZoomOutButton", &R::editorCamZoomOutButton, &S::EditorCamZoomOutButton_isClicked),
+        named("moveObjectButton", &R::moveObjectButton, &S::MoveObjectButton_isClicked),
+        named("scaleObjectButton", &R::scaleObjectButton, &S::ScaleObjectButton_isClicked),
+        named("rotateObjectButton", &R::rotateObjectButton, &S::RotateObjectButton_isClicked),
+        named("rotateXObjectButton", &R::rotateXObjectButton, &S::RotateXObjectButton_isClicked),
+        named("rotateYObjectButton", &R::rotateYObjectButton, &S::RotateYObjectButton_isClicked),
+        named("rotateZObjectButton", &R::rotateZObjectButton, &S::RotateZObjectButton_isClicked),
+        named("deleteObjectButton", &R::deleteObjectButton, &S::DeleteObjectButton_isClicked),
+        named("copyObjectButton", &R::copyObjectButton, &S::CopyObjectButton_isClicked),
+        named("mirrorObjectButton", &R::mirrorObjectButton, &S::MirrorObjectButton_isClicked),
+        named("mirrorObjectXButton", &R::mirrorObjectXButton, &S::MirrorObjectXButton_isClicked),
+        named("mirrorObjectYButton", &R::mirrorObjectYButton, &S::MirrorObjectYButton_isClicked),
+        named("mirrorObjectZButton", &R::mirrorObjectZButton, &S::MirrorObjectZButton_isClicked),
         named("backFromObjectScrollViewButton", &R::backFromObjectScrollViewButton,
               &S::BackFromObjectScrollViewButton_isClicked),
     };
@@ -136,18 +136,9 @@ void EditorScreens::Wire(const EditorButton& row) {
         engine::Log::error("editor buttons: the scene has no button '" + row.field + "'");
         return;
     }
-    if (row.run) {
-        const engine::Ref<EditorScreens> self(this);
-        button->onClick().addListener([self, run = row.run] {
-            if (EditorScreens* s = self.get()) run(*s);
-        });
-        return;
-    }
-    auto logged = std::make_shared<bool>(false);
-    button->onClick().addListener([logged, field = row.field] {
-        if (*logged) return;
-        *logged = true;
-        engine::Log::info("'" + field + "' does nothing yet: its handler is not built");
+    const engine::Ref<EditorScreens> self(this);
+    button->onClick().addListener([self, run = row.run] {
+        if (EditorScreens* s = self.get()) run(*s);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/EditorObjectScript.h"
+#include "characters/SlotRebuild.h"
 #include "controller/GameManager.h"
 #include "controller/PlayerInteractionLink.h"
 #include "controller/PlayerLevelMovementLink.h"
@@ -29,29 +30,18 @@ namespace {
 // Far enough to reach anything the editor camera can see.
 constexpr float kRayLength = 1000.0f;
 
-using Flag = bool PlayerEditorGeneratorScript::*;
-struct HeldRow {
-    Flag flag;
-    std::string_view step;
-};
 using Script = PlayerEditorGeneratorScript;
-constexpr HeldRow kMoveSteps[] = {
-    {&Script::moveMinusX, "MoveObjectMinusXButton_isClicked"}, {&Script::movePlusX, "MoveObjectPlusXButton_isClicked"},
-    {&Script::moveMinusY, "MoveObjectMinusYButton_isClicked"}, {&Script::movePlusY, "MoveObjectPlusYButton_isClicked"},
-    {&Script::moveMinusZ, "MoveObjectMinusZButton_isClicked"}, {&Script::movePlusZ, "MoveObjectPlusZButton_isClicked"},
-};
-constexpr HeldRow kRotateSteps[] = {
-    {&Script::rotateMinusX, "RotateObjectMinusXButton_isClicked"},
-    {&Script::rotatePlusX, "RotateObjectPlusXButton_isClicked"},
-    {&Script::rotateMinusY, "RotateObjectMinusYButton_isClicked"},
-    {&Script::rotatePlusY, "RotateObjectPlusYButton_isClicked"},
-    {&Script::rotateMinusZ, "RotateObjectMinusZButton_isClicked"},
-    {&Script::rotatePlusZ, "RotateObjectPlusZButton_isClicked"},
-};
-constexpr HeldRow kScaleSteps[] = {
-    {&Script::scaleBigger, "ScaleObjectBiggerButton_isClicked"},
-    {&Script::scaleSmaller, "ScaleObjectSmallerButton_isClicked"},
-};
+
+// The current part's local rotation mirrored in one plane of the body's frame: the quaternion's
+// component of that axis and its w change sign.
+void mirror(GameObject* part, int axis) {
+    if (!part) return;
+    engine::Quat q = part->transform().localRotation();
+    float* c[] = {&q.x, &q.y, &q.z};
+    *c[axis] = -*c[axis];
+    q.w = -q.w;
+    part->transform().setLocalRotation(q);
+}
 
 }  // namespace
 
@@ -62,6 +52,19 @@ const engine::MethodTable<PlayerEditorGeneratorScript>& PlayerEditorGeneratorScr
         {"RemoveRigidbodyAndDeactivateInteraction", &Script::RemoveRigidbodyAndDeactivateInteraction},
         {"EnableCameraRotation", &Script::EnableCameraRotation},
         {"EditorExitButton_isClicked", &Script::EditorExitButton_isClicked},
+        {"MoveObjectButton_isClicked", &Script::MoveObjectButton_isClicked},
+        {"ScaleObjectButton_isClicked", &Script::ScaleObjectButton_isClicked},
+        {"RotateObjectButton_isClicked", &Script::RotateObjectButton_isClicked},
+        {"RotateXObjectButton_isClicked", &Script::RotateXObjectButton_isClicked},
+        {"RotateYObjectButton_isClicked", &Script::RotateYObjectButton_isClicked},
+        {"RotateZObjectButton_isClicked", &Script::RotateZObjectButton_isClicked},
+        {"DeleteObjectButton_isClicked", &Script::DeleteObjectButton_isClicked},
+        {"CopyObjectButton_isClicked", &Script::CopyObjectButton_isClicked},
+        {"MirrorXObjectButton_isClicked", &Script::MirrorXObjectButton_isClicked},
+        {"MirrorYObjectButton_isClicked", &Script::MirrorYObjectButton_isClicked},
+        {"MirrorZObjectButton_isClicked", &Script::MirrorZObjectButton_isClicked},
+        {"CameraRotateLeftButton_isClicked", &Script::CameraRotateLeftButton_isClicked},
+        {"CameraRotateRightButton_isClicked", &Script::CameraRotateRightButton_isClicked},
     };
     return t;
 }
@@ -76,6 +79,8 @@ const engine::GeneratedMethods<PlayerEditorGeneratorScript>& PlayerEditorGenerat
             rows.push_back({"EditorSave" + nn + "Button_isClicked", [slot](Script& s) { s.SaveSlot(slot); }});
             rows.push_back({"EditorLoad" + nn + "Button_isClicked", [slot](Script& s) { s.LoadSlot(slot); }});
         }
+        for (const HeldRow& row : HeldRows())
+            rows.push_back({std::string(row.step), [&row](Script& s) { s.RunHeldStep(row); }});
         return rows;
     }();
     return t;
@@ -94,6 +99,7 @@ PlayerEditorGeneratorScript::Object PlayerEditorGeneratorScript::*PlayerEditorGe
 
 void PlayerEditorGeneratorScript::awake() {
     instance.claim(this);
+    editor.claim(this);
     selectedGameObject = {};
     invoke("RemoveRigidbodyAndDeactivateInteraction", 1.9f);
     engine::World& world = *gameObject().world();
@@ -137,8 +143,8 @@ void PlayerEditorGeneratorScript::start() {
     rotateY = false;
     rotateZ = false;
     rotateObject = false;
-    for (const HeldRow& r : kMoveSteps) this->*r.flag = false;
-    for (const HeldRow& r : kRotateSteps) this->*r.flag = false;
+    scaleObject = false;
+    for (const HeldRow& r : HeldRows()) this->*r.flag = false;
 
     GameManager* gm = GameManager::instance.get();
     GameObject* mainCamera = gm ? gm->MainCamera.get() : nullptr;
@@ -216,16 +222,157 @@ void PlayerEditorGeneratorScript::SetScaleHitmarkingToFalse() { isScaleHitmarkin
 
 // ---- held arrow buttons --------------------------------------------------------------------------
 
+const std::array<Script::HeldRow, 14>& PlayerEditorGeneratorScript::HeldRows() {
+    static constexpr std::array<HeldRow, 14> rows = {{
+        {&Script::moveMinusX, "MoveObjectMinusXButton_isClicked", Tool::Move, 0, -1},
+        {&Script::movePlusX, "MoveObjectPlusXButton_isClicked", Tool::Move, 0, 1},
+        {&Script::moveMinusY, "MoveObjectMinusYButton_isClicked", Tool::Move, 1, -1},
+        {&Script::movePlusY, "MoveObjectPlusYButton_isClicked", Tool::Move, 1, 1},
+        {&Script::moveMinusZ, "MoveObjectMinusZButton_isClicked", Tool::Move, 2, -1},
+        {&Script::movePlusZ, "MoveObjectPlusZButton_isClicked", Tool::Move, 2, 1},
+        {&Script::rotateMinusX, "RotateObjectMinusXButton_isClicked", Tool::Rotate, 0, -1},
+        {&Script::rotatePlusX, "RotateObjectPlusXButton_isClicked", Tool::Rotate, 0, 1},
+        {&Script::rotateMinusY, "RotateObjectMinusYButton_isClicked", Tool::Rotate, 1, -1},
+        {&Script::rotatePlusY, "RotateObjectPlusYButton_isClicked", Tool::Rotate, 1, 1},
+        {&Script::rotateMinusZ, "RotateObjectMinusZButton_isClicked", Tool::Rotate, 2, -1},
+        {&Script::rotatePlusZ, "RotateObjectPlusZButton_isClicked", Tool::Rotate, 2, 1},
+        {&Script::scaleBigger, "ScaleObjectBiggerButton_isClicked", Tool::Scale, 0, 1},
+        {&Script::scaleSmaller, "ScaleObjectSmallerButton_isClicked", Tool::Scale, 0, -1},
+    }};
+    return rows;
+}
+
 std::string_view PlayerEditorGeneratorScript::HeldStep() const {
-    auto first = [this](const auto& rows) -> std::string_view {
-        for (const HeldRow& r : rows)
-            if (this->*r.flag) return r.step;
-        return {};
-    };
-    if (moveObject) return first(kMoveSteps);
-    if (rotateObject) return first(kRotateSteps);
-    if (scaleObject) return first(kScaleSteps);
+    if (!moveObject && !rotateObject && !scaleObject) return {};
+    const Tool live = moveObject ? Tool::Move : rotateObject ? Tool::Rotate : Tool::Scale;
+    for (const HeldRow& r : HeldRows())
+        if (r.tool == live && this->*r.flag) return r.step;
     return {};
+}
+
+void PlayerEditorGeneratorScript::RunHeldStep(const HeldRow& row) {
+    if (GameObject* part = CurrentPart()) {
+        engine::Transform& t = part->transform();
+        switch (row.tool) {
+            case Tool::Move: {
+                // Only the bound ahead is tested: a part outside the box can always step back.
+                const engine::Vec3 lo = EditorObjectScript::kBoxMin;
+                const engine::Vec3 hi = EditorObjectScript::kBoxMax;
+                engine::Vec3 p = t.position();
+                const float next = p[row.axis] + row.sign * kMoveStep;
+                if (row.sign < 0 ? next > lo[row.axis] : next < hi[row.axis]) {
+                    p[row.axis] = next;
+                    t.setPosition(p);
+                }
+                break;
+            }
+            case Tool::Rotate: {
+                engine::Vec3 turn{};
+                turn[row.axis] = row.sign * kTurnStep;
+                t.rotate(turn);
+                break;
+            }
+            case Tool::Scale: {
+                const auto* limits = part->getComponent<EditorObjectScript>();
+                const engine::Vec3 hi = limits ? limits->ScaleMax() : t.localScale();
+                const engine::Vec3 lo = limits ? limits->ScaleMin() : t.localScale();
+                engine::Vec3 v = t.localScale();
+                for (int a = 0; a < 3; ++a) {
+                    v[a] = v[a] + v[a] * (row.sign * kScaleStep);
+                    // Past its limit an axis takes one step back, from the stepped value.
+                    if (row.sign > 0 ? v[a] > hi[a] : v[a] < lo[a]) v[a] = v[a] + v[a] * (-row.sign * kScaleStep);
+                }
+                t.setLocalScale(v);
+                break;
+            }
+        }
+    }
+    if (EditorScreens* screens = screens_.get()) screens->AdvanceTutorial(3);
+}
+
+// ---- the tool mode -------------------------------------------------------------------------------
+
+void PlayerEditorGeneratorScript::MoveObjectButton_isClicked() {
+    moveObject = true;
+    rotateObject = scaleObject = false;
+    selectedObjectIsMoving = true;
+    selectedObjectIsRotating = selectedObjectIsScaling = false;
+    rotateX = rotateY = rotateZ = false;
+}
+
+void PlayerEditorGeneratorScript::ScaleObjectButton_isClicked() {
+    scaleObject = true;
+    moveObject = rotateObject = false;
+    selectedObjectIsScaling = true;
+    selectedObjectIsMoving = selectedObjectIsRotating = false;
+    rotateX = rotateY = rotateZ = false;
+}
+
+void PlayerEditorGeneratorScript::RotateObjectButton_isClicked() {
+    rotateObject = true;
+    moveObject = scaleObject = false;
+    RotateXObjectButton_isClicked();
+}
+
+void PlayerEditorGeneratorScript::RotateXObjectButton_isClicked() {
+    selectedObjectIsRotating = true;
+    selectedObjectIsMoving = selectedObjectIsScaling = false;
+    rotateX = true;
+    rotateY = rotateZ = false;
+}
+
+void PlayerEditorGeneratorScript::RotateYObjectButton_isClicked() {
+    selectedObjectIsRotating = true;
+    selectedObjectIsMoving = selectedObjectIsScaling = false;
+    rotateY = true;
+    rotateX = rotateZ = false;
+}
+
+void PlayerEditorGeneratorScript::RotateZObjectButton_isClicked() {
+    selectedObjectIsRotating = true;
+    selectedObjectIsMoving = selectedObjectIsScaling = false;
+    rotateZ = true;
+    rotateX = rotateY = false;
+}
+
+PlayerEditorSlots::DragTool PlayerEditorGeneratorScript::PartDragTool() const {
+    return {selectedObjectIsMoving, selectedObjectIsRotating, selectedObjectIsScaling, rotateX, rotateY, rotateZ};
+}
+
+// ---- copy, delete, mirror, colour ----------------------------------------------------------------
+
+void PlayerEditorGeneratorScript::DeleteObjectButton_isClicked() {
+    // No reference is cleared: a destroyed part reads as none, so the previous one is current.
+    GameObject* part = selectedGameObject.get();
+    if (!part) part = previousSelectedGameObject.get();
+    if (part) gameObject().world()->destroy(*part);
+}
+
+void PlayerEditorGeneratorScript::CopyObjectButton_isClicked() {
+    GameObject* part = CurrentPart();
+    GameObject* body = localPlayer.get();
+    if (!part || !body) return;
+    GameObject& copy = gameObject().world()->instantiate(*part, part->transform().position(), engine::Quat::identity());
+    copy.setParent(body, true);
+    copy.transform().setEulerAngles(part->transform().eulerAngles());
+}
+
+void PlayerEditorGeneratorScript::MirrorXObjectButton_isClicked() { mirror(CurrentPart(), 0); }
+void PlayerEditorGeneratorScript::MirrorYObjectButton_isClicked() { mirror(CurrentPart(), 1); }
+void PlayerEditorGeneratorScript::MirrorZObjectButton_isClicked() { mirror(CurrentPart(), 2); }
+
+void PlayerEditorGeneratorScript::ChangeColorButtonIsClicked(float red, float green, float blue) {
+    if (GameObject* part = CurrentPart()) SlotRebuild::Colour(*part, {red, green, blue, 1.0f});
+}
+
+// ---- the camera holder's turns ------------------------------------------------------------------
+
+void PlayerEditorGeneratorScript::CameraRotateLeftButton_isClicked() {
+    if (GameObject* holder = localCameraHolder.get()) engine::Tween::rotateBy(*holder, {0, 10, 0}, 0.5f);
+}
+
+void PlayerEditorGeneratorScript::CameraRotateRightButton_isClicked() {
+    if (GameObject* holder = localCameraHolder.get()) engine::Tween::rotateBy(*holder, {0, -10, 0}, 0.5f);
 }
 
 // ---- delayed steps -------------------------------------------------------------------------------

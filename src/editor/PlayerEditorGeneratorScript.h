@@ -109,10 +109,47 @@ public:
     engine::Routine ScaleHitmarkerBack(float x, float y, float z, float delayTime);
     void SetScaleHitmarkingToFalse();
 
-    // ---- held arrow buttons ------------------------------------------------------------------
+    // ---- tools and held arrow buttons ----------------------------------------------------------
+    // The held steps' constants: a move step, a turn step, a scale step's factor, the part box.
+    static constexpr float kMoveStep = 0.005f;
+    static constexpr float kTurnStep = 0.9f;
+    static constexpr float kScaleStep = 0.006f;
+
+    // The tool mode: what the arrows and a drag on a part do.
+    void MoveObjectButton_isClicked();
+    void ScaleObjectButton_isClicked();
+    void RotateObjectButton_isClicked();
+    void RotateXObjectButton_isClicked();
+    void RotateYObjectButton_isClicked();
+    void RotateZObjectButton_isClicked();
+    DragTool PartDragTool() const override;
+
+    // The hold flags in dispatch order, each with its held step (`MoveObjectMinusXButton_isClicked`
+    // ...): the six moves, the six turns, bigger and smaller.
+    enum class Tool { Move, Rotate, Scale };
+    struct HeldRow {
+        bool PlayerEditorGeneratorScript::*flag;
+        std::string_view step;
+        Tool tool;
+        int axis;    // 0 x, 1 y, 2 z (a scale row: none)
+        float sign;  // -1 the minus arrow or smaller, +1 the plus arrow or bigger
+    };
+    static const std::array<HeldRow, 14>& HeldRows();
     // The name of the held step this frame runs: the first set hold flag of the live tool, in
     // the order -X, +X, -Y, +Y, -Z, +Z (scale: bigger, smaller); empty for none.
     std::string_view HeldStep() const;
+    // One held step on the current part (nothing without one), then the tutorial's arrow step.
+    void RunHeldStep(const HeldRow& row);
+
+    // ---- copy, delete, mirror, colour, and the camera holder's turns ---------------------------
+    void DeleteObjectButton_isClicked();
+    void CopyObjectButton_isClicked();
+    void MirrorXObjectButton_isClicked();
+    void MirrorYObjectButton_isClicked();
+    void MirrorZObjectButton_isClicked();
+    void ChangeColorButtonIsClicked(float red, float green, float blue);
+    void CameraRotateLeftButton_isClicked();
+    void CameraRotateRightButton_isClicked();
 
     // ---- delayed steps -------------------------------------------------------------------------
     void RemoveRigidbodyAndDeactivateInteraction();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "editor/EditorCameraHolderScript.h"
+#include "editor/EditorHoldButtonScript.h"
 #include "editor/EditorScreens.h"
 #include "editor/PlayerEditorGeneratorScript.h"
 #include "platform/core/AssetRegistry.h"
@@ -61,6 +63,7 @@ engine::GameObject& buildCameraHolder(engine::AssetRegistry& assets) {
     area.setSize(kOrbitAreaSize);
     area.setCenter({0, kEditorStageTop + 0.01f - kOrbitAreaSize.y * 0.5f, 0});
     area.setEnabled(false);
+    holder.addComponent<EditorCameraHolderScript>();
     // Unturned and unscaled at the holder's origin: the editor views set the camera's local pose
     // relative to it.
     holder.createChild("EditorGround").setTag("EditorGround");
@@ -91,7 +94,11 @@ engine::GameObject& registerEditorTemplates(engine::AssetRegistry& assets) {
 void bindEditorScreens(EditorScreens& screens, engine::AssetRegistry& assets, engine::GameObject& holder) {
     engine::AssetRegistry* registry = &assets;
     screens.prepareVisit = [registry, place = engine::Ref<engine::GameObject>(&holder)](EditorScreens& s) {
-        if (engine::GameObject* p = place.get()) buildEditorScreens(*p);
+        if (engine::GameObject* p = place.get()) {
+            buildEditorScreens(*p);
+            for (const std::string& missing : AttachEditorHoldButtons(*p))
+                engine::Log::error("editor screens: no arrow button '" + missing + "'");
+        }
         for (const std::string& missing : s.BindScene(*s.gameObject().world()))
             engine::Log::error("editor screens: no object for '" + missing + "'");
         s.playerEditorGenerator = EditorScreens::Object(&registerEditorTemplates(*registry));

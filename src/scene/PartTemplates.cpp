@@ -7,7 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "characters/EditorBoss07LightningScript.h"
 #include "characters/EditorObjectScript.h"
+#include "characters/EditorParticleEffect02Script.h"
+#include "characters/EditorParticleEffectScript.h"
 #include "characters/PartCatalogue.h"
 #include "characters/PrimitiveModel.h"
 #include "characters/ShapeLibrary.h"
@@ -16,6 +19,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace scene {
@@ -70,6 +74,30 @@ const BakedLook& baked(const PartCatalogue::Kind& kind) {
     return cache.emplace(kind.name, std::move(out)).first->second;
 }
 
+// The small cube that the effect parts release: white until it takes the part's colour.
+engine::GameObject& effectCube(engine::AssetRegistry& assets) {
+    if (engine::GameObject* cube = assets.find("editorEffectCube")) return *cube;
+    engine::GameObject& cube = assets.create("editorEffectCube");
+    cube.transform().setLocalScale({0.01f, 0.01f, 0.01f});
+    auto& r = cube.addComponent<engine::MeshRenderer>();
+    r.setMesh(engine::Mesh::primitive(engine::PrimitiveType::Cube));
+    r.setMaterial(engine::Material::create(kWhite, "EditorEffectCube"));
+    return cube;
+}
+
+// The parts that animate themselves: the lightning spins; the effects release cubes, the
+// rising ones left behind (1, 3, 5) or the ones that stay on the part (2, 4).
+void animate(engine::AssetRegistry& assets, engine::GameObject& t, const PartCatalogue::Kind& kind) {
+    const std::string_view name = kind.name;
+    if (name == "Boss07") {
+        t.addComponent<EditorBoss07LightningScript>();
+    } else if (name == "Effects01" || name == "Effects03" || name == "Effects05") {
+        t.addComponent<EditorParticleEffectScript>().object1 = engine::Ref<engine::GameObject>(&effectCube(assets));
+    } else if (name == "Effects02" || name == "Effects04") {
+        t.addComponent<EditorParticleEffect02Script>().object1 = engine::Ref<engine::GameObject>(&effectCube(assets));
+    }
+}
+
 engine::GameObject& build(engine::AssetRegistry& assets, const PartCatalogue::Kind& kind) {
     const BakedLook& look = baked(kind);
     engine::GameObject& t = assets.create(std::string(kind.field));
@@ -96,6 +124,8 @@ engine::GameObject& build(engine::AssetRegistry& assets, const PartCatalogue::Ki
         box.setSize({std::max(size.x, 0.05f), std::max(size.y, 0.05f), std::max(size.z, 0.05f)});
         box.setCenter((look.boundsMin + look.boundsMax) * 0.5f);
     }
+
+    animate(assets, t, kind);
 
     // Fixed-colour details sit below the tinted second piece, out of the saved colour's reach.
     engine::GameObject* accentsParent = &t;

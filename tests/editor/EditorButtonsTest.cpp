@@ -132,17 +132,6 @@ TEST_F(EditorButtons, TheWiringHappensOncePerVisitAndASlotOutsideTheTenWiresSlot
     EXPECT_EQ(listeners("editorSave02Button"), 0u);
 }
 
-TEST_F(EditorButtons, AButtonWhoseHandlerIsNotBuiltSaysSoOncePerLoad) {
-    enterAndSettle(1);
-    tap("cameraTiltViewButton");
-    tap("cameraTiltViewButton");
-    EXPECT_EQ(std::count_if(tw.log().begin(), tw.log().end(),
-                            [](const std::string& l) {
-                                return l.find("'cameraTiltViewButton' does nothing yet") != std::string::npos;
-                            }),
-              1);
-}
-
 TEST_F(EditorButtons, TheExitDialogOffersTheSlotsChoicesAndYesLeavesTheEditor) {
     tw.settings().setInt("EditorTutorial", 6);
     enterAndSettle(9);

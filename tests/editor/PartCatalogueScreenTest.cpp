@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EditorVisit.h"
+#include "characters/EditorBoss07LightningScript.h"
 #include "characters/EditorObjectScript.h"
 #include "editor/EditorPartLists.h"
 
@@ -46,7 +47,14 @@ TEST_F(PartCatalogueScreen, EveryPartButtonAddsItsPartAtItsStartPointAndRotation
             EXPECT_NEAR(p.transform().position().x, expected.x, 1e-4f);
             EXPECT_NEAR(p.transform().position().y, expected.y, 1e-4f);
             EXPECT_NEAR(p.transform().position().z, expected.z, 1e-4f);
-            EXPECT_LT(engine::angleBetween(p.transform().rotation(), engine::Quat::euler(part.startRotation)), 0.01f);
+            const engine::Quat start = engine::Quat::euler(part.startRotation);
+            if (p.getComponent<EditorBoss07LightningScript>()) {
+                // It spins about the vertical from the start: only that turn is added.
+                const engine::Vec3 up = (p.transform().rotation() * start.inverse()) * engine::Vec3{0, 1, 0};
+                EXPECT_NEAR(up.y, 1.0f, 1e-3f);
+            } else {
+                EXPECT_LT(engine::angleBetween(p.transform().rotation(), start), 0.01f);
+            }
             EXPECT_EQ(openLists(), std::vector<std::string>{std::string(l.scrollView)}) << "the list stays open";
         }
         tap("backFromObjectScrollViewButton");
