@@ -352,8 +352,12 @@ void PlayerEditorGeneratorScript::CopyObjectButton_isClicked() {
     GameObject* part = CurrentPart();
     GameObject* body = localPlayer.get();
     if (!part || !body) return;
-    GameObject& copy = gameObject().world()->instantiate(*part, part->transform().position(), engine::Quat::identity());
-    copy.setParent(body, true);
+    // Made under the body as the part is: the copy keeps its local scale; the place is the
+    // part's world point, the turn first none and then the part's world angles.
+    GameObject& copy = gameObject().world()->instantiate(*part);
+    copy.setParent(body, false);
+    copy.transform().setPosition(part->transform().position());
+    copy.transform().setRotation(engine::Quat::identity());
     copy.transform().setEulerAngles(part->transform().eulerAngles());
 }
 
