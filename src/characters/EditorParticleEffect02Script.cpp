@@ -1,7 +1,8 @@
 #include "characters/EditorParticleEffect02Script.h"
 
 const engine::MethodTable<EditorParticleEffect02Script>& EditorParticleEffect02Script::methods() {
-    static const engine::MethodTable<EditorParticleEffect02Script> t{{"DropCube", &EditorParticleEffect02Script::DropCube}};
+    static const engine::MethodTable<EditorParticleEffect02Script> t{
+        {"DropCube", &EditorParticleEffect02Script::DropCube}};
     return t;
 }
 

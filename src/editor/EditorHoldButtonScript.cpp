@@ -28,6 +28,7 @@ std::vector<std::string> AttachEditorHoldButtons(engine::GameObject& root) {
                     missing.push_back(name);
             }(),
             ...);
-    }(std::make_integer_sequence<int, 14>{});
+    }
+    (std::make_integer_sequence<int, 14>{});
     return missing;
 }

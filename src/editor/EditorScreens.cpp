@@ -88,8 +88,9 @@ const engine::GeneratedMethods<EditorScreens>& EditorScreens::generatedMethods()
                             [slot](EditorScreens& s) { s.EditorYesExitSaveSelect(slot); }});
         }
         for (int c = 0; c < EditorPartColours::kCount; ++c)
-            rows.push_back({EditorPartLists::HandlerOf(std::string(EditorPartColours::Colours()[static_cast<size_t>(c)].button)),
-                            [c](EditorScreens& s) { s.PartColourButton(c); }});
+            rows.push_back(
+                {EditorPartLists::HandlerOf(std::string(EditorPartColours::Colours()[static_cast<size_t>(c)].button)),
+                 [c](EditorScreens& s) { s.PartColourButton(c); }});
         return rows;
     }();
     return t;

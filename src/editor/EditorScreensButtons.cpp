@@ -28,8 +28,7 @@ Row named(std::string field, ButtonRef EditorScreenRefs::*button, void (EditorSc
 
 Row colourRow(int index) {
     const std::string field(EditorPartColours::Colours()[static_cast<size_t>(index)].button);
-    return Row{field,
-               EditorPartLists::HandlerOf(field),
+    return Row{field, EditorPartLists::HandlerOf(field),
                [index](EditorScreens& s) -> ButtonRef& { return s.colourButtons[static_cast<size_t>(index)]; },
                [index](EditorScreens& s) { s.PartColourButton(index); }};
 }
@@ -81,8 +80,10 @@ std::vector<Row> EditorScreens::EveryVisitButtons(int slot) {
         slotRow(slot, "editorYesExitSave", &Slot::editorYesExitSave, "EditorYesExitSave" + nn + "Button_isClicked",
                 [slot](EditorScreens& s) { s.EditorYesExitSave(slot); }),
         named("editorYesExitButton", &R::editorYesExitButton, &S::EditorYesExitButton_isClicked),
-        named("editorSaveAndOverrideButton", &R::editorSaveAndOverrideButton, &S::EditorSaveAndOverrideButton_isClicked),
-        named("editorNoSaveAndGoBackButton", &R::editorNoSaveAndGoBackButton, &S::EditorNoSaveAndGoBackButton_isClicked),
+        named("editorSaveAndOverrideButton", &R::editorSaveAndOverrideButton,
+              &S::EditorSaveAndOverrideButton_isClicked),
+        named("editorNoSaveAndGoBackButton", &R::editorNoSaveAndGoBackButton,
+              &S::EditorNoSaveAndGoBackButton_isClicked),
         named("cameraTopDownViewButton", &R::cameraTopDownViewButton, &S::CameraTopDownViewButton_isClicked),
         named("cameraTiltViewButton", &R::cameraTiltViewButton, &S::CameraTiltViewButton_isClicked),
         named("cameraFrontViewButton", &R::cameraFrontViewButton, &S::CameraFrontViewButton_isClicked),

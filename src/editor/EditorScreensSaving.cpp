@@ -33,7 +33,8 @@ size_t characters(const std::string& s) {
 
 // Empty, or 1 to 20 spaces and nothing else.
 bool blank(const std::string& t) {
-    return t.empty() || (t.size() <= EditorScreens::kBlankNameMaxSpaces && t.find_first_not_of(' ') == std::string::npos);
+    return t.empty() ||
+           (t.size() <= EditorScreens::kBlankNameMaxSpaces && t.find_first_not_of(' ') == std::string::npos);
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include "characters/EditorObjectScript.h"
 #include "characters/PartCatalogue.h"
 #include "editor/EditorCameraHolderScript.h"
-#include "player/CameraFollowScript.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/UiSystem.h"
+#include "player/CameraFollowScript.h"
 #include "scene/EditorTemplates.h"
 
 namespace {

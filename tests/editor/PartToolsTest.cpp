@@ -91,12 +91,9 @@ TEST_F(PartTools, EachMirrorTurnsThePartInThePlaneOfItsAxisAndTwiceGivesItBack) 
         engine::Vec3 from, mirrored;
     };
     const Case cases[] = {
-        {"mirrorObjectXButton", {0, 0, 30}, {0, 0, -30}},
-        {"mirrorObjectXButton", {0, 40, 0}, {0, -40, 0}},
-        {"mirrorObjectYButton", {0, 0, 30}, {0, 0, -30}},
-        {"mirrorObjectYButton", {25, 0, 0}, {-25, 0, 0}},
-        {"mirrorObjectZButton", {25, 0, 0}, {-25, 0, 0}},
-        {"mirrorObjectZButton", {0, 40, 0}, {0, -40, 0}},
+        {"mirrorObjectXButton", {0, 0, 30}, {0, 0, -30}}, {"mirrorObjectXButton", {0, 40, 0}, {0, -40, 0}},
+        {"mirrorObjectYButton", {0, 0, 30}, {0, 0, -30}}, {"mirrorObjectYButton", {25, 0, 0}, {-25, 0, 0}},
+        {"mirrorObjectZButton", {25, 0, 0}, {-25, 0, 0}}, {"mirrorObjectZButton", {0, 40, 0}, {0, -40, 0}},
     };
     tap("mirrorObjectButton");
     for (const Case& c : cases) {
