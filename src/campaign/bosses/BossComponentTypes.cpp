@@ -9,6 +9,7 @@
 #include "campaign/bosses/LevelBoss03HeadLookAtPlayerScript.h"
 #include "campaign/bosses/LevelBoss03MoveTowardsPlayerScript.h"
 #include "campaign/bosses/LevelBoss03Script.h"
+#include "campaign/bosses/LevelBoss04Script.h"
 #include "campaign/bosses/LevelRotateZBoss2ExtraScript.h"
 #include "platform/physics/NavAgent.h"
 #include "player/RotateYScript.h"
@@ -106,6 +107,24 @@ ComponentTable BossComponentTypes() {
         ComponentType::of<LevelBoss03MoveTowardsPlayerScript>(
             "LevelBoss03MoveTowardsPlayerScript", {Field("agent", &LevelBoss03MoveTowardsPlayerScript::agent)}),
         ComponentType::of<LevelBoss03HeadLookAtPlayerScript>("LevelBoss03HeadLookAtPlayerScript", {}),
+        ComponentType::of<LevelBoss04Script>(
+            "LevelBoss04Script",
+            {
+                TemplateField("boss04", &LevelBoss04Script::boss04),
+                TemplateField("wallLeftBottom", &LevelBoss04Script::wallLeftBottom),
+                TemplateField("wallRightBottom", &LevelBoss04Script::wallRightBottom),
+                TemplateField("wallLeftTop", &LevelBoss04Script::wallLeftTop),
+                TemplateField("wallRightTop", &LevelBoss04Script::wallRightTop),
+                TemplateField("spikesLeftBottom", &LevelBoss04Script::spikesLeftBottom),
+                TemplateField("spikesRightBottom", &LevelBoss04Script::spikesRightBottom),
+                TemplateField("spikesLeftTopHolder", &LevelBoss04Script::spikesLeftTopHolder),
+                TemplateField("spikesRightTopHolder", &LevelBoss04Script::spikesRightTopHolder),
+                TemplateField("cubesLeftBottom", &LevelBoss04Script::cubesLeftBottom, true),
+                TemplateField("cubesRightBottom", &LevelBoss04Script::cubesRightBottom, true),
+                TemplateField("cubesLeftTop", &LevelBoss04Script::cubesLeftTop, true),
+                TemplateField("cubesRightTop", &LevelBoss04Script::cubesRightTop, true),
+                TemplateField("heroHelperAt0", &LevelBoss04Script::heroHelperAt0),
+            }),
     };
 }
 
