@@ -1,6 +1,6 @@
 // The 3D side of the menus, laid out in the frame of the camera's starting view, high above the
-// boards: the floating cubes behind the menus (the plane z = 130 of the cubes' own units spans
-// about 70 across and 120 high of the portrait view; the placements reach a little beyond its edges)
+// boards: the floating cubes far behind the menus (the plane z = 130 of that frame spans about 70
+// units across and 120 high of the portrait view; the placements reach a little beyond its edges)
 // and the trophy between the two best scores. The nine cube templates are kept in the asset
 // registry across reloads.
 #include <array>
@@ -84,19 +84,9 @@ std::shared_ptr<engine::Material> material(engine::Color c, const char* name) {
     return engine::Material::create(c, name);
 }
 
-// The cubes' plane lies 130 units in front of the menu camera, in the component's own units. The
-// menu camera looks straight down from 220, so at full size that plane would hang 90 units above
-// the boards, between them and a paint camera zoomed out to 170 or 201. Shrinking the layer about
-// the camera leaves the menus' picture as it is and lifts the plane to 12 units below the camera:
-// above every play and paint camera, which all look down.
-constexpr float kFloatingCubeLayerScale = 12.0f / 130.0f;
-
 void buildFloatingCubes(engine::World& world, engine::GameObject& view) {
     engine::GameObject& system = world.createObject("selfmadeBGSystem", &view);
     engine::GameObject& holder = world.createObject("bgCubesHolder", &view);
-    const Vec3 layerScale{kFloatingCubeLayerScale, kFloatingCubeLayerScale, kFloatingCubeLayerScale};
-    system.transform().setLocalScale(layerScale);
-    holder.transform().setLocalScale(layerScale);
     SelfmadeBGSystemScript& bg = system.addComponent<SelfmadeBGSystemScript>();
 
     // Pale versions of the game's colours, so the cubes read as background behind the menus'
