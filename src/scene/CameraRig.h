@@ -18,7 +18,8 @@ inline constexpr float kCameraFieldOfView = 50.0f;
 // character stands a quarter up the screen, just above the colour buttons, and the path ahead
 // fills the screen up to the score, about 11 cells forwards.
 inline constexpr float kSnakeViewPitch = 77.0f;
-// Where the camera starts: above the top-down pose by far more than the play views reach.
-inline constexpr float kMenuViewHeight = 220.0f;
+// Where the camera starts: above the top-down pose by far more than the play views reach, so the
+// menus' floating cubes (130 below it) stay above the paint camera at its zoom-out limit.
+inline constexpr float kMenuViewHeight = 400.0f;
 
 }  // namespace scene
