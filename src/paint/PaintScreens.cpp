@@ -222,6 +222,23 @@ void PaintScreens::PrepareVisit() {
 
 // ---- menu and entry ------------------------------------------------------------------------------
 
+void PaintScreens::HideModeMenu(GameManager& gm) {
+    for (auto field :
+         {&GameManager::patternPlayButton, &GameManager::snakePlayButton, &GameManager::paintButton,
+          &GameManager::levelButton, &GameManager::challengeButton, &GameManager::paint10_10PlayButton,
+          &GameManager::paint20_20PlayButton, &GameManager::paint30_30PlayButton, &GameManager::paint40_40PlayButton,
+          &GameManager::paintX_XPlayButton, &GameManager::backFromPlayMode, &GameManager::characterEditorButton,
+          &GameManager::paintCBNButton})
+        show(gm.*field, false);
+}
+
+void PaintScreens::ShowModeMenu(GameManager& gm) {
+    for (auto field : {&GameManager::patternPlayButton, &GameManager::snakePlayButton, &GameManager::paintButton,
+                       &GameManager::levelButton, &GameManager::challengeButton, &GameManager::backFromPlayMode,
+                       &GameManager::characterEditorButton})
+        show(gm.*field, true);
+}
+
 void PaintScreens::PaintButton_isClicked() {
     GameManager* gm = Controller("PaintButton_isClicked");
     if (!gm) return;
@@ -240,17 +257,11 @@ void PaintScreens::EnterFixedCanvas(const FixedCanvas& row) {
     InstantiateAllColorButtons();
     gm->isPaintGameStarted = true;
     gm->isGameStarted = true;
-    for (auto field :
-         {&GameManager::patternPlayButton, &GameManager::snakePlayButton, &GameManager::paintButton,
-          &GameManager::levelButton, &GameManager::challengeButton, &GameManager::paint10_10PlayButton,
-          &GameManager::paint20_20PlayButton, &GameManager::paint30_30PlayButton, &GameManager::paint40_40PlayButton,
-          &GameManager::paintX_XPlayButton, &GameManager::backFromPlayMode, &GameManager::characterEditorButton})
-        show(gm->*field, false);
+    HideModeMenu(*gm);
     show(gm->coinText, false);
     show(gm->patternHighscore, false);
     show(gm->snakeHighscore, false);
     show(gm->uiHighscore3DObject, false);
-    show(gm->paintCBNButton, false);
     if (const engine::GameObject* t = canvasTemplates[static_cast<size_t>(FixedCanvases::IndexOf(row))].get())
         gameObject().world()->instantiate(*t);
     else

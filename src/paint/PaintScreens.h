@@ -25,6 +25,7 @@ class GameObject;
 class InputField;
 class World;
 }  // namespace engine
+class GameManager;
 
 class PaintScreens : public engine::Behaviour<PaintScreens, MenuLink>,
                      public PaintControllerLink,
@@ -165,6 +166,10 @@ public:
 private:
     bool prepared_ = false;
     void Wire(const PaintButton& row);
+    // The mode menu's buttons, all hidden when a paint surface or chooser opens; the chooser's
+    // back brings the mode menu's own ones back.
+    static void HideModeMenu(GameManager& gm);
+    static void ShowModeMenu(GameManager& gm);
     // The set-up of the paint screen's own controls: the pickers' sliders and fields report
     // their changes.
     void WireControls();

@@ -27,13 +27,7 @@ void PaintScreens::PaintX_XPlayButton_isClicked() {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
     PrepareVisit();
-    for (auto field :
-         {&GameManager::patternPlayButton, &GameManager::snakePlayButton, &GameManager::paintButton,
-          &GameManager::levelButton, &GameManager::challengeButton, &GameManager::paint10_10PlayButton,
-          &GameManager::paint20_20PlayButton, &GameManager::paint30_30PlayButton, &GameManager::paint40_40PlayButton,
-          &GameManager::paintX_XPlayButton, &GameManager::backFromPlayMode, &GameManager::characterEditorButton,
-          &GameManager::paintCBNButton})
-        show(gm->*field, false);
+    HideModeMenu(*gm);
     gm->maxCamOffsetZ = kBigCanvasMaxCamOffsetZ;
     show(paintX_XMemorySpaceHolder, true);
 }
@@ -42,10 +36,7 @@ void PaintScreens::BackFromBigPaintMode_isClicked() {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
     show(paintX_XMemorySpaceHolder, false);
-    for (auto field : {&GameManager::patternPlayButton, &GameManager::snakePlayButton, &GameManager::paintButton,
-                       &GameManager::levelButton, &GameManager::challengeButton, &GameManager::backFromPlayMode,
-                       &GameManager::characterEditorButton})
-        show(gm->*field, true);
+    ShowModeMenu(*gm);
 }
 
 void PaintScreens::OpenMemorySpace(const MemorySpace& space) {

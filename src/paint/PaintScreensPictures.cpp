@@ -23,13 +23,7 @@ void PaintScreens::PaintCBNButton_isClicked() {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
     PrepareVisit();
-    for (auto field :
-         {&GameManager::patternPlayButton, &GameManager::snakePlayButton, &GameManager::paintButton,
-          &GameManager::levelButton, &GameManager::challengeButton, &GameManager::paint10_10PlayButton,
-          &GameManager::paint20_20PlayButton, &GameManager::paint30_30PlayButton, &GameManager::paint40_40PlayButton,
-          &GameManager::paintX_XPlayButton, &GameManager::backFromPlayMode, &GameManager::paintCBNButton,
-          &GameManager::characterEditorButton})
-        show(gm->*field, false);
+    HideModeMenu(*gm);
     show(paintColorByNumberButtonsHolder, true);
 }
 
@@ -37,10 +31,7 @@ void PaintScreens::BackFromCBNPaintModeButton_isClicked() {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
     show(paintColorByNumberButtonsHolder, false);
-    for (auto field : {&GameManager::patternPlayButton, &GameManager::snakePlayButton, &GameManager::paintButton,
-                       &GameManager::levelButton, &GameManager::challengeButton, &GameManager::backFromPlayMode,
-                       &GameManager::characterEditorButton})
-        show(gm->*field, true);
+    ShowModeMenu(*gm);
 }
 
 void PaintScreens::EnterPicture(const ColorByNumberPicture& row) {

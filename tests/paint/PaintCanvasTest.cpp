@@ -97,7 +97,7 @@ TEST_F(PaintCanvas, TheRasterButtonHidesAndShowsTheLines) {
 
 TEST_F(PaintCanvas, TheCharacterStandsOnTheStartSurfaceAndTheCameraFollowsFromAbove) {
     enter(10);
-    settle();
+    script("wait 2\n");  // the follow closes in on its height from the menu camera's, far above
     engine::GameObject& c = character();
     EXPECT_EQ(builder(10)->localPlayer.get(), &c);
     EXPECT_FALSE(c.getComponent<PlayerLevelMovement>()->enabled());
