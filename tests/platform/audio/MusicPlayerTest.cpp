@@ -95,3 +95,25 @@ TEST(ScoreSynth, PlaysTheScoreAtTheLoudnessAskedForOnePassLong) {
     EXPECT_EQ(level(2.5, 4.0), Loudness::kSilence) << "silent in the rest bar";
     EXPECT_LT(std::fabs(testing_support::dcOffset(clip)), 0.005);
 }
+
+// A voice's tone moves its filter down: the same notes carry far less treble, through FluidSynth
+// and through our own synthesiser alike.
+TEST(FluidMusic, AVoiceWithALowerToneIsDarker) {
+    double fluid[2], ours[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string text = std::string("tempo 120\nvoice saw program 82 tone ") + (i ? "-36" : "0") +
+                                 "\nsection A 1\nsaw C4+G4+C5:4\nplay A\n";
+        const auto score = Score::parse(text, "saw");
+        ASSERT_TRUE(score);
+        auto player = FluidMusic(*score, FluidMusic::kDefaultSoundfont).open();
+        const std::vector<float> stereo = play(*player, 44100);
+        std::vector<float> mono(44100);
+        for (size_t k = 0; k < mono.size(); ++k) mono[k] = 0.5f * (stereo[2 * k] + stereo[2 * k + 1]);
+        fluid[i] = 1 - testing_support::shareBelow(testing_support::averageSpectrum(mono), 2000);
+        ours[i] = 1 - testing_support::shareBelow(
+                          testing_support::averageSpectrum(ScoreSynth::render(*score, -20).samples()), 2000);
+    }
+    EXPECT_GT(fluid[0], 0.01);
+    EXPECT_LT(fluid[1], fluid[0] / 4);
+    EXPECT_LT(ours[1], ours[0] / 4);
+}
