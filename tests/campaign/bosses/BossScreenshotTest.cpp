@@ -1,7 +1,8 @@
 // Each boss mid-fight as OpenGL draws it in a window on a private Xvfb display, at 540 x 960 and
 // 1080 x 1920: the drill of level 5 up through the board, the tank of level 10 in its intro and a
-// spiked ball of its on the way, the owl of level 15 walking after the character between risen groups. The
-// boss is in view and the round's colour buttons are up. Set CUBILOOM_SCREEN_SHOTS to a folder to keep
+// spiked ball of its on the way, the owl of level 15 walking after the character between risen groups, Jack
+// Hammer of level 20 slamming its arms with the spikes up in three quadrants and later spinning with its
+// arms out. The boss is in view and the round's colour buttons are up. Set CUBILOOM_SCREEN_SHOTS to a folder to keep
 // the PNG files.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include "campaign/bosses/LevelBoss01Script.h"
 #include "campaign/bosses/LevelBoss02Script.h"
 #include "campaign/bosses/LevelBoss03Script.h"
+#include "campaign/bosses/LevelBoss04Script.h"
+#include "campaign/obstacles/LevelRotateYScript.h"
 #include "controller/GameManager.h"
 #include "platform/render/Camera.h"
 #include "player/PlayerInteraction.h"
@@ -72,6 +75,25 @@ TEST_P(BossScreens, EachBossMidFight) {
     EXPECT_TRUE(inView(*owl->localboss03));
     EXPECT_TRUE(tw->find("redButton"));
     ASSERT_TRUE(shoot("boss-owl"));
+
+    // The first blow (about 20.2 s): the bottom-left wall is down and the other spikes are up.
+    openAndWait(20, 21.0);
+    auto* hammer = tw->world().findComponent<LevelBoss04Script>();
+    ASSERT_TRUE(hammer && hammer->localboss04);
+    EXPECT_EQ(hammer->hitCounter, 1);
+    EXPECT_NEAR(hammer->Wall(LevelBoss04Script::kLeftBottom)->transform().position().y, LevelBoss04Script::kWallDown,
+                1e-3);
+    for (int n : {LevelBoss04Script::kRightBottom, LevelBoss04Script::kRightTop, LevelBoss04Script::kLeftTop})
+        EXPECT_NEAR(hammer->Spikes(n)->transform().position().y, 0, 1e-3) << n;
+    EXPECT_TRUE(inView(*hammer->localboss04));
+    EXPECT_TRUE(tw->find("redButton"));
+    ASSERT_TRUE(shoot("boss-hammer-blow"));
+    // The spin after the fourth blow (about 46.3 s): the extensions out, every wall down.
+    tw->advance(34.0);
+    ASSERT_TRUE(hammer->Part(LevelBoss04Script::kFirstExtension)->activeInHierarchy());
+    EXPECT_TRUE(hammer->localboss04->getComponent<LevelRotateYScript>()->isActiveAndEnabled());
+    EXPECT_TRUE(inView(*hammer->localboss04));
+    ASSERT_TRUE(shoot("boss-hammer-spin"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BossScreens, ::testing::Values(std::pair{540, 960}, std::pair{1080, 1920}),
