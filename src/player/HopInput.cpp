@@ -70,10 +70,10 @@ void HopInput::turn(engine::GameObject& character, HopDirection d, float rotatio
     engine::Tween::rotate(character, facing(d), rotationTime);
 }
 
-void HopInput::turnAndJump(engine::GameObject& character, HopDirection d, engine::Vec3 target, float power,
-                           float rotationTime, float jumpTime) {
+engine::TweenHandle HopInput::turnAndJump(engine::GameObject& character, HopDirection d, engine::Vec3 target,
+                                          float power, float rotationTime, float jumpTime) {
     turn(character, d, rotationTime);
-    engine::Tween::jump(character, target, power, 1, jumpTime);
+    return engine::Tween::jump(character, target, power, 1, jumpTime);
 }
 
 int HopInput::touchCount() { return engine::Input::touchCount(); }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/core/Math.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace engine {
 class GameObject;
@@ -51,9 +52,9 @@ public:
     static void readTouches(engine::Vec2& start, engine::Vec2& end, SwipeTrack& track, OnEnded&& ended);
 
     // Turns `character` to face `d` over `rotationTime` (at once for 0) and jumps it to `target`
-    // (a world point) with one arc of `power` over `jumpTime`.
-    static void turnAndJump(engine::GameObject& character, HopDirection d, engine::Vec3 target, float power,
-                            float rotationTime, float jumpTime);
+    // (a world point) with one arc of `power` over `jumpTime`; answers the jump.
+    static engine::TweenHandle turnAndJump(engine::GameObject& character, HopDirection d, engine::Vec3 target,
+                                           float power, float rotationTime, float jumpTime);
     static void turn(engine::GameObject& character, HopDirection d, float rotationTime);
 
 private:

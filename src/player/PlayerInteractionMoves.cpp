@@ -4,6 +4,7 @@
 #include "platform/tween/Tween.h"
 #include "player/CameraFollowScript.h"
 #include "player/PlayerInteraction.h"
+#include "player/PlayerLevelMovement.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ engine::Routine TeleportSteps(engine::Ref<engine::GameObject> character, engine:
     co_await engine::wait(delayTime);
     engine::GameObject* c = character.get();
     if (!c) co_return;
+    if (auto* movement = c->getComponent<PlayerLevelMovement>()) movement->StopHop();
     c->transform().setPosition(pos);
     if (CameraFollowScript* camera = CameraFollowScript::instance.get()) camera->TeleportCamToPlayerPos();
 }

@@ -82,7 +82,7 @@ void PlayerLevelMovement::Move(HopDirection d) {
 void PlayerLevelMovement::Hop(HopDirection d) {
     if (isJumping) return;
     const engine::Vec3 target = transform().position() + HopInput::step(d);
-    HopInput::turnAndJump(gameObject(), d, target, 0.5f, rotationTime, jumpTime);
+    hop_ = HopInput::turnAndJump(gameObject(), d, target, 0.5f, rotationTime, jumpTime);
     isJumping = true;
     invoke("ResetJump", jumpTime + resetIsJumpingTime);
     // Hopping off a carrying object: the jump, aimed at a world point, carries the character on.

@@ -57,6 +57,9 @@ public:
     void MoveToFullPositionAfterGettingChilded(engine::Vec3 parentPos);
 
     void ResetJump();
+    // Ends a hop's jump where it stands: a teleport puts the character elsewhere mid-hop, and the
+    // jump would carry it on from the old place.
+    void StopHop() { hop_.kill(); }
 
     void GetInput();
     void GetSwipeInput();
@@ -66,6 +69,7 @@ public:
     float HorizontalMovementDistance() const;
 
 private:
+    engine::TweenHandle hop_;
     void Hop(HopDirection d);
     void Slide(HopDirection d);
     void Move(HopDirection d);

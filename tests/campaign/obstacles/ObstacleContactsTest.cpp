@@ -208,6 +208,19 @@ TEST_F(ObstacleContacts, ATeleportMovesTheCharacterAfterItsDelayWhereverItIs) {
     EXPECT_NEAR(at().z, 9, 1e-3f);
 }
 
+TEST_F(ObstacleContacts, AHopBegunOnATeleportEndsAtTheArrivalPoint) {
+    engine::GameObject& pad = obstacle("Teleport", {0, 4.5f, 0});
+    pad.addComponent<LevelTeleportScript>().endPosition = {6, 5, 9};
+    tw.step();
+    land(pad);
+    pLM->JumpRight();  // at once, before the teleport's delay is over
+    tw.advance(0.14);
+    EXPECT_NEAR(at().x, 6, 1e-3f);
+    tw.advance(0.6);
+    EXPECT_NEAR(at().x, 6, 1e-3f) << "the hop does not carry it back";
+    EXPECT_NEAR(at().z, 9, 1e-3f);
+}
+
 TEST_F(ObstacleContacts, BridgesMoveOnceAndPlatesGoOutOnLandingAndBackAfterTheCharacterLeaves) {
     engine::GameObject& bridge = obstacle("Bridge", {0, 0, 0});
     auto& b = bridge.addComponent<LevelBridgeScript>();
