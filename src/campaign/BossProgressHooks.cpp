@@ -1,10 +1,21 @@
 #include "campaign/BossProgressHooks.h"
 
+#include "campaign/bosses/LevelBoss05Script.h"
+#include "platform/core/Log.h"
+
 namespace boss_hooks {
 
 const Table& Rows() {
-    // No shipped boss of this build is driven by the decider yet.
-    static const Table rows;
+    static const Table rows = {
+        // Level 25: every fill that does not win makes the cactus angry.
+        {25, kAnyCount, "boss 05 gets angry",
+         [](GameManager&) {
+             if (LevelBoss05Script* boss = LevelBoss05Script::instance.get())
+                 boss->GetAngry();
+             else
+                 engine::Log::once("level 25 without boss", "boss hooks: level 25 has no LevelBoss05Script");
+         }},
+    };
     return rows;
 }
 

@@ -92,12 +92,14 @@ public:
             r.setMaterial(materialOf(n.model->colour));
         }
         for (const ColliderSpec& c : n.colliders) {
+            engine::Collider* made = nullptr;
             switch (c.shape) {
                 case ColliderSpec::Shape::Box: {
                     auto& box = g.addComponent<engine::BoxCollider>();
                     box.setSize(c.size);
                     box.setCenter(c.centre);
                     box.setIsTrigger(c.trigger);
+                    made = &box;
                     break;
                 }
                 case ColliderSpec::Shape::Sphere: {
@@ -105,6 +107,7 @@ public:
                     s.setRadius(c.radius);
                     s.setCenter(c.centre);
                     s.setIsTrigger(c.trigger);
+                    made = &s;
                     break;
                 }
                 case ColliderSpec::Shape::Capsule: {
@@ -113,9 +116,11 @@ public:
                     s.setHeight(c.height);
                     s.setCenter(c.centre);
                     s.setIsTrigger(c.trigger);
+                    made = &s;
                     break;
                 }
             }
+            if (made && !c.enabled) made->setEnabled(false);
         }
         if (n.body) {
             auto& b = g.addComponent<engine::Rigidbody>();
@@ -182,7 +187,8 @@ public:
                         ok = false;
                         continue;
                     }
-                    if (report_ && p.field->holdsFillableCubes) report_->fillableHolders.push_back(target);
+                    if (report_ && p.field->holdsFillableCubes)
+                        for (int k = 0; k < p.field->fillableCopies; ++k) report_->fillableHolders.push_back(target);
                 } else {
                     target = FindByPath(root, name);
                     if (!target) {

@@ -55,8 +55,10 @@ struct LevelField {
     std::function<std::string(engine::Component&, const FieldValue&)> set;
     // Points: the fewest points a file may give.
     int minPoints = 0;
-    // Template: the template's fillable cubes count towards the level's cube number.
+    // Template: the template's fillable cubes count towards the level's cube number, once for
+    // each copy of it that the component places.
     bool holdsFillableCubes = false;
+    int fillableCopies = 1;
 };
 
 struct ComponentType {

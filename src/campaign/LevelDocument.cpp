@@ -238,7 +238,7 @@ public:
     }
 
     void collider(const Json& j, const std::string& p, NodeSpec& out) {
-        if (!keys(j, p, {"shape", "size", "centre", "radius", "height", "trigger"}, "a collider")) return;
+        if (!keys(j, p, {"shape", "size", "centre", "radius", "height", "trigger", "enabled"}, "a collider")) return;
         ColliderSpec c;
         if (auto s = j.find("shape"); s != j.end()) {
             const std::string shape = s->is_string() ? lower(s->get<std::string>()) : "";
@@ -264,6 +264,12 @@ public:
                 c.trigger = v->get<bool>();
             else
                 fail(p, "a collider's \"trigger\" is not true or false");
+        }
+        if (auto v = j.find("enabled"); v != j.end()) {
+            if (v->is_boolean())
+                c.enabled = v->get<bool>();
+            else
+                fail(p, "a collider's \"enabled\" is not true or false");
         }
         out.colliders.push_back(c);
     }

@@ -39,6 +39,7 @@ struct ColliderSpec {
     float radius = 0.5f;
     float height = 2.0f;
     bool trigger = false;
+    bool enabled = true;  // false: starts switched off, for code to switch on
 };
 
 struct BodySpec {

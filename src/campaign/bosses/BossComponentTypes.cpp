@@ -10,8 +10,11 @@
 #include "campaign/bosses/LevelBoss03MoveTowardsPlayerScript.h"
 #include "campaign/bosses/LevelBoss03Script.h"
 #include "campaign/bosses/LevelBoss04Script.h"
+#include "campaign/bosses/LevelBoss05Script.h"
 #include "campaign/bosses/LevelRotateZBoss2ExtraScript.h"
+#include "platform/physics/FixedJointFollower.h"
 #include "platform/physics/NavAgent.h"
+#include "platform/physics/Rigidbody.h"
 #include "player/RotateYScript.h"
 
 namespace levels {
@@ -37,6 +40,14 @@ std::vector<LevelField> TemplateFamily(const std::string& name,
         out.push_back(std::move(f));
     }
     return out;
+}
+
+// A template of cubes to fill that the boss places `copies` times.
+template <class T>
+LevelField PlacedCubesField(std::string name, engine::Ref<engine::GameObject> T::*member, int copies) {
+    LevelField f = TemplateField(std::move(name), member, true);
+    f.fillableCopies = copies;
+    return f;
 }
 
 std::vector<LevelField> Join(std::vector<LevelField> a, std::vector<LevelField> b) {
@@ -65,6 +76,7 @@ ComponentTable BossComponentTypes() {
                                                 Field("stoppingDistance", &engine::NavAgent::stoppingDistance),
                                             }),
         ComponentType::of<RotateYScript>("RotateYScript", {}),
+        ComponentType::of<engine::FixedJointFollower>("FixedJointFollower", {}),
 
         // ---- the bosses ----
         ComponentType::of<LevelBoss01Script>(
@@ -124,6 +136,17 @@ ComponentTable BossComponentTypes() {
                 TemplateField("cubesLeftTop", &LevelBoss04Script::cubesLeftTop, true),
                 TemplateField("cubesRightTop", &LevelBoss04Script::cubesRightTop, true),
                 TemplateField("heroHelperAt0", &LevelBoss04Script::heroHelperAt0),
+            }),
+        ComponentType::of<LevelBoss05Script>(
+            "LevelBoss05Script",
+            {
+                TemplateField("boss05", &LevelBoss05Script::boss05),
+                TemplateField("shitload", &LevelBoss05Script::shitload),
+                // Each carried colour is placed twice.
+                PlacedCubesField("cubeRed", &LevelBoss05Script::cubeRed, 2),
+                PlacedCubesField("cubeGreen", &LevelBoss05Script::cubeGreen, 2),
+                PlacedCubesField("cubeBlue", &LevelBoss05Script::cubeBlue, 2),
+                PlacedCubesField("cubeYellow", &LevelBoss05Script::cubeYellow, 2),
             }),
     };
 }
