@@ -2,7 +2,7 @@
 // 1080 x 1920: the drill of level 5 up through the board, the tank of level 10 in its intro and a
 // spiked ball of its on the way, the owl of level 15 walking after the character between risen groups, Jack
 // Hammer of level 20 slamming its arms with the spikes up in three quadrants and later spinning with its
-// arms out. The boss is in view and the round's colour buttons are up. Set CUBILOOM_SCREEN_SHOTS to a folder to keep
+// arms out, the cactus of level 25 on its wander with its cube. The boss is in view and the round's colour buttons are up. Set CUBILOOM_SCREEN_SHOTS to a folder to keep
 // the PNG files.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "campaign/bosses/LevelBoss02Script.h"
 #include "campaign/bosses/LevelBoss03Script.h"
 #include "campaign/bosses/LevelBoss04Script.h"
+#include "campaign/bosses/LevelBoss05Script.h"
 #include "campaign/obstacles/LevelRotateYScript.h"
 #include "controller/GameManager.h"
 #include "platform/render/Camera.h"
@@ -94,6 +95,18 @@ TEST_P(BossScreens, EachBossMidFight) {
     EXPECT_TRUE(hammer->localboss04->getComponent<LevelRotateYScript>()->isActiveAndEnabled());
     EXPECT_TRUE(inView(*hammer->localboss04));
     ASSERT_TRUE(shoot("boss-hammer-spin"));
+}
+
+// The cactus of level 25 on its wander toward the far row, its first carried cube in view.
+TEST_P(BossScreens, CactusWanderingWithItsCube) {
+    openAndWait(25, 14.0);
+    auto* cactus = tw->world().findComponent<LevelBoss05Script>();
+    ASSERT_TRUE(cactus && cactus->localboss05 && cactus->localCarriedCubes[0]);
+    EXPECT_TRUE(cactus->goToWapoint);
+    EXPECT_TRUE(inView(*cactus->localboss05));
+    EXPECT_TRUE(inView(*cactus->localCarriedCubes[0]));
+    EXPECT_TRUE(tw->find("blueButton"));
+    ASSERT_TRUE(shoot("boss-cactus"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BossScreens, ::testing::Values(std::pair{540, 960}, std::pair{1080, 1920}),
