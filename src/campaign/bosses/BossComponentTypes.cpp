@@ -137,17 +137,16 @@ ComponentTable BossComponentTypes() {
                 TemplateField("cubesRightTop", &LevelBoss04Script::cubesRightTop, true),
                 TemplateField("heroHelperAt0", &LevelBoss04Script::heroHelperAt0),
             }),
-        ComponentType::of<LevelBoss05Script>(
-            "LevelBoss05Script",
-            {
-                TemplateField("boss05", &LevelBoss05Script::boss05),
-                TemplateField("shitload", &LevelBoss05Script::shitload),
-                // Each carried colour is placed twice.
-                PlacedCubesField("cubeRed", &LevelBoss05Script::cubeRed, 2),
-                PlacedCubesField("cubeGreen", &LevelBoss05Script::cubeGreen, 2),
-                PlacedCubesField("cubeBlue", &LevelBoss05Script::cubeBlue, 2),
-                PlacedCubesField("cubeYellow", &LevelBoss05Script::cubeYellow, 2),
-            }),
+        ComponentType::of<LevelBoss05Script>("LevelBoss05Script",
+                                             {
+                                                 TemplateField("boss05", &LevelBoss05Script::boss05),
+                                                 TemplateField("shitload", &LevelBoss05Script::shitload),
+                                                 // Each carried colour is placed twice.
+                                                 PlacedCubesField("cubeRed", &LevelBoss05Script::cubeRed, 2),
+                                                 PlacedCubesField("cubeGreen", &LevelBoss05Script::cubeGreen, 2),
+                                                 PlacedCubesField("cubeBlue", &LevelBoss05Script::cubeBlue, 2),
+                                                 PlacedCubesField("cubeYellow", &LevelBoss05Script::cubeYellow, 2),
+                                             }),
     };
 }
 

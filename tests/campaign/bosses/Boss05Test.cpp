@@ -85,7 +85,8 @@ TEST_F(Boss05, LeapDropsTurnCubesAndWanderOnTheClock) {
     timeline.Watch("spinner off", [&] { return timeline.at.count("leaps") && !spinner->isActiveAndEnabled(); });
     timeline.Watch("tips forward", [&] { return timeline.at.count("spinner off") && up().y < 0.999f; });
     for (int k = 0; k < 4; ++k) {
-        timeline.Watch("drop " + std::to_string(k + 1), [this, k] { return static_cast<bool>(boss->localshitload[k]); });
+        timeline.Watch("drop " + std::to_string(k + 1),
+                       [this, k] { return static_cast<bool>(boss->localshitload[k]); });
         timeline.Watch("drop " + std::to_string(k + 1) + " gone", [this, k] {
             return timeline.at.count("drop " + std::to_string(k + 1)) && !boss->localshitload[k];
         });
@@ -97,9 +98,8 @@ TEST_F(Boss05, LeapDropsTurnCubesAndWanderOnTheClock) {
     timeline.Watch("round starts", [&] {
         return gm().isLevelRoundStarted && moving() && shown("levelGameHolder") && camera().backToNormalFromBoss;
     });
-    timeline.Watch("wander begins", [&] {
-        return boss->goToWapoint && agent().isActiveAndEnabled() && spinner->isActiveAndEnabled();
-    });
+    timeline.Watch("wander begins",
+                   [&] { return boss->goToWapoint && agent().isActiveAndEnabled() && spinner->isActiveAndEnabled(); });
     // Where the cactus stands when it first draws a new waypoint.
     engine::Vec3 reachedAt{};
     timeline.Track([&] {
@@ -147,10 +147,21 @@ TEST_F(Boss05, LeapDropsTurnCubesAndWanderOnTheClock) {
 
     timeline.RunUntil(tw, 40);
     timeline.Expect({
-        {"video begins", 1.0},  {"slides aside", 1.5},    {"leaps", 1.75},         {"spinner off", 3.75},
-        {"tips forward", 4.05}, {"drop 1", 5.05},         {"drop 2", 5.3},         {"drop 3", 5.55},
-        {"drop 4", 5.8},        {"drop 1 gone", 7.05},    {"drop 4 gone", 7.8},    {"rights itself", 6.8},
-        {"turns around", 7.8, 8}, {"cubes placed", 8.4},   {"round starts", 8.9, 11},
+        {"video begins", 1.0},
+        {"slides aside", 1.5},
+        {"leaps", 1.75},
+        {"spinner off", 3.75},
+        {"tips forward", 4.05},
+        {"drop 1", 5.05},
+        {"drop 2", 5.3},
+        {"drop 3", 5.55},
+        {"drop 4", 5.8},
+        {"drop 1 gone", 7.05},
+        {"drop 4 gone", 7.8},
+        {"rights itself", 6.8},
+        {"turns around", 7.8, 8},
+        {"cubes placed", 8.4},
+        {"round starts", 8.9, 11},
         {"wander begins", 8.9, 11},
     });
     ASSERT_TRUE(timeline.at.count("waypoint 7 reached")) << "the cactus walks to (0, 0.95, 10)";
@@ -302,8 +313,8 @@ TEST(Boss05Draws, WaypointsCubeOrderAndNewWaypointsNeverRepeat) {
     }
     using C = LevelBoss05Script::CarriedCube;
     const std::vector<std::pair<int, C>> shown = {
-        {0, C::kRed1},    {1, C::kRed1},   {2, C::kYellow1}, {3, C::kGreen1}, {4, C::kBlue2},
-        {5, C::kGreen2},  {6, C::kRed2},   {7, C::kYellow2}, {8, C::kGreen2}, {9, C::kRed1},
+        {0, C::kRed1},   {1, C::kRed1}, {2, C::kYellow1}, {3, C::kGreen1}, {4, C::kBlue2},
+        {5, C::kGreen2}, {6, C::kRed2}, {7, C::kYellow2}, {8, C::kGreen2}, {9, C::kRed1},
     };
     for (const auto& [n, cube] : shown) EXPECT_EQ(LevelBoss05Script::CubeShownAt(n), cube) << n;
 
