@@ -2,8 +2,8 @@
 // 1080 x 1920: the drill of level 5 up through the board, the tank of level 10 in its intro and a
 // spiked ball of its on the way, the owl of level 15 walking after the character between risen groups, Jack
 // Hammer of level 20 slamming its arms with the spikes up in three quadrants and later spinning with its
-// arms out, the cactus of level 25 on its wander with its cube. The boss is in view and the round's colour buttons are up. Set CUBILOOM_SCREEN_SHOTS to a folder to keep
-// the PNG files.
+// arms out, the cactus of level 25 on its wander with its cube. The boss is in view and the round's colour buttons are
+// up. Set CUBILOOM_SCREEN_SHOTS to a folder to keep the PNG files.
 #include <gtest/gtest.h>
 
 #include <string>
