@@ -1,9 +1,37 @@
 #include "campaign/BossProgressHooks.h"
 
 #include "campaign/bosses/LevelBoss05Script.h"
+#include "campaign/bosses/LevelBoss06Script.h"
+#include "controller/GameManager.h"
 #include "platform/core/Log.h"
 
 namespace boss_hooks {
+
+namespace {
+
+LevelBoss06Script* LiveBoss06() {
+    LevelBoss06Script* boss = LevelBoss06Script::instance.get();
+    if (!boss) engine::Log::once("level 30 without boss", "boss hooks: level 30 has no LevelBoss06Script");
+    return boss;
+}
+
+// Level 30: `act` on the boss; with `halt` the character stops hopping first, until the boss's
+// next step has moved it on.
+Row Boss06(int cubesLeft, std::string_view what, bool halt, std::function<void(LevelBoss06Script&)> act) {
+    return {30, cubesLeft, what, [halt, act = std::move(act)](GameManager& gm) {
+                LevelBoss06Script* boss = LiveBoss06();
+                if (!boss) return;
+                if (halt) gm.isGameStarted = false;
+                act(*boss);
+            }};
+}
+
+// A timed step of the boss, so that the boss's own cancelling cancels it too.
+std::function<void(LevelBoss06Script&)> Step(const char* step, float delay) {
+    return [step, delay](LevelBoss06Script& boss) { boss.invoke(step, delay); };
+}
+
+}  // namespace
 
 const Table& Rows() {
     static const Table rows = {
@@ -15,6 +43,15 @@ const Table& Rows() {
              else
                  engine::Log::once("level 25 without boss", "boss hooks: level 25 has no LevelBoss05Script");
          }},
+        // Level 30: the arm rises when a small holder is filled; the big fights and round two
+        // start at the ends of the groups.
+        Boss06(88, "boss 06 raises its arm", false, Step("RiseArm", 1)),
+        Boss06(80, "boss 06 raises its arm", false, Step("RiseArm", 1)),
+        Boss06(72, "boss 06 prepares the first big fight", true, Step("PrepareForBigOne", 0.5f)),
+        Boss06(48, "boss 06 starts round two", true, [](LevelBoss06Script& boss) { boss.StartRoundTwo(); }),
+        Boss06(40, "boss 06 raises its arm", false, Step("RiseArm", 1)),
+        Boss06(32, "boss 06 raises its arm", false, Step("RiseArm", 1)),
+        Boss06(24, "boss 06 prepares the second big fight", true, Step("PrepareForBigTwo", 0.5f)),
     };
     return rows;
 }

@@ -11,6 +11,7 @@
 #include "campaign/bosses/LevelBoss03Script.h"
 #include "campaign/bosses/LevelBoss04Script.h"
 #include "campaign/bosses/LevelBoss05Script.h"
+#include "campaign/bosses/LevelBoss06Script.h"
 #include "campaign/bosses/LevelRotateZBoss2ExtraScript.h"
 #include "platform/physics/FixedJointFollower.h"
 #include "platform/physics/NavAgent.h"
@@ -147,6 +148,16 @@ ComponentTable BossComponentTypes() {
                                                  PlacedCubesField("cubeBlue", &LevelBoss05Script::cubeBlue, 2),
                                                  PlacedCubesField("cubeYellow", &LevelBoss05Script::cubeYellow, 2),
                                              }),
+        ComponentType::of<LevelBoss06Script>(
+            "LevelBoss06Script",
+            Join(Join({TemplateField("boss06", &LevelBoss06Script::boss06),
+                       TemplateField("ground3x3", &LevelBoss06Script::ground3x3)},
+                      TemplateFamily("cubeHolder", &LevelBoss06Script::cubeHolder, true)),
+                 {
+                     TemplateField("cubeHolderBig01", &LevelBoss06Script::cubeHolderBig01, true),
+                     TemplateField("cubeHolderBig02", &LevelBoss06Script::cubeHolderBig02, true),
+                     TemplateField("spikedBall", &LevelBoss06Script::spikedBall),
+                 })),
     };
 }
 
