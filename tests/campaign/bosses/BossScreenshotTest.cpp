@@ -2,8 +2,9 @@
 // 1080 x 1920: the drill of level 5 up through the board, the tank of level 10 in its intro and a
 // spiked ball of its on the way, the owl of level 15 walking after the character between risen groups, Jack
 // Hammer of level 20 slamming its arms with the spikes up in three quadrants and later spinning with its
-// arms out, the cactus of level 25 on its wander with its cube. The boss is in view and the round's colour buttons are
-// up. Set CUBILOOM_SCREEN_SHOTS to a folder to keep the PNG files.
+// arms out, the cactus of level 25 on its wander with its cube, the magician of level 30 beside the holder
+// it has put down and over the big holder with its spiked ball. The boss is in view and the round's colour
+// buttons are up. Set CUBILOOM_SCREEN_SHOTS to a folder to keep the PNG files.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "campaign/bosses/LevelBoss03Script.h"
 #include "campaign/bosses/LevelBoss04Script.h"
 #include "campaign/bosses/LevelBoss05Script.h"
+#include "campaign/bosses/LevelBoss06Script.h"
 #include "campaign/obstacles/LevelRotateYScript.h"
 #include "controller/GameManager.h"
 #include "platform/render/Camera.h"
@@ -95,6 +97,25 @@ TEST_P(BossScreens, EachBossMidFight) {
     EXPECT_TRUE(hammer->localboss04->getComponent<LevelRotateYScript>()->isActiveAndEnabled());
     EXPECT_TRUE(inView(*hammer->localboss04));
     ASSERT_TRUE(shoot("boss-hammer-spin"));
+
+    // The magician has carried the character to the first spot and put its holder down; then,
+    // sent into its first big fight, it has brought the big holder up round the character and
+    // steers the spiked ball over it.
+    openAndWait(30, 20.3);
+    auto* magician = tw->world().findComponent<LevelBoss06Script>();
+    ASSERT_TRUE(magician && magician->localboss06 && magician->localcubeHolder);
+    EXPECT_TRUE(inView(*magician->localboss06));
+    EXPECT_TRUE(inView(*magician->localcubeHolder));
+    EXPECT_TRUE(tw->find("redButton"));
+    ASSERT_TRUE(shoot("boss-magician-holder"));
+    gm().cubeNumberTillWin = 72;
+    gm().CheckIfLevelDone();
+    tw->advance(5.6);
+    ASSERT_TRUE(magician->localspikedBall && magician->localcubeHolderBig);
+    EXPECT_TRUE(magician->ballFollowPlayer);
+    EXPECT_TRUE(inView(*magician->localspikedBall));
+    EXPECT_TRUE(inView(*magician->localboss06));
+    ASSERT_TRUE(shoot("boss-magician-ball"));
 }
 
 // The cactus of level 25 on its wander toward the far row, its first carried cube in view.
