@@ -149,15 +149,14 @@ ComponentTable BossComponentTypes() {
                                                  PlacedCubesField("cubeYellow", &LevelBoss05Script::cubeYellow, 2),
                                              }),
         ComponentType::of<LevelBoss06Script>(
-            "LevelBoss06Script",
-            Join(Join({TemplateField("boss06", &LevelBoss06Script::boss06),
-                       TemplateField("ground3x3", &LevelBoss06Script::ground3x3)},
-                      TemplateFamily("cubeHolder", &LevelBoss06Script::cubeHolder, true)),
-                 {
-                     TemplateField("cubeHolderBig01", &LevelBoss06Script::cubeHolderBig01, true),
-                     TemplateField("cubeHolderBig02", &LevelBoss06Script::cubeHolderBig02, true),
-                     TemplateField("spikedBall", &LevelBoss06Script::spikedBall),
-                 })),
+            "LevelBoss06Script", Join(Join({TemplateField("boss06", &LevelBoss06Script::boss06),
+                                            TemplateField("ground3x3", &LevelBoss06Script::ground3x3)},
+                                           TemplateFamily("cubeHolder", &LevelBoss06Script::cubeHolder, true)),
+                                      {
+                                          TemplateField("cubeHolderBig01", &LevelBoss06Script::cubeHolderBig01, true),
+                                          TemplateField("cubeHolderBig02", &LevelBoss06Script::cubeHolderBig02, true),
+                                          TemplateField("spikedBall", &LevelBoss06Script::spikedBall),
+                                      })),
     };
 }
 

@@ -96,7 +96,9 @@ TEST_F(Boss06, IntroRoundAndTheFirstCarryOnTheClock) {
     timeline.Track([&] {
         upAgain = upAgain || (boss.localcubeHolder && sameRotation(arm.transform().localRotation(), {45, 0, 0}));
     });
-    timeline.Watch("arm swings back", [&] { return upAgain && !sameRotation(arm.transform().localRotation(), {45, 0, 0}); });
+    timeline.Watch("arm swings back", [&] {
+        return upAgain && !sameRotation(arm.transform().localRotation(), {45, 0, 0});
+    });
 
     timeline.RunUntil(tw, 22.5);
     timeline.Expect({
@@ -136,8 +138,8 @@ TEST_F(Boss06, EachCarryEndsWhereItsHolderGoes) {
         float x, z;
         double riseToHolder;  // seconds from the arm's rise to the holder
     };
-    const Leg legs[] = {{96, 13, 0, 11.5}, {88, 13, 13, 11.5}, {80, 26, 13, 11.5},
-                        {48, 36, 28, 10.0}, {40, 6, 28, 22.0}, {32, 6, 42, 11.5}};
+    const Leg legs[] = {{96, 13, 0, 11.5},  {88, 13, 13, 11.5}, {80, 26, 13, 11.5},
+                        {48, 36, 28, 10.0}, {40, 6, 28, 22.0},  {32, 6, 42, 11.5}};
     const double frame = 1.0 / 60;
     for (const Leg& leg : legs) {
         gm().cubeNumberTillWin = leg.cubesLeft;
@@ -179,10 +181,18 @@ TEST_F(Boss06, TheArmRisesAtEveryCountButCarriesAndPlacesOnlyAtItsOwn) {
         engine::Vec3 at;
     };
     const Case cases[] = {
-        {96, "MoveToPos1", "level030Holder01", {13, 0, 0}}, {88, "MoveToPos2", "level030Holder02", {13, 0, 13}},
-        {80, "MoveToPos3", "level030Holder03", {26, 0, 13}}, {48, "MoveToPos4", "level030Holder04", {36, 0, 28}},
-        {40, "MoveToPos5", "level030Holder05", {6, 0, 28}},  {32, "MoveToPos6", "level030Holder06", {6, 0, 42}},
-        {72, "", "", {}}, {64, "", "", {}}, {56, "", "", {}}, {24, "", "", {}}, {95, "", "", {}}, {0, "", "", {}},
+        {96, "MoveToPos1", "level030Holder01", {13, 0, 0}},
+        {88, "MoveToPos2", "level030Holder02", {13, 0, 13}},
+        {80, "MoveToPos3", "level030Holder03", {26, 0, 13}},
+        {48, "MoveToPos4", "level030Holder04", {36, 0, 28}},
+        {40, "MoveToPos5", "level030Holder05", {6, 0, 28}},
+        {32, "MoveToPos6", "level030Holder06", {6, 0, 42}},
+        {72, "", "", {}},
+        {64, "", "", {}},
+        {56, "", "", {}},
+        {24, "", "", {}},
+        {95, "", "", {}},
+        {0, "", "", {}},
     };
     const std::vector<std::string> carries = {"MoveToPos1", "MoveToPos2", "MoveToPos3",
                                               "MoveToPos4", "MoveToPos5", "MoveToPos6"};
@@ -277,7 +287,9 @@ TEST_F(Boss06, BigFightBallCycleAndRoundTwoOnTheClock) {
     ASSERT_TRUE(boss.localground3x3);
     EXPECT_TRUE(near(boss.localground3x3->transform().position(), {33, 0, 17}));
     engine::GameObject* bigOne = boss.localcubeHolderBig.get();
-    timeline.Watch("round two ground in place", [&] { return near(boss.localground3x3->transform().position(), {36, 0, 17}); });
+    timeline.Watch("round two ground in place", [&] {
+        return near(boss.localground3x3->transform().position(), {36, 0, 17});
+    });
     timeline.Watch("game on for round two", [&] { return timeline.at.count("ball 2") && gm().isGameStarted; });
     timeline.Watch("character on the new ground", [&] { return nearXZ(character(), 36, 17, 1e-5f); });
     timeline.Watch("boss at round two", [&] { return near(boss.localboss06->transform().position(), {36, 1, 20}); });
@@ -318,14 +330,18 @@ TEST_F(Boss06, EachLevel30HookActsOnceAtItsCountAndAtNoOther) {
     timeline.RunUntil(tw, 9.0);
     const std::vector<std::string> steps = {"RiseArm", "PrepareForBigOne", "PrepareForBigTwo", "JumpToRound2"};
     const std::map<int, std::set<std::string>> acts = {
-        {88, {"RiseArm"}},          {80, {"RiseArm"}}, {72, {"PrepareForBigOne"}}, {48, {"JumpToRound2", "RiseArm"}},
-        {40, {"RiseArm"}},          {32, {"RiseArm"}}, {24, {"PrepareForBigTwo"}},
+        {88, {"RiseArm"}}, {80, {"RiseArm"}}, {72, {"PrepareForBigOne"}}, {48, {"JumpToRound2", "RiseArm"}},
+        {40, {"RiseArm"}}, {32, {"RiseArm"}}, {24, {"PrepareForBigTwo"}},
     };
     const std::set<int> halts = {72, 48, 24};
     // The delayed steps of the rows, which run on the boss's clock.
     const std::map<int, std::pair<std::string, double>> delayed = {
-        {88, {"RiseArm", 1}},           {80, {"RiseArm", 1}}, {40, {"RiseArm", 1}}, {32, {"RiseArm", 1}},
-        {72, {"PrepareForBigOne", 0.5}}, {24, {"PrepareForBigTwo", 0.5}},
+        {88, {"RiseArm", 1}},
+        {80, {"RiseArm", 1}},
+        {40, {"RiseArm", 1}},
+        {32, {"RiseArm", 1}},
+        {72, {"PrepareForBigOne", 0.5}},
+        {24, {"PrepareForBigTwo", 0.5}},
     };
     for (int left = 96; left >= 0; --left) {
         boss.cancelInvoke();
