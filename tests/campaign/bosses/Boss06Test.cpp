@@ -234,6 +234,7 @@ TEST_F(Boss06, BigFightBallCycleAndRoundTwoOnTheClock) {
     boss.cancelInvoke();
     ASSERT_TRUE(boss.localground3x3);
     const double t0 = engine::Time::time() - timeline.origin;
+    const float height = character().y;
     gm().cubeNumberTillWin = 72;
     gm().CheckIfLevelDone();
     EXPECT_FALSE(gm().isGameStarted) << "the hook stops the character";
@@ -274,6 +275,7 @@ TEST_F(Boss06, BigFightBallCycleAndRoundTwoOnTheClock) {
     // The character stood still on the pad: the ball came right over it, 5 up.
     EXPECT_TRUE(nearXZ(ballAtUnfollow, 31, 15, 0.01f)) << ballAtUnfollow.x << ", " << ballAtUnfollow.z;
     EXPECT_FLOAT_EQ(ballAtUnfollow.y, 5);
+    EXPECT_NEAR(character().y, height, 0.02f) << "moved at its own height, not at the 1 it was given";
     ASSERT_TRUE(boss.localcubeHolderBig);
     EXPECT_TRUE(sameRotation(boss.localcubeHolderBig->transform().rotation(), {0, 180, 0}));
     EXPECT_TRUE(nearXZ(boss.localcubeHolderBig->transform().position(), 31, 15));
