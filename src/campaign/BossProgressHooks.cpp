@@ -2,6 +2,7 @@
 
 #include "campaign/bosses/LevelBoss05Script.h"
 #include "campaign/bosses/LevelBoss06Script.h"
+#include "campaign/bosses/LevelBoss07Script.h"
 #include "controller/GameManager.h"
 #include "platform/core/Log.h"
 
@@ -31,6 +32,19 @@ std::function<void(LevelBoss06Script&)> Step(const char* step, float delay) {
     return [step, delay](LevelBoss06Script& boss) { boss.invoke(step, delay); };
 }
 
+// Level 35: `act` on the boss, then the chains come every `interval` seconds.
+Row Boss07(int cubesLeft, std::string_view what, float interval, std::function<void(LevelBoss07Script&)> act) {
+    return {35, cubesLeft, what, [interval, act = std::move(act)](GameManager&) {
+                LevelBoss07Script* boss = LevelBoss07Script::instance.get();
+                if (!boss) {
+                    engine::Log::once("level 35 without boss", "boss hooks: level 35 has no LevelBoss07Script");
+                    return;
+                }
+                act(*boss);
+                boss->chainIntervallTime = interval;
+            }};
+}
+
 }  // namespace
 
 const Table& Rows() {
@@ -52,6 +66,13 @@ const Table& Rows() {
         Boss06(40, "boss 06 raises its arm", false, Step("RiseArm", 1)),
         Boss06(32, "boss 06 raises its arm", false, Step("RiseArm", 1)),
         Boss06(24, "boss 06 prepares the second big fight", true, Step("PrepareForBigTwo", 0.5f)),
+        // Level 35: the boss jumps to the near end and lifts its second group, then back.
+        Boss07(37, "boss 07 jumps forward and lifts its second group", 3.3f,
+               [](LevelBoss07Script& boss) {
+                   boss.JumpForward();
+                   boss.CubeHolder02Rise();
+               }),
+        Boss07(20, "boss 07 jumps back", 2.7f, [](LevelBoss07Script& boss) { boss.JumpBack(); }),
     };
     return rows;
 }

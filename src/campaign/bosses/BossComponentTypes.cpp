@@ -12,6 +12,9 @@
 #include "campaign/bosses/LevelBoss04Script.h"
 #include "campaign/bosses/LevelBoss05Script.h"
 #include "campaign/bosses/LevelBoss06Script.h"
+#include "campaign/bosses/LevelBoss07ElectroChainScript.h"
+#include "campaign/bosses/LevelBoss07ElektroScript.h"
+#include "campaign/bosses/LevelBoss07Script.h"
 #include "campaign/bosses/LevelRotateZBoss2ExtraScript.h"
 #include "platform/physics/FixedJointFollower.h"
 #include "platform/physics/NavAgent.h"
@@ -157,6 +160,15 @@ ComponentTable BossComponentTypes() {
                                           TemplateField("cubeHolderBig02", &LevelBoss06Script::cubeHolderBig02, true),
                                           TemplateField("spikedBall", &LevelBoss06Script::spikedBall),
                                       })),
+        ComponentType::of<LevelBoss07Script>(
+            "LevelBoss07Script", Join(Join({TemplateField("boss07", &LevelBoss07Script::boss07)},
+                                           TemplateFamily("electroChain", &LevelBoss07Script::electroChain, false)),
+                                      {
+                                          TemplateField("cubeHolder01", &LevelBoss07Script::cubeHolder01, true),
+                                          TemplateField("cubeHolder02", &LevelBoss07Script::cubeHolder02, true),
+                                      })),
+        ComponentType::of<LevelBoss07ElectroChainScript>("LevelBoss07ElectroChainScript", {}),
+        ComponentType::of<LevelBoss07ElektroScript>("LevelBoss07ElektroScript", {}),
     };
 }
 

@@ -15,6 +15,8 @@
 #include "campaign/bosses/LevelBoss04Script.h"
 #include "campaign/bosses/LevelBoss05Script.h"
 #include "campaign/bosses/LevelBoss06Script.h"
+#include "campaign/bosses/LevelBoss07ElectroChainScript.h"
+#include "campaign/bosses/LevelBoss07Script.h"
 #include "campaign/obstacles/LevelRotateYScript.h"
 #include "controller/GameManager.h"
 #include "platform/render/Camera.h"
@@ -128,6 +130,26 @@ TEST_P(BossScreens, CactusWanderingWithItsCube) {
     EXPECT_TRUE(inView(*cactus->localCarriedCubes[0]));
     EXPECT_TRUE(tw->find("blueButton"));
     ASSERT_TRUE(shoot("boss-cactus"));
+}
+
+// The chain robot of level 35 just after its jump to the near end at 37 cubes left, its second
+// cube group risen and its chains sweeping the board towards the character.
+TEST_P(BossScreens, ChainRobotAtTheNearEndWithItsChains) {
+    openAndWait(35, 22.0);
+    auto* robot = tw->world().findComponent<LevelBoss07Script>();
+    ASSERT_TRUE(robot && robot->localboss07 && robot->localCubeHolder02);
+    gm().cubeNumberTillWin = 37;
+    gm().CheckIfLevelDone();
+    tw->advance(4.6);
+    EXPECT_TRUE(inView(*robot->localboss07));
+    EXPECT_TRUE(inView(*robot->localCubeHolder02));
+    int sweeping = 0;
+    for (const auto& root : tw->world().roots())
+        if (auto* chain = root->getComponent<LevelBoss07ElectroChainScript>())
+            if (chain->moveTowardsStart && inView(*root)) ++sweeping;
+    EXPECT_GE(sweeping, 2);
+    EXPECT_TRUE(tw->find("violetButton"));
+    ASSERT_TRUE(shoot("boss-chain-robot"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BossScreens, ::testing::Values(std::pair{540, 960}, std::pair{1080, 1920}),
