@@ -3,6 +3,7 @@
 #include "campaign/bosses/LevelBoss05Script.h"
 #include "campaign/bosses/LevelBoss06Script.h"
 #include "campaign/bosses/LevelBoss07Script.h"
+#include "campaign/bosses/LevelBoss10Script.h"
 #include "controller/GameManager.h"
 #include "platform/core/Log.h"
 
@@ -45,6 +46,16 @@ Row Boss07(int cubesLeft, std::string_view what, float interval, std::function<v
             }};
 }
 
+// Level 50: `act` on the boss, when there is one.
+Row Boss10(int cubesLeft, std::string_view what, void (LevelBoss10Script::*act)()) {
+    return {50, cubesLeft, what, [act](GameManager&) {
+                if (LevelBoss10Script* boss = LevelBoss10Script::instance.get())
+                    (boss->*act)();
+                else
+                    engine::Log::once("level 50 without boss", "boss hooks: level 50 has no LevelBoss10Script");
+            }};
+}
+
 }  // namespace
 
 const Table& Rows() {
@@ -73,6 +84,11 @@ const Table& Rows() {
                    boss.CubeHolder02Rise();
                }),
         Boss07(20, "boss 07 jumps back", 2.7f, [](LevelBoss07Script& boss) { boss.JumpBack(); }),
+        // Level 50: the white plates come when a big holder is filled; the grounds shake and
+        // fall when the first plates are.
+        Boss10(84, "boss 10 brings the first white plates", &LevelBoss10Script::ActivateWhitePlateHolder01),
+        Boss10(68, "boss 10 shakes the grounds", &LevelBoss10Script::GroundsShake),
+        Boss10(16, "boss 10 brings the second white plates", &LevelBoss10Script::ActivateWhitePlateHolder02),
     };
     return rows;
 }

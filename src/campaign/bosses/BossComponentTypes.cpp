@@ -15,6 +15,8 @@
 #include "campaign/bosses/LevelBoss07ElectroChainScript.h"
 #include "campaign/bosses/LevelBoss07ElektroScript.h"
 #include "campaign/bosses/LevelBoss07Script.h"
+#include "campaign/bosses/LevelBoss10Script.h"
+#include "campaign/bosses/LevelBoss10WhitePlateScript.h"
 #include "campaign/bosses/LevelRotateZBoss2ExtraScript.h"
 #include "platform/physics/FixedJointFollower.h"
 #include "platform/physics/NavAgent.h"
@@ -169,6 +171,30 @@ ComponentTable BossComponentTypes() {
                                       })),
         ComponentType::of<LevelBoss07ElectroChainScript>("LevelBoss07ElectroChainScript", {}),
         ComponentType::of<LevelBoss07ElektroScript>("LevelBoss07ElektroScript", {}),
+        ComponentType::of<LevelBoss10Script>("LevelBoss10Script",
+                                             {
+                                                 TemplateField("boss10", &LevelBoss10Script::boss10),
+                                                 TemplateField("groundSpikes", &LevelBoss10Script::groundSpikes),
+                                                 Field("cubeHolderBig01", &LevelBoss10Script::cubeHolderBig01),
+                                                 Field("cubeHolderBig02", &LevelBoss10Script::cubeHolderBig02),
+                                                 Field("whitePlateHolder01", &LevelBoss10Script::whitePlateHolder01),
+                                                 Field("whitePlateHolder02", &LevelBoss10Script::whitePlateHolder02),
+                                                 Field("groundTop", &LevelBoss10Script::groundTop),
+                                                 Field("groundRight", &LevelBoss10Script::groundRight),
+                                                 Field("groundBottom", &LevelBoss10Script::groundBottom),
+                                                 Field("groundLeft", &LevelBoss10Script::groundLeft),
+                                             }),
+        // A plate turns into one cube of a drawn colour: the level counts it once, through
+        // `redCube` (the tally by colour therefore counts every plate as red).
+        ComponentType::of<LevelBoss10WhitePlateScript>(
+            "LevelBoss10WhitePlateScript",
+            {
+                TemplateField("redCube", &LevelBoss10WhitePlateScript::redCube, true),
+                TemplateField("greenCube", &LevelBoss10WhitePlateScript::greenCube),
+                TemplateField("blueCube", &LevelBoss10WhitePlateScript::blueCube),
+                TemplateField("yellowCube", &LevelBoss10WhitePlateScript::yellowCube),
+                TemplateField("tourquoiseCube", &LevelBoss10WhitePlateScript::tourquoiseCube),
+            }),
     };
 }
 
