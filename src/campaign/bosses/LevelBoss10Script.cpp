@@ -165,8 +165,9 @@ void LevelBoss10Script::JumpAttackWithSpike() {
 }
 
 void LevelBoss10Script::InstantiateGroundSpikes(int posX, int posZ) {
-    Object spikes = bosses::Place(*this, groundSpikes, {static_cast<float>(posX), kSpikesBelow, static_cast<float>(posZ)},
-                                  kSpikesRotation, "groundSpikes");
+    Object spikes =
+        bosses::Place(*this, groundSpikes, {static_cast<float>(posX), kSpikesBelow, static_cast<float>(posZ)},
+                      kSpikesRotation, "groundSpikes");
     if (!spikes) return;
     groundSpikesList.push_back(spikes);
     Tween::moveY(*spikes, kSpikesUp, kSpikesRise).delay(jumpAttackDuration);
@@ -247,5 +248,6 @@ void LevelBoss10Script::MoveGroundsBack() {
     const auto grounds = Grounds();
     SetBodies(grounds, true);
     for (size_t i = 0; i < grounds.size(); ++i)
-        if (grounds[i]) grounds[i]->transform().setPositionAndRotation(kGroundParked[i], engine::Quat::euler({0, 0, 0}));
+        if (grounds[i])
+            grounds[i]->transform().setPositionAndRotation(kGroundParked[i], engine::Quat::euler({0, 0, 0}));
 }

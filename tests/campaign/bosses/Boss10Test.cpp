@@ -16,8 +16,8 @@
 #include "campaign/bosses/LevelBoss10WhitePlateScript.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "player/ColoredCubeScript.h"
 
 using namespace campaign_test;
@@ -86,8 +86,8 @@ TEST_F(Boss10, TargetCellMovesEachCoordinateAwayFromZeroAndTruncates) {
         float at;
         int cell;
     };
-    for (const Case& c : {Case{-0.1f, 0}, {-0.9f, -1}, {0.9f, 1}, {0, 0}, {0.79f, 0}, {-0.79f, 0}, {1.85f, 2},
-                          {-2.5f, -2}, {3.0f, 3}})
+    for (const Case& c :
+         {Case{-0.1f, 0}, {-0.9f, -1}, {0.9f, 1}, {0, 0}, {0.79f, 0}, {-0.79f, 0}, {1.85f, 2}, {-2.5f, -2}, {3.0f, 3}})
         EXPECT_EQ(B::TargetCell(c.at), c.cell) << c.at;
 }
 
@@ -115,9 +115,7 @@ TEST_F(Boss10, IntroAndTheFirstSpikeRoundOnTheClock) {
         return timeline.at.count("grounds move") && !boss->groundSpikesList.empty() && boss->groundSpikesList.front() &&
                boss->groundSpikesList.front()->transform().position().y < 0.66f;
     });
-    timeline.Watch("spikes gone", [&] {
-        return timeline.at.count("spikes sink") && !boss->groundSpikesList.front();
-    });
+    timeline.Watch("spikes gone", [&] { return timeline.at.count("spikes sink") && !boss->groundSpikesList.front(); });
     timeline.Watch("list emptied", [&] { return timeline.at.count("spikes sink") && boss->groundSpikesList.empty(); });
     timeline.Watch("holder 01 comes", [&] { return boss->cubeHolderBig01->activeSelf(); });
 
@@ -276,8 +274,8 @@ TEST_F(Boss10, AWhitePlateTurnsOnceAndOnlyForTheBoss) {
     ASSERT_TRUE(script);
     EXPECT_FALSE(script->touched);
 
-    const std::vector<std::string> tags = {"RedCube", "GreenCube", "BlueCube", "YellowCube", "TourquoisCube",
-                                           "OrangeCube", "PinkCube", "VioletCube"};
+    const std::vector<std::string> tags = {"RedCube",       "GreenCube",  "BlueCube", "YellowCube",
+                                           "TourquoisCube", "OrangeCube", "PinkCube", "VioletCube"};
     // The plates' cubes: tiles resting at 0.1, where no cube of the level rests.
     auto placed = [&](engine::Vec3 p, std::set<std::string>* colours = nullptr) {
         int n = 0;

@@ -17,6 +17,7 @@
 #include "campaign/bosses/LevelBoss06Script.h"
 #include "campaign/bosses/LevelBoss07ElectroChainScript.h"
 #include "campaign/bosses/LevelBoss07Script.h"
+#include "campaign/bosses/LevelBoss10Script.h"
 #include "campaign/obstacles/LevelRotateYScript.h"
 #include "controller/GameManager.h"
 #include "platform/render/Camera.h"
@@ -150,6 +151,30 @@ TEST_P(BossScreens, ChainRobotAtTheNearEndWithItsChains) {
     EXPECT_GE(sweeping, 2);
     EXPECT_TRUE(tw->find("violetButton"));
     ASSERT_TRUE(shoot("boss-chain-robot"));
+}
+
+// The jumper of level 50 in its first spike round, the character hopping from cell to cell so
+// that the spikes stand where it was; then in its first big-holder phase, the grounds in and the
+// holder at rest beyond the top one.
+TEST_P(BossScreens, JumperSpikesAndBigHolder) {
+    openAndWait(50, 6.5);
+    auto* jumper = tw->world().findComponent<LevelBoss10Script>();
+    ASSERT_TRUE(jumper && jumper->localBoss10);
+    engine::Transform& character = gm().playerInformation->transform();
+    const float cells[][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}, {-1, 1}, {-1, 2}, {0, 2}};
+    for (const auto& c : cells) {
+        character.setPosition({c[0], 0.55f, c[1]});
+        tw->advance(1.8);
+    }
+    EXPECT_GE(jumper->groundSpikesList.size(), 6u);
+    EXPECT_TRUE(inView(*jumper->localBoss10));
+    EXPECT_TRUE(tw->find("redButton"));
+    ASSERT_TRUE(shoot("boss-jumper-spikes"));
+    tw->advance(44);
+    ASSERT_TRUE(jumper->cubeHolderBig01->activeSelf());
+    EXPECT_TRUE(jumper->isBigColorPhaseOn);
+    EXPECT_TRUE(inView(*jumper->localBoss10));
+    ASSERT_TRUE(shoot("boss-jumper-holder"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BossScreens, ::testing::Values(std::pair{540, 960}, std::pair{1080, 1920}),
