@@ -3,17 +3,22 @@
 // the level screen up to the round's start.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "CampaignScene.h"
+#include "campaign/LevelLibrary.h"
 #include "campaign/LevelPrefabScript.h"
 #include "characters/CharacterTestScene.h"
 #include "characters/EditorSlotFile.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/storage/TextAssets.h"
 #include "platform/ui/Button.h"
 #include "player/PlayerInteraction.h"
 #include "player/PlayerLevelMovement.h"
 #include "player/PlayerMovement.h"
+#include "support/TempDir.h"
 
 using namespace campaign_test;
 
@@ -223,6 +228,19 @@ TEST_F(LevelLoader, TheTutorialsButtonStartsTheRoundAndItsHintsFollowEachOther) 
 TEST_F(LevelLoader, ALevelWithoutATemplateLeavesTheListAsItIs) {
     load([](engine::Settings& s) { s.setInt("LevelUnlocked", 51); });
     play("tap playButton\ntap levelButton\nwait 0.2\n");
+    // Every level has its file: level 50's is read from a faulty copy, so that it gives none.
+    {
+        const std::string root = testing_support::uniqueTempDir("cubiloom-levels");
+        std::filesystem::create_directories(root + "/levels");
+        std::ofstream(root + "/levels/level050.json")
+            << R"({"root": {"name": "Level050", "components": [{"type": "Nothing"}]}})";
+        const std::string before = engine::TextAssets::root();
+        tw.world().assets().remove("level050");
+        engine::TextAssets::setRoot(root);
+        EXPECT_EQ(LevelLibrary::Of(tw.world().assets()).Template("level050"), nullptr);
+        engine::TextAssets::setRoot(before);
+        std::filesystem::remove_all(root);
+    }
     gm().LevelButtonOfLevel_isClicked(50);
     EXPECT_TRUE(shown("levelButtonScrollView"));
     EXPECT_FALSE(gm().isGameStarted);
