@@ -17,6 +17,7 @@
 #include "campaign/bosses/LevelBoss07Script.h"
 #include "campaign/bosses/LevelBoss10Script.h"
 #include "campaign/bosses/LevelBoss10WhitePlateScript.h"
+#include "campaign/bosses/LevelBoss09Script.h"
 #include "campaign/bosses/LevelRotateZBoss2ExtraScript.h"
 #include "platform/physics/FixedJointFollower.h"
 #include "platform/physics/NavAgent.h"
@@ -38,6 +39,25 @@ std::vector<LevelField> TemplateFamily(const std::string& name,
         f.name = name + (i + 1 < 10 ? "0" : "") + std::to_string(i + 1);
         f.kind = FieldKind::Template;
         f.holdsFillableCubes = holdsFillableCubes;
+        f.set = [member, i](engine::Component& c, const FieldValue& v) {
+            (static_cast<T&>(c).*member)[i] =
+                engine::Ref<engine::GameObject>(v.objects.empty() ? nullptr : v.objects.front());
+            return std::string();
+        };
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
+// The scene objects `name1`, `name2` ... held as one array.
+template <class T, size_t N>
+std::vector<LevelField> ObjectFamily(const std::string& name,
+                                     std::array<engine::Ref<engine::GameObject>, N> T::*member) {
+    std::vector<LevelField> out;
+    for (size_t i = 0; i < N; ++i) {
+        LevelField f;
+        f.name = name + std::to_string(i + 1);
+        f.kind = FieldKind::Object;
         f.set = [member, i](engine::Component& c, const FieldValue& v) {
             (static_cast<T&>(c).*member)[i] =
                 engine::Ref<engine::GameObject>(v.objects.empty() ? nullptr : v.objects.front());
@@ -195,6 +215,26 @@ ComponentTable BossComponentTypes() {
                 TemplateField("yellowCube", &LevelBoss10WhitePlateScript::yellowCube),
                 TemplateField("tourquoiseCube", &LevelBoss10WhitePlateScript::tourquoiseCube),
             }),
+        ComponentType::of<LevelBoss09Script>(
+            "LevelBoss09Script",
+            Join(Join(Join({TemplateField("boss09", &LevelBoss09Script::boss09)},
+                           ObjectFamily("ground", &LevelBoss09Script::ground)),
+                      {
+                          Field("lift1", &LevelBoss09Script::lift1),
+                          Field("lift2", &LevelBoss09Script::lift2),
+                          Field("waitPosAfterP1", &LevelBoss09Script::waitPosAfterP1),
+                      }),
+                 Join(TemplateFamily("colorCubeHolder", &LevelBoss09Script::colorCubeHolder, true),
+                      {
+                          TemplateField("propellerAttack", &LevelBoss09Script::propellerAttack),
+                          TemplateField("blueCube", &LevelBoss09Script::blueCube),
+                          TemplateField("greenCube", &LevelBoss09Script::greenCube),
+                          TemplateField("violetCube", &LevelBoss09Script::violetCube),
+                          TemplateField("yellowCube", &LevelBoss09Script::yellowCube),
+                          TemplateField("orangeCube", &LevelBoss09Script::orangeCube),
+                          Field("ground1LiftHelper", &LevelBoss09Script::ground1LiftHelper),
+                          Field("ground2LiftHelper", &LevelBoss09Script::ground2LiftHelper),
+                      }))),
     };
 }
 
