@@ -216,25 +216,24 @@ ComponentTable BossComponentTypes() {
                 TemplateField("tourquoiseCube", &LevelBoss10WhitePlateScript::tourquoiseCube),
             }),
         ComponentType::of<LevelBoss09Script>(
-            "LevelBoss09Script",
-            Join(Join(Join({TemplateField("boss09", &LevelBoss09Script::boss09)},
-                           ObjectFamily("ground", &LevelBoss09Script::ground)),
-                      {
-                          Field("lift1", &LevelBoss09Script::lift1),
-                          Field("lift2", &LevelBoss09Script::lift2),
-                          Field("waitPosAfterP1", &LevelBoss09Script::waitPosAfterP1),
-                      }),
-                 Join(TemplateFamily("colorCubeHolder", &LevelBoss09Script::colorCubeHolder, true),
-                      {
-                          TemplateField("propellerAttack", &LevelBoss09Script::propellerAttack),
-                          TemplateField("blueCube", &LevelBoss09Script::blueCube),
-                          TemplateField("greenCube", &LevelBoss09Script::greenCube),
-                          TemplateField("violetCube", &LevelBoss09Script::violetCube),
-                          TemplateField("yellowCube", &LevelBoss09Script::yellowCube),
-                          TemplateField("orangeCube", &LevelBoss09Script::orangeCube),
-                          Field("ground1LiftHelper", &LevelBoss09Script::ground1LiftHelper),
-                          Field("ground2LiftHelper", &LevelBoss09Script::ground2LiftHelper),
-                      }))),
+            "LevelBoss09Script", Join(Join(Join({TemplateField("boss09", &LevelBoss09Script::boss09)},
+                                                ObjectFamily("ground", &LevelBoss09Script::ground)),
+                                           {
+                                               Field("lift1", &LevelBoss09Script::lift1),
+                                               Field("lift2", &LevelBoss09Script::lift2),
+                                               Field("waitPosAfterP1", &LevelBoss09Script::waitPosAfterP1),
+                                           }),
+                                      Join(TemplateFamily("colorCubeHolder", &LevelBoss09Script::colorCubeHolder, true),
+                                           {
+                                               TemplateField("propellerAttack", &LevelBoss09Script::propellerAttack),
+                                               TemplateField("blueCube", &LevelBoss09Script::blueCube),
+                                               TemplateField("greenCube", &LevelBoss09Script::greenCube),
+                                               TemplateField("violetCube", &LevelBoss09Script::violetCube),
+                                               TemplateField("yellowCube", &LevelBoss09Script::yellowCube),
+                                               TemplateField("orangeCube", &LevelBoss09Script::orangeCube),
+                                               Field("ground1LiftHelper", &LevelBoss09Script::ground1LiftHelper),
+                                               Field("ground2LiftHelper", &LevelBoss09Script::ground2LiftHelper),
+                                           }))),
     };
 }
 

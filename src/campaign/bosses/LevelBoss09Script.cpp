@@ -29,8 +29,8 @@ struct LevelBoss09Script::Phase {
     float endPoint;
     const char* passStart;
     // The passes.
-    float z;  // the plane crosses at this z; holders and propellers start there
-    int firstHolder;  // holder template of pass 0, 0-based
+    float z;                        // the plane crosses at this z; holders and propellers start there
+    int firstHolder;                // holder template of pass 0, 0-based
     std::array<float, 9> restTime;  // how long each holder slides back; it rests at restZ + pass
     float restZ;
     const char* propellersDown;
@@ -62,12 +62,11 @@ constexpr const char* kDownSteps[18] = {
     "MoveCubeHolder17Down", "MoveCubeHolder18Down",
 };
 constexpr const char* kBackwardsSteps[18] = {
-    "MoveCubeHolder1Backwards",  "MoveCubeHolder2Backwards",  "MoveCubeHolder3Backwards",
-    "MoveCubeHolder4Backwards",  "MoveCubeHolder5Backwards",  "MoveCubeHolder6Backwards",
-    "MoveCubeHolder7Backwards",  "MoveCubeHolder8Backwards",  "MoveCubeHolder9Backwards",
-    "MoveCubeHolder10Backwards", "MoveCubeHolder11Backwards", "MoveCubeHolder12Backwards",
-    "MoveCubeHolder13Backwards", "MoveCubeHolder14Backwards", "MoveCubeHolder15Backwards",
-    "MoveCubeHolder16Backwards", "MoveCubeHolder17Backwards", "MoveCubeHolder18Backwards",
+    "MoveCubeHolder1Backwards",  "MoveCubeHolder2Backwards",  "MoveCubeHolder3Backwards",  "MoveCubeHolder4Backwards",
+    "MoveCubeHolder5Backwards",  "MoveCubeHolder6Backwards",  "MoveCubeHolder7Backwards",  "MoveCubeHolder8Backwards",
+    "MoveCubeHolder9Backwards",  "MoveCubeHolder10Backwards", "MoveCubeHolder11Backwards", "MoveCubeHolder12Backwards",
+    "MoveCubeHolder13Backwards", "MoveCubeHolder14Backwards", "MoveCubeHolder15Backwards", "MoveCubeHolder16Backwards",
+    "MoveCubeHolder17Backwards", "MoveCubeHolder18Backwards",
 };
 constexpr const char* kFallSteps[5] = {"Ground1FallDown", "Ground2FallDown", "Ground3FallDown", "Ground4FallDown",
                                        "Ground5FallDown"};
@@ -92,14 +91,56 @@ void SetBoxCollider(engine::GameObject* g, bool on) {
 const LevelBoss09Script::Phase& LevelBoss09Script::CurrentPhase(bool second) const {
     using S = LevelBoss09Script;
     static const Phase kPhases[2] = {
-        {{0, 1.5f, 125}, 4, {20, 30, 40, 50, 60, 69, 79, 89, 97}, 113, &S::lift1, {-1, 0, 97},
-         &S::ground1LiftHelper, "Ground1LiftHelperOff", 119.5f, "AttackPhase1",
-         106, 0, {6.5f, 6, 5.5f, 5, 4.5f, 4, 3.5f, 3, 2}, 97, "MovePropelleronly1Down", "PropellerPrepareAttack1",
-         0.7f, 120, "PropellerAttack1", 1, 85, 8, 6, "NextAttack1", 5},
-        {{-6, 1.5f, 230}, 4.5f, {123, 133, 143, 153, 163, 173, 183, 193, 201}, 218, &S::lift2, {-5, 0, 201},
-         &S::ground2LiftHelper, "Ground2LiftHelperOff", 224.5f, "AttackPhase2",
-         210, 9, {5.5f, 5, 4.5f, 4, 3.5f, 3, 2.5f, 2, 1.5f}, 201, "MovePropelleronly2Down", "PropellerPrepareAttack2",
-         0.5f, 225, "PropellerAttack2", 0.8f, 191, 7, 5.5f, "NextAttack2", 4.5f},
+        {{0, 1.5f, 125},
+         4,
+         {20, 30, 40, 50, 60, 69, 79, 89, 97},
+         113,
+         &S::lift1,
+         {-1, 0, 97},
+         &S::ground1LiftHelper,
+         "Ground1LiftHelperOff",
+         119.5f,
+         "AttackPhase1",
+         106,
+         0,
+         {6.5f, 6, 5.5f, 5, 4.5f, 4, 3.5f, 3, 2},
+         97,
+         "MovePropelleronly1Down",
+         "PropellerPrepareAttack1",
+         0.7f,
+         120,
+         "PropellerAttack1",
+         1,
+         85,
+         8,
+         6,
+         "NextAttack1",
+         5},
+        {{-6, 1.5f, 230},
+         4.5f,
+         {123, 133, 143, 153, 163, 173, 183, 193, 201},
+         218,
+         &S::lift2,
+         {-5, 0, 201},
+         &S::ground2LiftHelper,
+         "Ground2LiftHelperOff",
+         224.5f,
+         "AttackPhase2",
+         210,
+         9,
+         {5.5f, 5, 4.5f, 4, 3.5f, 3, 2.5f, 2, 1.5f},
+         201,
+         "MovePropelleronly2Down",
+         "PropellerPrepareAttack2",
+         0.5f,
+         225,
+         "PropellerAttack2",
+         0.8f,
+         191,
+         7,
+         5.5f,
+         "NextAttack2",
+         4.5f},
     };
     return kPhases[second ? 1 : 0];
 }
@@ -363,8 +404,8 @@ void LevelBoss09Script::PropellerPassStep(const Phase& p, float x) {
     if (step > 4 || !(x < -0.5f - static_cast<float>(step))) return;
     const int k = step;
     ++step;
-    localpropellerAttack[static_cast<size_t>(k)] =
-        bosses::Place(*this, propellerAttack, {-1.0f - static_cast<float>(k), 2.5f, p.z}, {90, 0, 0}, "propellerAttack");
+    localpropellerAttack[static_cast<size_t>(k)] = bosses::Place(
+        *this, propellerAttack, {-1.0f - static_cast<float>(k), 2.5f, p.z}, {90, 0, 0}, "propellerAttack");
     if (step == 5) invoke(p.propellersDown, 0.5f);
 }
 

@@ -40,7 +40,8 @@ protected:
     }
     // Runs until the boss's passes of the phase are on, and answers that moment.
     double RunToPasses(LevelBoss09Script& boss, bool second, double limit) {
-        timeline.Watch(second ? "passes 2" : "passes 1", [&boss, second] { return second ? boss.attackNow2 : boss.attackNow1; });
+        timeline.Watch(second ? "passes 2" : "passes 1",
+                       [&boss, second] { return second ? boss.attackNow2 : boss.attackNow1; });
         timeline.RunUntil(tw, limit);
         const auto it = timeline.at.find(second ? "passes 2" : "passes 1");
         if (it == timeline.at.end()) {
@@ -111,7 +112,10 @@ TEST_F(Boss09, IntroThenFlightOneDropsAtItsPointsWithoutRepeatsAndLiftsAndEnds) 
 
     // The flight begins at 8 s while the plane's move back over the start still runs until 8.2 s:
     // from z = 9 it takes (119.5 - 9) / 4 s, and the passes start a second after.
-    timeline.Expect({{"video", 1, 1}, {"camera back", 7.5, 4}, {"round", 7.75, 5}, {"flight", 8, 5},
+    timeline.Expect({{"video", 1, 1},
+                     {"camera back", 7.5, 4},
+                     {"round", 7.75, 5},
+                     {"flight", 8, 5},
                      {"passes", 8.2 + (119.5 - 9) / 4 + 1, 8}});
     // The plane heads back over the start: away at 3 s, it is nearly at its low point by then.
     EXPECT_GT(timeline.at["fly away"], 3.0);
@@ -201,12 +205,19 @@ TEST_F(Boss09, AHolderPassAndAPropellerPassOnTheClock) {
     // Each holder child got its propeller above it; they went down with the holder.
     EXPECT_TRUE(near(smallAtPrepare, {-5, 1, 106}, 2e-3f));
     const double T = t0;
-    timeline.Expect({{"holder", T + 3.75, 0}, {"child 0", T + 3.875, 0}, {"child 1", T + 4.125, 0},
-                     {"child 2", T + 4.375, 0}, {"child 3", T + 4.625, 0}, {"child 4", T + 4.875, 0},
-                     {"down", T + 5.375, 1}, {"prepare", T + 5.875, 2}, {"backwards", T + 6.575, 2},
+    timeline.Expect({{"holder", T + 3.75, 0},
+                     {"child 0", T + 3.875, 0},
+                     {"child 1", T + 4.125, 0},
+                     {"child 2", T + 4.375, 0},
+                     {"child 3", T + 4.625, 0},
+                     {"child 4", T + 4.875, 0},
+                     {"down", T + 5.375, 1},
+                     {"prepare", T + 5.875, 2},
+                     {"backwards", T + 6.575, 2},
                      {"sweep", T + 6.875, 3}});
     EXPECT_NEAR(bigX, 1, 1e-3) << "the big propeller lines up with the character's x";
-    EXPECT_NEAR(boss.propellerBigAttacker->transform().localScale().x, 3 * boss.propellerAttack->transform().localScale().x, 1e-4);
+    EXPECT_NEAR(boss.propellerBigAttacker->transform().localScale().x,
+                3 * boss.propellerAttack->transform().localScale().x, 1e-4);
     // The character steps away: the propeller does not follow.
     gm().playerInformation->transform().setPosition({0, 0.35f, 96});
     timeline.RunUntil(tw, t0 + 12.0);
@@ -260,7 +271,9 @@ TEST_F(Boss09, CollapseOnlyAtItsCountThenFlightTwoAndTheLastPass) {
     timeline.Watch("shake", [&] { return engine::Tween::isTweening(*boss.ground[0]); });
     timeline.Watch("wait ground", [&] { return boss.waitPosAfterP1->activeSelf(); });
     for (int i = 0; i < 5; ++i)
-        timeline.Watch("fall " + std::to_string(i + 1), [&, i] { return !ground[static_cast<size_t>(i)] || !bodies[static_cast<size_t>(i)]->isKinematic(); });
+        timeline.Watch("fall " + std::to_string(i + 1), [&, i] {
+            return !ground[static_cast<size_t>(i)] || !bodies[static_cast<size_t>(i)]->isKinematic();
+        });
     timeline.Watch("plane over", [&] { return near(at(boss.localboss09), {-6, 8, 87}); });
     timeline.Watch("prepare 2", [&] { return boss.lift2->activeSelf(); });
     timeline.Watch("flight 2", [&] { return boss.phase2FlightToBigGround2; });
@@ -269,9 +282,17 @@ TEST_F(Boss09, CollapseOnlyAtItsCountThenFlightTwoAndTheLastPass) {
     for (const auto& h : boss.localcolorCubeHolder) EXPECT_FALSE(h) << "the holders of phase 1 are gone";
     EXPECT_FALSE(moving());
     timeline.RunUntil(tw, tc + 10.2);
-    timeline.Expect({{"collapse", tc, 4}, {"shake", tc, 4}, {"wait ground", tc + 2, 5}, {"fall 1", tc + 4, 5},
-                     {"plane over", tc + 4, 5}, {"fall 2", tc + 4.5, 5}, {"fall 3", tc + 5, 5}, {"fall 4", tc + 5.5, 5},
-                     {"fall 5", tc + 6, 5}, {"prepare 2", tc + 8, 6}, {"flight 2", tc + 10, 7}});
+    timeline.Expect({{"collapse", tc, 4},
+                     {"shake", tc, 4},
+                     {"wait ground", tc + 2, 5},
+                     {"fall 1", tc + 4, 5},
+                     {"plane over", tc + 4, 5},
+                     {"fall 2", tc + 4.5, 5},
+                     {"fall 3", tc + 5, 5},
+                     {"fall 4", tc + 5.5, 5},
+                     {"fall 5", tc + 6, 5},
+                     {"prepare 2", tc + 8, 6},
+                     {"flight 2", tc + 10, 7}});
     EXPECT_TRUE(moving()) << "the hop forward";
     EXPECT_EQ(boss.phase1FlightToBigGround1Counter, 0);
     // The grounds are removed 4 s after each falls.
