@@ -1,8 +1,10 @@
 #include "campaign/BossProgressHooks.h"
 
+#include "campaign/bosses/BossFrame.h"
 #include "campaign/bosses/LevelBoss05Script.h"
 #include "campaign/bosses/LevelBoss06Script.h"
 #include "campaign/bosses/LevelBoss07Script.h"
+#include "campaign/bosses/LevelBoss08Script.h"
 #include "campaign/bosses/LevelBoss10Script.h"
 #include "controller/GameManager.h"
 #include "platform/core/Log.h"
@@ -46,6 +48,23 @@ Row Boss07(int cubesLeft, std::string_view what, float interval, std::function<v
             }};
 }
 
+// Level 40: the canvas hidden and the character stopped, then the boss reads the count; the boss
+// gives both back a second later. The first hook also takes the boss's title off the screen.
+Row Boss08(int cubesLeft, std::string_view what, bool hideTitle) {
+    return {40, cubesLeft, what, [hideTitle](GameManager& gm) {
+                LevelBoss08Script* boss = LevelBoss08Script::instance.get();
+                if (!boss) {
+                    engine::Log::once("level 40 without boss", "boss hooks: level 40 has no LevelBoss08Script");
+                    return;
+                }
+                gm.SwitchCanvasOff();
+                if (hideTitle)
+                    if (engine::GameObject* title = gm.bossLevelImageMid.get()) title->setActive(false);
+                bosses::SetCharacterMovement(false);
+                boss->CheckCubeNumberTillWin();
+            }};
+}
+
 // Level 50: `act` on the boss, when there is one.
 Row Boss10(int cubesLeft, std::string_view what, void (LevelBoss10Script::*act)()) {
     return {50, cubesLeft, what, [act](GameManager&) {
@@ -84,6 +103,10 @@ const Table& Rows() {
                    boss.CubeHolder02Rise();
                }),
         Boss07(20, "boss 07 jumps back", 2.7f, [](LevelBoss07Script& boss) { boss.JumpBack(); }),
+        // Level 40: the fight moves to the big holder, back to the rows, and to the big holder again.
+        Boss08(76, "boss 08 takes the fight to the big holder", true),
+        Boss08(52, "boss 08 starts round two", false),
+        Boss08(24, "boss 08 takes the fight to the big holder again", false),
         // Level 50: the white plates come when a big holder is filled; the grounds shake and
         // fall when the first plates are.
         Boss10(84, "boss 10 brings the first white plates", &LevelBoss10Script::ActivateWhitePlateHolder01),

@@ -151,11 +151,24 @@ private:
         // The hop runs, lands, and its reset comes a moment later.
         for (int i = 0; i < 8 && !Jumping(character); ++i) tw_.step();
         if (!Jumping(character)) return Fail("the hop did not start");
-        for (int i = 0; i < 60 && Jumping(character); ++i) tw_.step();
-        tw_.step(2);
+        // A landing that ends the round's phase may move the character on (a boss teleports it), so
+        // the hop counts where it stood when it came to rest on the target, if it ever did.
+        auto onTarget = [&] {
+            const engine::Vec3 p = t.position();
+            return std::fabs(p.x - target.x) <= 0.15f && std::fabs(p.z - target.z) <= 0.15f;
+        };
+        bool reached = false;
+        for (int i = 0; i < 60 && Jumping(character); ++i) {
+            tw_.step();
+            reached = reached || (!Jumping(character) && onTarget());
+        }
+        for (int i = 0; i < 2; ++i) {
+            tw_.step();
+            reached = reached || onTarget();
+        }
         if (player->playerDied) return Fail("the character died");
         const engine::Vec3 at = t.position();
-        if (std::fabs(at.x - target.x) > 0.15f || std::fabs(at.z - target.z) > 0.15f)
+        if (!reached)
             return Fail("landed at (" + std::to_string(at.x) + ", " + std::to_string(at.z) + "), not (" +
                         std::to_string(target.x) + ", " + std::to_string(target.z) + ")");
         return true;

@@ -15,6 +15,7 @@
 #include "campaign/bosses/LevelBoss07ElectroChainScript.h"
 #include "campaign/bosses/LevelBoss07ElektroScript.h"
 #include "campaign/bosses/LevelBoss07Script.h"
+#include "campaign/bosses/LevelBoss08Script.h"
 #include "campaign/bosses/LevelBoss09Script.h"
 #include "campaign/bosses/LevelBoss10Script.h"
 #include "campaign/bosses/LevelBoss10WhitePlateScript.h"
@@ -28,17 +29,19 @@ namespace levels {
 
 namespace {
 
-// The fields `name01`, `name02` ... of a family of templates held as one array.
+// The fields `name01`, `name02` ... of a family of templates held as one array; a family of
+// cube holders that the boss places `copies` times counts their cubes that many times.
 template <class T, size_t N>
 std::vector<LevelField> TemplateFamily(const std::string& name,
                                        std::array<engine::Ref<engine::GameObject>, N> T::*member,
-                                       bool holdsFillableCubes) {
+                                       bool holdsFillableCubes, int copies = 1) {
     std::vector<LevelField> out;
     for (size_t i = 0; i < N; ++i) {
         LevelField f;
         f.name = name + (i + 1 < 10 ? "0" : "") + std::to_string(i + 1);
         f.kind = FieldKind::Template;
         f.holdsFillableCubes = holdsFillableCubes;
+        f.fillableCopies = copies;
         f.set = [member, i](engine::Component& c, const FieldValue& v) {
             (static_cast<T&>(c).*member)[i] =
                 engine::Ref<engine::GameObject>(v.objects.empty() ? nullptr : v.objects.front());
@@ -191,6 +194,15 @@ ComponentTable BossComponentTypes() {
                                       })),
         ComponentType::of<LevelBoss07ElectroChainScript>("LevelBoss07ElectroChainScript", {}),
         ComponentType::of<LevelBoss07ElektroScript>("LevelBoss07ElektroScript", {}),
+        // The rows and the big holder are placed once for each round.
+        ComponentType::of<LevelBoss08Script>(
+            "LevelBoss08Script", Join(Join({TemplateField("boss08", &LevelBoss08Script::boss08)},
+                                           TemplateFamily("cubeHolder", &LevelBoss08Script::cubeHolder, true, 2)),
+                                      {
+                                          PlacedCubesField("cubeHolderBig", &LevelBoss08Script::cubeHolderBig, 2),
+                                          TemplateField("bossWall", &LevelBoss08Script::bossWall),
+                                          TemplateField("heroHelper", &LevelBoss08Script::heroHelper),
+                                      })),
         ComponentType::of<LevelBoss10Script>("LevelBoss10Script",
                                              {
                                                  TemplateField("boss10", &LevelBoss10Script::boss10),

@@ -3,7 +3,8 @@
 // spiked ball of its on the way, the owl of level 15 walking after the character between risen groups, Jack
 // Hammer of level 20 slamming its arms with the spikes up in three quadrants and later spinning with its
 // arms out, the cactus of level 25 on its wander with its cube, the magician of level 30 beside the holder
-// it has put down and over the big holder with its spiked ball. The boss is in view and the round's colour
+// it has put down and over the big holder with its spiked ball, Vuriv of level 40 slamming a wall
+// over a row and spinning its cross at the big holder. The boss is in view and the round's colour
 // buttons are up. Set CUBILOOM_SCREEN_SHOTS to a folder to keep the PNG files.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "campaign/bosses/LevelBoss06Script.h"
 #include "campaign/bosses/LevelBoss07ElectroChainScript.h"
 #include "campaign/bosses/LevelBoss07Script.h"
+#include "campaign/bosses/LevelBoss08Script.h"
 #include "campaign/bosses/LevelBoss10Script.h"
 #include "campaign/obstacles/LevelRotateYScript.h"
 #include "controller/GameManager.h"
@@ -151,6 +153,25 @@ TEST_P(BossScreens, ChainRobotAtTheNearEndWithItsChains) {
     EXPECT_GE(sweeping, 2);
     EXPECT_TRUE(tw->find("violetButton"));
     ASSERT_TRUE(shoot("boss-chain-robot"));
+}
+
+// Vuriv of level 40 slamming the wall of row 1 over the row, the other walls standing beside theirs;
+// then, sent to the big holder, its cross spinning with the arms on their way out.
+TEST_P(BossScreens, VurivSlammingAWallAndAtTheBigHolder) {
+    openAndWait(40, 9.35);
+    auto* vuriv = tw->world().findComponent<LevelBoss08Script>();
+    ASSERT_TRUE(vuriv && vuriv->localboss08 && vuriv->localbossWall[0]);
+    EXPECT_TRUE(inView(*vuriv->localbossWall[0]));
+    EXPECT_TRUE(inView(*vuriv->localbossWall[2]));
+    EXPECT_TRUE(tw->find("redButton"));
+    ASSERT_TRUE(shoot("boss-vuriv-wall"));
+    gm().cubeNumberTillWin = 76;
+    gm().CheckIfLevelDone();
+    tw->advance(8.0);
+    ASSERT_TRUE(vuriv->Cross() && vuriv->Cross()->activeInHierarchy());
+    EXPECT_TRUE(inView(*vuriv->localboss08));
+    EXPECT_TRUE(tw->find("redButton"));
+    ASSERT_TRUE(shoot("boss-vuriv-big"));
 }
 
 // The jumper of level 50 in its first spike round, the character hopping from cell to cell so
