@@ -4,7 +4,8 @@
 // Hammer of level 20 slamming its arms with the spikes up in three quadrants and later spinning with its
 // arms out, the cactus of level 25 on its wander with its cube, the magician of level 30 beside the holder
 // it has put down and over the big holder with its spiked ball, Vuriv of level 40 slamming a wall
-// over a row and spinning its cross at the big holder. The boss is in view and the round's colour
+// over a row and spinning its cross at the big holder, the plane of level 45 over the row it has just
+// laid, and the bosses that follow below. The boss is in view and the round's colour
 // buttons are up. Set CUBILOOM_SCREEN_SHOTS to a folder to keep the PNG files.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "campaign/bosses/LevelBoss07ElectroChainScript.h"
 #include "campaign/bosses/LevelBoss07Script.h"
 #include "campaign/bosses/LevelBoss08Script.h"
+#include "campaign/bosses/LevelBoss09Script.h"
 #include "campaign/bosses/LevelBoss10Script.h"
 #include "campaign/obstacles/LevelRotateYScript.h"
 #include "controller/GameManager.h"
@@ -196,6 +198,27 @@ TEST_P(BossScreens, JumperSpikesAndBigHolder) {
     EXPECT_TRUE(jumper->isBigColorPhaseOn);
     EXPECT_TRUE(inView(*jumper->localBoss10));
     ASSERT_TRUE(shoot("boss-jumper-holder"));
+}
+
+// The plane of level 45 in its first pass over the first cube it has switched on, with a small
+// propeller above the cube. The character, which nobody takes off the lift, is set on big ground 1
+// before the lift leaves.
+TEST_P(BossScreens, PlaneLayingItsFirstRow) {
+    openAndWait(45, 30.0);
+    engine::GameObject& character = *gm().playerInformation;
+    character.setParent(nullptr, true);
+    character.transform().setPosition({0, 0.35f, 103});
+    tw->advance(10.8);
+    auto* plane = tw->world().findComponent<LevelBoss09Script>();
+    ASSERT_TRUE(plane && plane->localboss09 && plane->localcolorCubeHolder[0] && plane->localpropellerAttack[0]);
+    EXPECT_TRUE(plane->attackNow1);
+    engine::GameObject& cube = plane->localcolorCubeHolder[0]->child(0);
+    EXPECT_TRUE(cube.activeSelf());
+    EXPECT_TRUE(inView(*plane->localboss09));
+    EXPECT_TRUE(inView(cube));
+    EXPECT_TRUE(inView(*plane->localpropellerAttack[0]));
+    EXPECT_TRUE(tw->find("orangeButton"));
+    ASSERT_TRUE(shoot("boss-plane"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BossScreens, ::testing::Values(std::pair{540, 960}, std::pair{1080, 1920}),
