@@ -18,6 +18,7 @@
 #include "platform/nrbf/SaveRecords.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/AtomicFile.h"
+#include "support/IndependentReader.h"
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
 
@@ -26,27 +27,8 @@ namespace {
 namespace nrbf = cubiloom::nrbf;
 using editor_test::EditorVisit;
 
-std::string bitsOf(float v) {
-    uint32_t u;
-    std::memcpy(&u, &v, sizeof u);
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08x", u);
-    return text;
-}
-
-nlohmann::json independentRead(const std::string& path, std::string& failure) {
-    const std::string tool = std::string(CUBILOOM_TEST_DATA_DIR) + "/../../tools/nrbf_read.py";
-    FILE* p = popen(("python3 " + tool + " --bits " + path + " 2>&1").c_str(), "r");
-    if (!p) {
-        failure = "python3 did not start";
-        return {};
-    }
-    std::string out;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    if (pclose(p) != 0) failure = out;
-    return failure.empty() ? nlohmann::json::parse(out, nullptr, false) : nlohmann::json{};
-}
+using testing_support::bitsOf;
+using testing_support::independentRead;
 
 class EditorEndToEnd : public EditorVisit {};
 

@@ -17,6 +17,7 @@
 #include "platform/nrbf/SaveRecords.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
+#include "support/IndependentReader.h"
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
 
@@ -24,31 +25,8 @@ namespace {
 
 namespace nrbf = cubiloom::nrbf;
 
-std::string bitsOf(float v) {
-    uint32_t u;
-    std::memcpy(&u, &v, sizeof u);
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08x", u);
-    return text;
-}
-
-// What the independent reader prints for a file, or why it printed nothing.
-nlohmann::json independentRead(const std::string& path, std::string& failure) {
-    const std::string tool = std::string(CUBILOOM_TEST_DATA_DIR) + "/../../tools/nrbf_read.py";
-    FILE* p = popen(("python3 " + tool + " --bits " + path + " 2>&1").c_str(), "r");
-    if (!p) {
-        failure = "python3 did not start";
-        return {};
-    }
-    std::string out;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    if (pclose(p) != 0) {
-        failure = out;
-        return {};
-    }
-    return nlohmann::json::parse(out, nullptr, false);
-}
+using testing_support::bitsOf;
+using testing_support::independentRead;
 
 TEST(PaintFileFormat, TheGameWritesTheGoldenCanvasAndBothReadersAgreeOnIt) {
     const std::string dir = testing_support::uniqueTempDir("cubiloom-paint-save");
