@@ -13,10 +13,9 @@ build: deps
 run: build
 	./build/release/cubiloom $(ARGS)
 
+# The sanitizer suite under ctest and the release suite whole in one process; both must pass.
 test: deps
-	cmake --preset test
-	cmake --build build/test -j$(JOBS)
-	ctest --preset test
+	@JOBS=$(JOBS) bash scripts/run-tests
 
 # The window benches need a display as tall as a 1080 x 1920 window: without one, a virtual
 # display of that size is started for the run. BENCH_ARGS passes options (--benchmark_filter=...).

@@ -214,11 +214,11 @@ TEST_F(BigCanvas, SaveAndExitOverAnExistingSpaceAsksFirstAndThenLeaves) {
     tap("paintExitButton");
     tap("paintYesExitAndSaveButton");
     EXPECT_TRUE(shown("paintSaveAndOverrideHolder")) << "the file exists";
-    GameManager* before = &gm();
+    const engine::Ref<GameManager> before(&gm());  // a handle: the next controller may reuse the address
     tap("paintSaveAndOverrideButton");
     EXPECT_TRUE(shown("paintSavingImage"));
     script("wait 2.3\n");
-    EXPECT_NE(GameManager::instance.get(), before) << "the visit ended with a reload";
+    EXPECT_TRUE(!before && GameManager::instance) << "the visit ended with a reload";
     EXPECT_TRUE(PaintFiles::LoadCanvas(MemorySpaces::Of(7)->file()).has_value());
 }
 

@@ -45,10 +45,11 @@ protected:
         tap("deleteColorButton");
         hop('S');
     }
+    // A handle, not an address: the reloaded controller may take the old one's place in memory.
     bool leftWithinSeconds(double seconds) {
-        GameManager* before = &gm();
+        const engine::Ref<GameManager> before(&gm());
         script("wait " + std::to_string(seconds) + "\n");
-        return GameManager::instance.get() != before;
+        return !before && GameManager::instance;
     }
 };
 

@@ -122,7 +122,7 @@ TEST_F(PaintScreensTest, TheExitQuestionNamesThePlayerAndNoKeepsEverythingAsItWa
 TEST_F(PaintScreensTest, LeavingStopsTheCharacterShowsTheOverlayFadesTheMusicAndReloadsASecondLater) {
     enter(10);
     settle();
-    GameManager* before = &gm();
+    const engine::Ref<GameManager> before(&gm());  // a handle: the next controller may reuse the address
     SoundManagerScript* sound = SoundManagerScript::instance.get();
     tap("paintExitButton");
     tap("paintYesExitButton");
@@ -132,9 +132,10 @@ TEST_F(PaintScreensTest, LeavingStopsTheCharacterShowsTheOverlayFadesTheMusicAnd
     EXPECT_FALSE(character().getComponent<PlayerMovement>()->enabled());
     script("wait 0.5\n");
     EXPECT_LT(sound->paintMusic->volume(), 1.0f) << "the music fades out";
-    EXPECT_EQ(GameManager::instance.get(), before) << "not yet reloaded";
+    EXPECT_TRUE(before) << "not yet reloaded";
     script("wait 0.6\n");
-    EXPECT_NE(GameManager::instance.get(), before) << "the game scene was loaded again";
+    EXPECT_FALSE(before) << "the game scene was loaded again";
+    ASSERT_TRUE(GameManager::instance);
     EXPECT_FALSE(GameManager::instance->isPaintGameStarted);
     EXPECT_FALSE(LevelPaintFixedGenerator::InstanceOf(10));
 }
