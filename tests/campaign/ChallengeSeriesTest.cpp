@@ -31,6 +31,33 @@ std::string buttonOf(std::string_view handler) {
     return n;
 }
 
+// The series as the game's rules give them, written out here rather than read from the code's
+// table, so that a wrong entry there shows: the counter, the stages, the coins the completion
+// pays, the counter it opens, whether a loss goes back to stage 1, the title.
+struct SeriesFigures {
+    const char* counter;
+    int stages;
+    int coins;
+    const char* opens;
+    bool resetOnLoss;
+    const char* title;
+};
+constexpr SeriesFigures kSeries[] = {
+    {"EasyNoFailChallenge", 3, 200, "MiddleNoFailChallenge", true, "No-Fail \nChallenge"},
+    {"MiddleNoFailChallenge", 4, 400, nullptr, true, "No-Fail \nChallenge"},
+    {"EasyRememberChallenge", 5, 100, "MiddleRememberChallenge", false, "Remember\nChallenge"},
+    {"MiddleRememberChallenge", 5, 200, nullptr, false, "Remember\nChallenge"},
+    {"EasyAllColorsChallenge", 4, 100, "MiddleAllColorsChallenge", true, "All Colors\nChallenge"},
+    {"MiddleAllColorsChallenge", 4, 200, nullptr, true, "All Colors \nChallenge"},
+};
+
+const SeriesFigures& figuresOf(const LevelTier& tier) {
+    for (const SeriesFigures& f : kSeries)
+        if (tier.counter->name == f.counter) return f;
+    ADD_FAILURE() << "a tier of no series: " << tier.counter->name;
+    return kSeries[0];
+}
+
 struct Stage {
     const LevelTier* tier;
     int stage;
@@ -39,7 +66,7 @@ struct Stage {
 std::vector<Stage> allStages() {
     std::vector<Stage> out;
     for (const LevelTier& t : challenge_series::LevelTiers())
-        for (int k = 1; k <= t.stages; ++k) out.push_back({&t, k});
+        for (int k = 1; k <= figuresOf(t).stages; ++k) out.push_back({&t, k});
     return out;
 }
 
@@ -83,7 +110,7 @@ TEST_P(StageWonByItsSolution, FromTheModeMenu) {
     // The instance is named as the template (its first letter raised) with the engine's suffix.
     EXPECT_NE(loader().localLevelPrefab->name().find(name.substr(1)), std::string::npos)
         << loader().localLevelPrefab->name();
-    EXPECT_EQ(text("currentLevelText"), tier.title);
+    EXPECT_EQ(text("currentLevelText"), figuresOf(tier).title);
     const std::vector<engine::GameObject*> cubes = stageCubes();
     ASSERT_EQ(static_cast<int>(cubes.size()), gm().cubeNumberTillWin);
     if (tier.kind == challenge_series::Kind::Remember) {
@@ -118,9 +145,16 @@ INSTANTIATE_TEST_SUITE_P(Shipped, StageWonByItsSolution, ::testing::ValuesIn(all
 
 // ---- the series table ------------------------------------------------------------------------
 
+TEST(ChallengeSeriesTable, TheGameHasExactlyTheSixSeriesInTheDecidersOrder) {
+    ASSERT_EQ(challenge_series::LevelTiers().size(), std::size(kSeries));
+    for (size_t i = 0; i < std::size(kSeries); ++i)
+        EXPECT_EQ(challenge_series::LevelTiers()[i].counter->name, kSeries[i].counter) << i;
+}
+
 TEST_F(Challenges, AWonStageAdvancesItsTierAndTheLastCompletesItWithItsCoinsAndOpensTheMiddleTier) {
     for (const LevelTier& tier : challenge_series::LevelTiers()) {
         SCOPED_TRACE(tier.starter);
+        const SeriesFigures& series = figuresOf(tier);
         const std::string key(tier.counter->name);
         // A stage before the last: the win screen with the tier's next button, no payment.
         loadAt(tier, 1);
@@ -137,21 +171,27 @@ TEST_F(Challenges, AWonStageAdvancesItsTierAndTheLastCompletesItWithItsCoinsAndO
         EXPECT_FALSE(shown("ratingGameHolder"));
 
         // The last stage: the completed screen in place of the win screen, the coins paid.
-        loadAt(tier, tier.stages);
-        if (tier.opens) tw.settings().setInt(std::string(tier.opens->name), 0);
+        loadAt(tier, series.stages);
+        if (series.opens) tw.settings().setInt(series.opens, 0);
+        std::vector<int> countersBefore;
+        for (const SeriesFigures& other : kSeries) countersBefore.push_back(stored(other.counter));
         openTier(tier);
         winRound();
-        EXPECT_EQ(stored(key.c_str()), tier.stages + 1);
-        EXPECT_EQ(stored("Coins"), coins + tier.coins);
-        EXPECT_EQ(text("coinText"), std::to_string(coins + tier.coins));
+        EXPECT_EQ(stored(key.c_str()), series.stages + 1);
+        EXPECT_EQ(stored("Coins"), coins + series.coins);
+        EXPECT_EQ(text("coinText"), std::to_string(coins + series.coins));
         EXPECT_FALSE(shown("challengeWinHolder"));
         EXPECT_TRUE(shown("challengeCompletedHolder"));
         EXPECT_EQ(text("challengeCompletedText"), "Congratulations,\nAda!\nYou completed\nthis challenge!\n\n + " +
-                                                      std::to_string(tier.coins) + "       ");
+                                                      std::to_string(series.coins) + "       ");
         EXPECT_TRUE((gm().*tier.nextButton)->gameObject().activeSelf()) << "switched on before the screen went";
-        if (tier.opens) {
-            EXPECT_EQ(stored(std::string(tier.opens->name).c_str()), 1);
+        if (series.opens) {
+            EXPECT_EQ(stored(series.opens), 1);
         }
+        for (const SeriesFigures& other : kSeries)
+            if (std::string(other.counter) != key && (!series.opens || std::string(other.counter) != series.opens))
+                EXPECT_EQ(stored(other.counter), countersBefore[static_cast<size_t>(&other - kSeries)])
+                    << other.counter << " untouched";
         // The win reloads to the start page after 6 s; a completed tier no longer starts.
         tw.advance(6.2);
         EXPECT_TRUE(shown("playButton"));
@@ -159,7 +199,7 @@ TEST_F(Challenges, AWonStageAdvancesItsTierAndTheLastCompletesItWithItsCoinsAndO
         EXPECT_TRUE((gm().*tier.lockImage)->gameObject().activeSelf());
         tap(buttonOf(tier.starter));
         EXPECT_FALSE(gm().isGameStarted) << "a completed tier does not start";
-        EXPECT_EQ(stored(key.c_str()), tier.stages + 1);
+        EXPECT_EQ(stored(key.c_str()), series.stages + 1);
     }
 }
 
@@ -170,7 +210,7 @@ TEST_F(Challenges, ALostStageResetsNoFailAndAllColorsAndKeepsRemember) {
         openTier(tier);
         tap("startLevelButton");
         gm().LevelGameOver();
-        EXPECT_EQ(stored(std::string(tier.counter->name).c_str()), tier.resetOnLoss ? 1 : 3);
+        EXPECT_EQ(stored(std::string(tier.counter->name).c_str()), figuresOf(tier).resetOnLoss ? 1 : 3);
         EXPECT_TRUE(shown("challengeLoseHolder"));
         EXPECT_TRUE(shown("deathImage"));
         for (const LevelTier& other : challenge_series::LevelTiers())
@@ -181,7 +221,8 @@ TEST_F(Challenges, ALostStageResetsNoFailAndAllColorsAndKeepsRemember) {
         tw.advance(1.5);
         EXPECT_TRUE(gm().*tier.flag);
         EXPECT_EQ(stored(std::string(tier.handOverKey->name).c_str()), 0) << "the hand-over key is cleared";
-        EXPECT_NE(loader().localLevelPrefab->name().find(tier.resetOnLoss ? "001" : "003"), std::string::npos)
+        EXPECT_NE(loader().localLevelPrefab->name().find(figuresOf(tier).resetOnLoss ? "001" : "003"),
+                  std::string::npos)
             << loader().localLevelPrefab->name();
     }
 }

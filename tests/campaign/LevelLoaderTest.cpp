@@ -125,14 +125,16 @@ TEST_F(LevelLoader, TheSelectedCharacterStandsAtTheStartWithItsSavedParts) {
 TEST_F(LevelLoader, ASecondLoadInOneSceneKeepsTheCharacterAndAddsTheCubes) {
     load([](engine::Settings& s) { s.setInt("LevelSelect", 1); });
     loader().GenerateLevel();
-    engine::GameObject* character = loader().localPlayer.get();
-    ASSERT_NE(character, nullptr);
+    // A handle: a new character could take the old one's address.
+    const engine::Ref<engine::GameObject> character(loader().localPlayer.get());
+    ASSERT_TRUE(character);
     gm().RedButton_isClicked();
     ASSERT_EQ(PlayerInteraction::instance->playerColor, 1);
 
     tw.settings().setInt("LevelSelect", 2);
     loader().GenerateLevel();
-    EXPECT_EQ(loader().localPlayer.get(), character);
+    ASSERT_TRUE(character) << "the same character";
+    EXPECT_EQ(loader().localPlayer.get(), character.get());
     EXPECT_EQ(PlayerInteraction::instance->playerColor, 0) << "only its colour is reset";
     EXPECT_EQ(gm().cubeNumberTillWin, 14 + 21);
     EXPECT_FLOAT_EQ(gm().totalTimeOfLevel, 70);
@@ -210,19 +212,24 @@ TEST_F(LevelLoader, TheTutorialsButtonStartsTheRoundAndItsHintsFollowEachOther) 
     EXPECT_EQ(text("currentLevelText"), "Level 0");
     EXPECT_EQ(text("timeLeftInLevelText"), "---");
     tap("levelTutLetsGoButton");
+    const double tapped = engine::Time::time();
     EXPECT_TRUE(gm().isLevelRoundStarted);
     EXPECT_FALSE(shown("levelTutorialHolder"));
     EXPECT_FALSE(shown("startLevelButton"));
     EXPECT_TRUE(shown("tutorialSwipeImage"));
-    tw.advance(4.7);
-    EXPECT_TRUE(shown("tutorialSwipeImage"));
-    tw.advance(0.2);
-    EXPECT_FALSE(shown("tutorialSwipeImage"));
+    // The swipe hint for 4.834 s from the tap (its release, the frame before or this one), then
+    // the colour hint for 5 s: each goes on the first frame at or after its time.
+    auto goneAt = [&](const char* image) {
+        while (shown(image) && engine::Time::time() < tapped + 20) tw.step();
+        return engine::Time::time();
+    };
+    const double swipeGone = goneAt("tutorialSwipeImage");
     EXPECT_TRUE(shown("tutorialColorImage"));
-    tw.advance(4.9);
-    EXPECT_TRUE(shown("tutorialColorImage"));
-    tw.advance(0.2);
-    EXPECT_FALSE(shown("tutorialColorImage"));
+    EXPECT_GE(swipeGone - tapped, 4.834 - testing_support::TestWorld::kFrame);
+    EXPECT_LE(swipeGone - tapped, 4.834 + testing_support::TestWorld::kFrame);
+    const double colourGone = goneAt("tutorialColorImage");
+    EXPECT_GE(colourGone - swipeGone, 5.0 - 1e-6);
+    EXPECT_LE(colourGone - swipeGone, 5.0 + testing_support::TestWorld::kFrame + 1e-6);
 }
 
 TEST_F(LevelLoader, ALevelWithoutATemplateLeavesTheListAsItIs) {

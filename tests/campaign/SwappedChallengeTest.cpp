@@ -4,6 +4,7 @@
 // per finish.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ using namespace campaign_test;
 using challenge_series::SwappedTier;
 
 namespace {
+
+// Written out from the game's rules, not read from the code's table: the payment and the colour
+// buttons of each tier.
+int coinsOf(const SwappedTier& t) { return t.middle ? 200 : 100; }
+std::vector<std::string> colourButtonsOf(const SwappedTier& t) {
+    if (t.middle) return {"violetButton", "greenButton", "tourquoisButton", "yellowButton", "orangeButton"};
+    return {"redButton", "greenButton", "blueButton", "yellowButton"};
+}
 
 class Swapped : public CampaignScene {
 protected:
@@ -75,9 +84,9 @@ TEST_F(Swapped, BothTiersAreWonFromTheModeMenuWithTheControlsReversed) {
         ASSERT_TRUE(bot.WaitForWin()) << bot.error;
         EXPECT_TRUE(shown("challengeCompletedHolder"));
         EXPECT_EQ(stored("SwappedChallenge"), tier.middle ? 2 : 1);
-        EXPECT_EQ(stored("Coins"), coins + tier.coins);
+        EXPECT_EQ(stored("Coins"), coins + coinsOf(tier));
         EXPECT_EQ(text("challengeCompletedText"), "Congratulations,\nAda!\nYou completed\nthis challenge!\n\n + " +
-                                                      std::to_string(tier.coins) + "       ");
+                                                      std::to_string(coinsOf(tier)) + "       ");
         tw.advance(6.2);
         EXPECT_TRUE(shown("playButton")) << "the reload after 6 s gives the start page";
     }
@@ -97,9 +106,9 @@ TEST_F(Swapped, EachTierShowsItsColourButtonsAndStartsOnlyAtItsProgress) {
         EXPECT_EQ(gm().swappedGame, c.starts);
         EXPECT_EQ(shown("challengesHolder"), !c.starts);
         if (!c.starts) continue;
+        const std::vector<std::string> own = colourButtonsOf(*c.tier);
         for (const GameColourRow& row : kGameColourTable) {
-            const bool tiers = std::find(c.tier->colours.begin(), c.tier->colours.begin() + c.tier->colourCount,
-                                         row.colour) != c.tier->colours.begin() + c.tier->colourCount;
+            const bool tiers = std::find(own.begin(), own.end(), std::string(row.button)) != own.end();
             EXPECT_EQ(shown(std::string(row.button)), tiers) << row.button;
         }
         EXPECT_FLOAT_EQ(ChallengeSwappedGeneratorScript::instance->moveCubeAwayTime, c.tier->middle ? 2.0f : 3.0f);

@@ -21,15 +21,74 @@ namespace {
 using editor_test::EditorVisit;
 using editor_test::twoDigits;
 
+// The unlock groups as the game's rules give them, written out rather than read from the code's
+// table: the base group, then groups 1 to 10, each with the "LevelUnlocked" it must exceed, its
+// colour buttons and its part buttons.
+struct GroupFigures {
+    int threshold;
+    std::set<std::string> colours, parts;
+};
+const GroupFigures kGroups[] = {
+    {0,
+     {"darkGreyEditorButton", "blackEditorButton", "lightGreyEditorButton", "whiteEditorButton"},
+     {"eyes01Button", "mouth01Button", "horn01Button"}},
+    {5,
+     {"darkRedEditorButton", "redEditorButton", "lightRedEditorButton"},
+     {"weapon01Button", "other01Button", "other02Button", "other03Button", "mask01Button", "beard01Button",
+      "boss01_1Button", "boss01_2Button", "boss02Button"}},
+    {10,
+     {"darkOrangeEditorButton", "orangeEditorButton", "lightOrangeEditorButton"},
+     {"mouth02Button", "horn02Button", "eyes02Button", "effects01Button", "other04Button", "other05Button",
+      "other06Button", "boss03Button"}},
+    {15,
+     {"darkYellowEditorButton", "yellowEditorButton", "lightYellowEditorButton"},
+     {"eyes03Button", "horn03Button", "weapon02Button", "other07Button", "other08Button", "other09Button",
+      "boss04_1Button", "boss04_2Button", "boss05Button"}},
+    {20,
+     {"darkGreenEditorButton", "greenEditorButton", "lightGreenEditorButton"},
+     {"mask02Button", "effects02Button", "other10Button", "other11Button", "other12Button", "boss06Button",
+      "boss07Button"}},
+    {25,
+     {"darkCyanEditorButton", "cyanEditorButton", "lightCyanEditorButton"},
+     {"mouth03Button", "eyes04_1Button", "eyes04_2Button", "horn04Button", "other13Button", "other14Button",
+      "other15Button", "boss08Button"}},
+    {30,
+     {"darkBlueEditorButton", "blueEditorButton", "lightBlueEditorButton"},
+     {"horn05Button", "beard02Button", "weapon03Button", "effects03Button", "other16Button", "boss09Button",
+      "boss10Button", "boss11Button"}},
+    {35,
+     {"darkVioletEditorButton", "violetEditorButton", "lightVioletEditorButton"},
+     {"effects04Button", "mouth04Button", "eyes05_1Button", "eyes05_2Button", "weapon04Button", "boss12_1Button",
+      "boss12_2Button", "boss13Button", "boss14Button"}},
+    {40,
+     {"darkPinkEditorButton", "pinkEditorButton", "lightPinkEditorButton"},
+     {"weapon05Button", "mask03Button", "horn06_1Button", "horn06_2Button", "other17Button", "other18Button",
+      "boss15_1Button", "boss15_2Button", "boss16Button"}},
+    {45,
+     {},
+     {"weapon06Button", "beard03Button", "mouth05Button", "other19Button", "boss17Button", "boss18Button",
+      "boss19Button"}},
+    {50,
+     {},
+     {"eyes06Button", "mouth06Button", "beard04Button", "horn07_1Button", "horn07_2Button", "mask04Button",
+      "effects05Button", "boss20_1Button", "boss20_2Button"}},
+};
+
 TEST(EditorUnlockGroupTable, EveryColourAndPartButtonIsInExactlyOneGroupOfRisingThreshold) {
-    std::map<std::string, int> groupOf;
     const auto& groups = EditorUnlockGroups::Groups();
-    for (int g = 0; g < EditorUnlockGroups::kGroups; ++g) {
-        EXPECT_EQ(groups[static_cast<size_t>(g)].threshold, 5 * g);
-        for (const auto* list :
-             {&groups[static_cast<size_t>(g)].colourButtons, &groups[static_cast<size_t>(g)].partButtons})
-            for (std::string_view b : *list) EXPECT_TRUE(groupOf.emplace(std::string(b), g).second) << b << " twice";
+    ASSERT_EQ(groups.size(), std::size(kGroups));
+    std::map<std::string, int> groupOf;
+    for (size_t g = 0; g < std::size(kGroups); ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(groups[g].threshold, kGroups[g].threshold);
+        EXPECT_EQ(std::set<std::string>(groups[g].colourButtons.begin(), groups[g].colourButtons.end()),
+                  kGroups[g].colours);
+        EXPECT_EQ(std::set<std::string>(groups[g].partButtons.begin(), groups[g].partButtons.end()), kGroups[g].parts);
+        for (const auto* list : {&kGroups[g].colours, &kGroups[g].parts})
+            for (const std::string& b : *list)
+                EXPECT_TRUE(groupOf.emplace(b, static_cast<int>(g)).second) << b << " twice";
     }
+    EXPECT_EQ(groupOf.size(), 28u + 86u);
     for (const auto& c : EditorPartColours::Colours()) EXPECT_EQ(groupOf.erase(std::string(c.button)), 1u) << c.button;
     for (const auto& p : PartCatalogue::Kinds())
         EXPECT_EQ(groupOf.erase(EditorPartLists::ButtonName(p)), 1u) << EditorPartLists::ButtonName(p);
@@ -66,17 +125,16 @@ protected:
 
 TEST_F(EditorButtons, EachGroupOpensWhenLevelUnlockedPassesItsThreshold) {
     // Level unlocked, and the highest group open with it.
-    const std::pair<int, int> cases[] = {{1, 0}, {5, 0}, {6, 1}, {50, 9}, {51, 10}};
+    const std::pair<int, int> cases[] = {{1, 0}, {5, 0}, {6, 1}, {26, 5}, {50, 9}, {51, 10}};
     for (const auto& [level, highestOpen] : cases) {
         SCOPED_TRACE("LevelUnlocked " + std::to_string(level));
         tw.settings().setInt("LevelUnlocked", level);
         tw.world().loadSceneNow(scene::kGameScene);
         enterAndSettle(1);
-        for (int g = 0; g < EditorUnlockGroups::kGroups; ++g) {
-            const EditorUnlockGroups::Group& group = EditorUnlockGroups::Groups()[static_cast<size_t>(g)];
-            for (const auto* list : {&group.colourButtons, &group.partButtons})
-                for (std::string_view b : *list) {
-                    const std::string name(b);
+        for (int g = 0; g < static_cast<int>(std::size(kGroups)); ++g) {
+            const GroupFigures& group = kGroups[g];
+            for (const auto* list : {&group.colours, &group.parts})
+                for (const std::string& name : *list) {
                     const bool open = g <= highestOpen;
                     EXPECT_EQ(listeners(name), open ? 1u : 0u) << name;
                     EXPECT_TRUE(open ? looksOpen(name) : looksLocked(name)) << name;

@@ -2,10 +2,12 @@
 // belongs, the lists open and close, and the first added part moves the tutorial on.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "EditorVisit.h"
+#include "PartFigures.h"
 #include "characters/EditorBoss07LightningScript.h"
 #include "characters/EditorObjectScript.h"
 #include "editor/EditorPartLists.h"
@@ -13,6 +15,8 @@
 namespace {
 
 using editor_test::EditorVisit;
+using editor_test::kPartFigures;
+using editor_test::PartFigures;
 
 class PartCatalogueScreen : public EditorVisit {
 protected:
@@ -29,25 +33,50 @@ protected:
     }
 };
 
+std::string buttonOf(const PartFigures& part) {
+    std::string b = std::string(part.name) + "Button";
+    b[0] = static_cast<char>(b[0] - 'A' + 'a');
+    return b;
+}
+
+TEST(PartCatalogueRows, EveryPartHasItsCodeListAndStartPose) {
+    std::set<int> codes;
+    for (const PartFigures& want : kPartFigures) codes.insert(want.code);
+    ASSERT_EQ(codes.size(), 86u);
+    ASSERT_EQ(*codes.begin(), 1);
+    ASSERT_EQ(*codes.rbegin(), 86);
+    for (const PartFigures& want : kPartFigures) {
+        SCOPED_TRACE(want.name);
+        const PartCatalogue::Kind* kind = PartCatalogue::KindNamed(want.name);
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(kind->code, want.code);
+        EXPECT_EQ(&PartCatalogue::KindOfCode(want.code), kind);
+        EXPECT_EQ(kind->startRotation, want.rotation);
+        EXPECT_EQ(kind->startPoint.resolve(1.5f, -0.4f), want.point);
+        EXPECT_EQ(EditorPartLists::ButtonName(*kind), buttonOf(want));
+        const int list = EditorPartLists::ListOf(*kind);
+        ASSERT_TRUE(list >= 0 && list < EditorPartLists::kLists);
+        EXPECT_EQ(EditorPartLists::Lists()[static_cast<size_t>(list)].scrollView, want.list);
+    }
+}
+
 TEST_F(PartCatalogueScreen, EveryPartButtonAddsItsPartAtItsStartPointAndRotation) {
     enterAndSettle(4);
     int added = 0;
-    for (int list = 0; list < EditorPartLists::kLists; ++list) {
-        const EditorPartLists::List& l = EditorPartLists::Lists()[static_cast<size_t>(list)];
+    for (const EditorPartLists::List& l : EditorPartLists::Lists()) {
         tap(std::string(l.openButton));
-        for (const PartCatalogue::Kind& part : PartCatalogue::Kinds()) {
-            if (EditorPartLists::ListOf(part) != list) continue;
-            SCOPED_TRACE(std::string(part.name));
-            tap(EditorPartLists::ButtonName(part));
+        for (const PartFigures& part : kPartFigures) {
+            if (l.scrollView != part.list) continue;
+            SCOPED_TRACE(part.name);
+            tap(buttonOf(part));
             ASSERT_EQ(body().childCount(), ++added) << "the new part is the body's last child";
             engine::GameObject& p = body().child(added - 1);
             EXPECT_EQ(p.getComponent<EditorObjectScript>()->editorType, part.code);
             EXPECT_EQ(builder()->selectedGameObject.get(), &p);
-            const engine::Vec3 expected = part.startPoint.resolve(1.5f, -0.4f);
-            EXPECT_NEAR(p.transform().position().x, expected.x, 1e-4f);
-            EXPECT_NEAR(p.transform().position().y, expected.y, 1e-4f);
-            EXPECT_NEAR(p.transform().position().z, expected.z, 1e-4f);
-            const engine::Quat start = engine::Quat::euler(part.startRotation);
+            EXPECT_NEAR(p.transform().position().x, part.point.x, 1e-4f);
+            EXPECT_NEAR(p.transform().position().y, part.point.y, 1e-4f);
+            EXPECT_NEAR(p.transform().position().z, part.point.z, 1e-4f);
+            const engine::Quat start = engine::Quat::euler(part.rotation);
             if (p.getComponent<EditorBoss07LightningScript>()) {
                 // It spins about the vertical from the start: only that turn is added.
                 const engine::Vec3 up = (p.transform().rotation() * start.inverse()) * engine::Vec3{0, 1, 0};
@@ -59,24 +88,8 @@ TEST_F(PartCatalogueScreen, EveryPartButtonAddsItsPartAtItsStartPointAndRotation
         }
         tap("backFromObjectScrollViewButton");
     }
-    EXPECT_EQ(added, PartCatalogue::kPartKinds);
+    EXPECT_EQ(added, 86);
     EXPECT_FALSE(builder()->isScaleHitmarking) << "an added part is selected without a pulse";
-    // Spot checks against the catalogue's own figures.
-    auto childOf = [&](const char* name) -> engine::GameObject& {
-        const int code = PartCatalogue::KindNamed(name)->code;
-        for (int i = 0; i < body().childCount(); ++i)
-            if (body().child(i).getComponent<EditorObjectScript>()->editorType == code) return body().child(i);
-        ADD_FAILURE() << name;
-        return body();
-    };
-    const engine::Vec3 effects = childOf("Effects01").transform().position();
-    EXPECT_NEAR(effects.x, 0, 1e-5f);
-    EXPECT_NEAR(effects.y, 0.8f, 1e-5f);
-    EXPECT_NEAR(effects.z, 0, 1e-5f);
-    EXPECT_NEAR(childOf("Boss12_2").transform().position().x - childOf("Boss12_1").transform().position().x, 0.398f,
-                1e-5f);
-    EXPECT_NEAR(childOf("Eyes01").transform().position().z, -0.4f, 1e-5f);
-    EXPECT_NEAR(childOf("Boss10").transform().position().x, -0.1416f, 1e-5f);
 }
 
 TEST_F(PartCatalogueScreen, ThePartTwiceGivesTwoPartsInOnePoseTheSecondSelectedBothSaved) {

@@ -62,14 +62,19 @@ protected:
 };
 
 TEST_F(PartSelection, ATapSelectsThePartAndPulsesItUpAndBack) {
+    const double pressed = engine::Time::time() + testing_support::TestWorld::kFrame;  // the tap's first frame
     tapPart(*a);
     EXPECT_EQ(selected(), a);
     EXPECT_EQ(previous(), nullptr);
     EXPECT_TRUE(builder()->isScaleHitmarking);
     EXPECT_NEAR(largestWithin(*a, scaleA, 0.2), 1.2f, 1e-3f);
-    tw.advance(0.15);
+    // Idle again 0.251 s after the pulse began (up, a 0.101 s wait, then 0.15 s from the start of
+    // the way back), give or take the frames the waits end on; not before.
+    while (builder()->isScaleHitmarking && engine::Time::time() < pressed + 1) tw.step();
+    const double idleAfter = engine::Time::time() - pressed;
+    EXPECT_GE(idleAfter, 0.251 - 1e-6);
+    EXPECT_LE(idleAfter, 0.251 + 2 * testing_support::TestWorld::kFrame);
     EXPECT_NEAR(grown(*a, scaleA), 1.0f, 1e-4f);
-    EXPECT_FALSE(builder()->isScaleHitmarking) << "idle again 0.251 s after the pulse began";
 }
 
 TEST_F(PartSelection, ASecondTapWithinThePulseSelectsWithoutPulsing) {

@@ -9,11 +9,23 @@
 #include "paint/PaintFiles.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
+#include "player/CameraFollowScript.h"
 #include "player/PlayerInteraction.h"
 
 namespace {
 
 using paint_test::PaintVisit;
+
+// The seven pictures as the game's rules give them, written out rather than read from the code's
+// table: the cells, the zoom-out bound, the colour buttons, and the camera height at which the
+// zoom-out stops (from 25 in steps of 4, the last step that stays within the bound plus one).
+struct PictureFigures {
+    int number, cells, maxCamOffsetZ, buttons, zoomStop;
+};
+constexpr PictureFigures kPictures[] = {
+    {1, 280, 91, 5, 93},     {2, 868, 91, 10, 93},    {3, 1890, 120, 9, 121},  {4, 2500, 120, 13, 121},
+    {5, 5183, 170, 13, 173}, {6, 4757, 170, 14, 173}, {7, 2009, 170, 11, 173},
+};
 
 class ColorByNumber : public PaintVisit {
 protected:
@@ -40,19 +52,25 @@ protected:
 };
 
 TEST_F(ColorByNumber, EveryPictureFileHoldsItsCellsAndButtons) {
-    for (const ColorByNumberPicture& row : ColorByNumberPictures::Rows()) {
-        SCOPED_TRACE(row.number);
-        const auto& grid = row.grid();
+    ASSERT_EQ(ColorByNumberPictures::Rows().size(), std::size(kPictures));
+    for (const PictureFigures& want : kPictures) {
+        SCOPED_TRACE(want.number);
+        const ColorByNumberPicture* row = ColorByNumberPictures::Of(want.number);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->cells, want.cells);
+        EXPECT_EQ(row->maxCamOffsetZ, want.maxCamOffsetZ);
+        EXPECT_EQ(row->buttons, want.buttons);
+        const auto& grid = row->grid();
         ASSERT_TRUE(grid.has_value());
-        EXPECT_EQ(grid->numbers.size(), static_cast<size_t>(row.cells));
-        EXPECT_EQ(grid->width * grid->height, row.cells);
-        EXPECT_EQ(grid->buttons.size(), static_cast<size_t>(row.buttons));
-        std::vector<bool> used(static_cast<size_t>(row.buttons), false);
+        EXPECT_EQ(grid->numbers.size(), static_cast<size_t>(want.cells));
+        EXPECT_EQ(grid->width * grid->height, want.cells);
+        EXPECT_EQ(grid->buttons.size(), static_cast<size_t>(want.buttons));
+        std::vector<bool> used(static_cast<size_t>(want.buttons), false);
         for (int n : grid->numbers) {
-            ASSERT_TRUE(n >= 1 && n <= row.buttons) << n;
+            ASSERT_TRUE(n >= 1 && n <= want.buttons) << n;
             used[static_cast<size_t>(n - 1)] = true;
         }
-        EXPECT_EQ(std::count(used.begin(), used.end(), true), row.buttons) << "every button serves some cells";
+        EXPECT_EQ(std::count(used.begin(), used.end(), true), want.buttons) << "every button serves some cells";
     }
 }
 
@@ -90,15 +108,16 @@ TEST_F(ColorByNumber, APictureFileWithAFaultGivesNoGridAndNamesTheFault) {
 }
 
 TEST_F(ColorByNumber, EachPictureOpensWithItsNumberedCellsButtonsAndSaveButton) {
-    for (const ColorByNumberPicture& row : ColorByNumberPictures::Rows()) {
-        SCOPED_TRACE(row.number);
+    for (const PictureFigures& want : kPictures) {
+        SCOPED_TRACE(want.number);
+        const ColorByNumberPicture& row = *ColorByNumberPictures::Of(want.number);
         tw.world().loadSceneNow(scene::kGameScene);
         openPicture(row.number);
-        EXPECT_EQ(gm().colorByNumberCurrentInt, row.number);
-        EXPECT_EQ(gm().maxCamOffsetZ, row.maxCamOffsetZ);
+        EXPECT_EQ(gm().colorByNumberCurrentInt, want.number);
+        EXPECT_EQ(gm().maxCamOffsetZ, want.maxCamOffsetZ);
         EXPECT_TRUE(gm().isPaintGameStarted);
         LevelPaintColorByNumberGenerator& b = *picture(row.number);
-        ASSERT_EQ(b.cubes.size(), static_cast<size_t>(row.cells));
+        ASSERT_EQ(b.cubes.size(), static_cast<size_t>(want.cells));
         const auto& grid = *row.grid();
         for (size_t i = 0; i < b.cubes.size(); ++i) {
             engine::GameObject& c = *b.cubes[i];
@@ -114,9 +133,18 @@ TEST_F(ColorByNumber, EachPictureOpensWithItsNumberedCellsButtonsAndSaveButton) 
             EXPECT_EQ(shown(PaintScreens::SaveButtonName(other.file())), &other == &row);
             EXPECT_EQ(shown(other.loadButton()), &other == &row);
         }
-        for (int j = 1; j <= row.buttons; ++j) EXPECT_TRUE(shown(row.colourButton(j))) << j;
+        for (int j = 1; j <= want.buttons; ++j) EXPECT_TRUE(shown(row.colourButton(j))) << j;
         for (int page = 1; page <= 4; ++page) EXPECT_FALSE(shown(PaintPalette::PageName(page)));
         EXPECT_FALSE(shown("paintTutorialHolder")) << "pictures have no tutorial";
+        // Zooming out goes up from 25 in steps of 4 and stops at the picture's bound.
+        float height = CameraFollowScript::instance->camZOffset;
+        EXPECT_EQ(height, 25);
+        for (int i = 0; i < 60; ++i) {
+            tap("camMinusButton");
+            if (CameraFollowScript::instance->camZOffset == height) break;
+            height = CameraFollowScript::instance->camZOffset;
+        }
+        EXPECT_EQ(height, want.zoomStop);
         tap("paintExitButton");
         EXPECT_TRUE(shown("paintYesExitAndSaveButton"));
     }

@@ -19,6 +19,7 @@
 #include "campaign/obstacles/LevelTimerGroundClockHandScript.h"
 #include "campaign/obstacles/LevelTimerGroundScript.h"
 #include "campaign/obstacles/ObstacleTestWorld.h"
+#include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -195,6 +196,71 @@ TEST_F(Traps, ABreakingGroundShakesFallsByPhysicsAndIsRemovedAndASecondLandingDo
     EXPECT_NE(tw.world().find("ground"), nullptr) << "until 3 s after the fall began";
     At(4.6);
     EXPECT_EQ(tw.world().find("ground"), nullptr);
+}
+
+// What a ground's shake does over time, read from its offsets frame by frame: how far it goes,
+// how many kicks it makes (one greatest offset per kick), and the angles between kicks.
+struct ShakeSeen {
+    float largest = 0;
+    int kicks = 0;
+    float narrowestTurn = 180;  // degrees between the directions of one kick and the next
+};
+
+ShakeSeen WatchShake(testing_support::TestWorld& tw, const engine::Transform& t, Vec3 rest, double seconds) {
+    std::vector<Vec3> offsets;
+    const double until = engine::Time::time() + seconds;
+    while (engine::Time::time() < until) {
+        tw.step();
+        offsets.push_back(t.localPosition() - rest);
+    }
+    ShakeSeen seen;
+    std::vector<Vec3> kicks;
+    for (size_t i = 1; i + 1 < offsets.size(); ++i) {
+        const float m = offsets[i].magnitude();
+        seen.largest = std::max(seen.largest, m);
+        if (m > 1e-4f && m > offsets[i - 1].magnitude() && m >= offsets[i + 1].magnitude()) kicks.push_back(offsets[i]);
+    }
+    seen.kicks = static_cast<int>(kicks.size());
+    for (size_t i = 1; i < kicks.size(); ++i) {
+        const float c = engine::dot(kicks[i - 1].normalized(), kicks[i].normalized());
+        const float turn = std::acos(std::clamp(c, -1.0f, 1.0f)) * kRadToDeg;
+        seen.narrowestTurn = std::min(seen.narrowestTurn, turn);
+    }
+    return seen;
+}
+
+TEST_F(Traps, BothShakingGroundsShakeByTheirStrengthEightKicksASecondEachKickNearlyBackTheOtherWay) {
+    for (const bool timer : {false, true}) {
+        SCOPED_TRACE(timer ? "timer ground" : "breaking ground");
+        ShakeSeen seen;
+        if (timer) {
+            // Out at once (its end position is where it stands), shaking from 0.1 s for 2.5 - 0.5 s.
+            auto& g = Place<LevelTimerGroundScript>("timer", 1);
+            g.timeTillGroundMovesBack = 2.5f;
+            g.localEndPosition = {0, 0, 0};
+            g.localMoveBackPosition = {0, -1, 0};
+            g.MoveToEndPosition();
+            seen = WatchShake(tw, g.gameObject().child(0).transform(), {0, 0, 0}, 2.3);
+        } else {
+            auto& g = Place<LevelBreakableGroundScript>("ground", 0, {0, 0, 0});
+            auto& body = g.gameObject().addComponent<engine::Rigidbody>();
+            body.setIsKinematic(true);
+            body.setUseGravity(false);
+            g.shakeDuration = 2;
+            g.BeginShaking();
+            seen = WatchShake(tw, g.transform(), {0, 0, 0}, 2.2);
+        }
+        // Strength 0.07: never farther, and that far at a kick (within the half frame a kick can
+        // fall between frames).
+        EXPECT_LE(seen.largest, 0.07f + 1e-5f);
+        EXPECT_GE(seen.largest, 0.06f);
+        // Vibrato 8 over 2 s: 16 steps, the first from rest and the last back to it.
+        EXPECT_EQ(seen.kicks, 15);
+        // Randomness 30: each kick turns from the reverse of the last by up to 30 degrees (a few
+        // more where a frame falls beside a kick), and not always by none.
+        EXPECT_GE(seen.narrowestTurn, 145.0f);
+        EXPECT_LT(seen.narrowestTurn, 176.0f);
+    }
 }
 
 TEST_F(Traps, ARisingGroundRisesThenTravelsFromItsFileCounterAndIsRemovedOnTime) {
