@@ -14,8 +14,10 @@
 
 namespace scene {
 
-constexpr double kMusicLoudness = -20;  // dB of full scale, as Loudness measures
-constexpr double kEffectLoudness = -16;
+// LUFS on the broadcast standard: a track's integrated loudness, an effect's momentary maximum.
+// An effect stands this far above the music, so a pick-up is heard over any track.
+constexpr double kMusicLoudness = -18.5;
+constexpr double kEffectLoudness = -14.5;
 
 // The clip of the sound manager field of that name ("menuMusic", "coinPickup", ...); an empty
 // clip for an unknown name.

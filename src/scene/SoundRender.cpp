@@ -73,8 +73,6 @@ private:
     std::vector<float> out_;
 };
 
-double peakDb(const AudioClip& c) { return c.peak() > 0 ? 20 * std::log10(c.peak()) : engine::Loudness::kSilence; }
-
 }  // namespace
 
 int renderSounds(const std::string& dir, std::optional<double> musicSeconds) {
@@ -91,8 +89,9 @@ int renderSounds(const std::string& dir, std::optional<double> musicSeconds) {
             std::fprintf(stderr, "cubiloom: cannot write %s\n", path.c_str());
             ok = false;
         }
-        std::printf("%-32s %7.2f s  loudness %6.1f dB  peak %6.1f dB\n", file.c_str(), passSeconds,
-                    engine::Loudness::measure(clip), peakDb(clip));
+        std::printf("%-32s %7.2f s  integrated %6.1f LUFS  momentary max %6.1f LUFS  true peak %6.1f dBTP\n",
+                    file.c_str(), passSeconds, engine::Loudness::integrated(clip), engine::Loudness::momentaryMax(clip),
+                    engine::Loudness::truePeak(clip));
     };
 
     for (const std::string& name : soundEffects()) {

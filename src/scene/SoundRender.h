@@ -6,7 +6,8 @@
 //                             1 s on, over each level and boss track at full volume
 //   change-restart.wav        the coin played, then played again from the start at kRestartAt
 //   change-stop.wav           the first level track at full volume, stopped at kStopAt
-// Each clip's length, loudness and peak go to standard output.
+// Each clip's length and its EBU R128 figures (integrated loudness, momentary maximum, true
+// peak) go to standard output.
 #include <optional>
 #include <string>
 

@@ -1,5 +1,6 @@
-// What a player hears, measured on the files `cubiloom --render-sounds` writes: mixes that never
-// reach full scale, music at one loudness and effects a fixed step above it, no DC, no jump when
+// What a player hears, measured on the files `cubiloom --render-sounds` writes: mixes whose true
+// peak stays under -1 dB, music at one loudness and effects a fixed step above it (on the broadcast
+// standard's meter), no DC, no jump when
 // a voice stops or starts again, pieces that sound unlike each other, effects a phone can play.
 #include <gtest/gtest.h>
 
@@ -49,27 +50,38 @@ void noMixReachesFullScale(const std::string& dir) {
         const AudioClip mix = load(dir, name);
         ASSERT_GT(mix.frameCount(), 0u) << name;
         EXPECT_LE(mix.peak(), engine::Mixer::kLimit + 1e-4f) << name;
-        EXPECT_GT(Loudness::measure(mix), -40) << name << " is not silent";
+        EXPECT_LT(Loudness::truePeak(mix), -1.0) << name << ": the peaks between the samples too";
+        EXPECT_GT(Loudness::integrated(mix), -40) << name << " is not silent";
     }
 }
 
+// Music within 1 LU of one level (integrated loudness); each effect's loudest moment 4 LU above it,
+// or less where its true peak stops a short, sharp effect, but never under 2 LU: a pick-up is heard
+// over every track and none jumps out.
 void musicSitsAtOneLoudnessAndEffectsAFixedStepAbove(const std::string& dir) {
     double lo = 0, hi = -200, sum = 0;
     for (const std::string& name : scene::musicTracks()) {
         const AudioClip clip = load(dir, name);
         EXPECT_NEAR(clip.length(), kMusicSeconds, 0.01) << name;
-        const double db = Loudness::measure(clip);
-        lo = std::min(lo, db);
-        hi = std::max(hi, db);
-        sum += db;
+        const double lufs = Loudness::integrated(clip);
+        lo = std::min(lo, lufs);
+        hi = std::max(hi, lufs);
+        sum += lufs;
+        EXPECT_LT(Loudness::truePeak(clip), -1.0) << name;
     }
-    EXPECT_LE(hi - lo, 1.5) << "music from " << lo << " to " << hi << " dB";
+    EXPECT_LE(hi - lo, 1.0) << "music from " << lo << " to " << hi << " LUFS";
     const double music = sum / static_cast<double>(scene::musicTracks().size());
+    EXPECT_NEAR(music, scene::kMusicLoudness, 0.5);
+    double aboveSum = 0;
     for (const std::string& name : scene::soundEffects()) {
-        const double above = Loudness::measure(load(dir, name)) - music;
-        EXPECT_GE(above, 0) << name;
-        EXPECT_LE(above, 6) << name;
+        const AudioClip clip = load(dir, name);
+        const double above = Loudness::momentaryMax(clip) - music;
+        aboveSum += above;
+        EXPECT_GE(above, 2) << name;
+        EXPECT_LE(above, 4.5) << name;
+        EXPECT_LT(Loudness::truePeak(clip), -1.0) << name;
     }
+    EXPECT_GE(aboveSum / static_cast<double>(scene::soundEffects().size()), 3.5) << "most effects stand 4 LU above";
 }
 
 void noClipCarriesADcOffset(const std::string& dir) {
@@ -169,7 +181,7 @@ TEST(SoundRender, WithoutASoundfontPlaysTheSynthesisedTracksAndSaysSoOnce) {
     for (const std::string& name : scene::musicTracks()) {
         auto clip = engine::Wav::load(dir + "/" + name + ".wav");
         ASSERT_TRUE(clip) << name;
-        EXPECT_NEAR(Loudness::measure(*clip), scene::kMusicLoudness, 3) << name;
+        EXPECT_NEAR(Loudness::integrated(*clip), scene::kMusicLoudness, 3) << name;
         EXPECT_LE(std::fabs(dcOffset(*clip)), 0.005) << name;
     }
     std::filesystem::remove_all(dir);

@@ -112,7 +112,7 @@ TEST(MusicScores, WithoutASoundfontATrackIsSynthesisedAtTheMusicLevel) {
     engine::Log::setEcho(true);
     EXPECT_FALSE(made.stream());
     EXPECT_NEAR(made.length(), score->seconds(), 1e-3);
-    EXPECT_NEAR(engine::Loudness::measure(made), scene::kMusicLoudness, 0.1);
+    EXPECT_NEAR(engine::Loudness::integrated(made), scene::kMusicLoudness, 0.1);
     // The line is written once a run; an earlier test of this process may have written it.
     size_t lines = 0;
     for (const std::string& l : engine::Log::captured())

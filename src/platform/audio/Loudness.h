@@ -1,7 +1,9 @@
 #pragma once
-// How loud a sound is while it sounds: the root mean square, in dB of full scale, over blocks of
-// 50 ms, leaving out the blocks more than 20 dB below the mean of the rest (the tail of a
-// one-shot, a pause), so a short effect and a long piece can be matched by ear-like levels.
+// How loud a sound is, on the broadcast standard (EBU R128, measured with libebur128): the
+// integrated loudness of a piece (gated, in LUFS), the loudest 400 ms momentary loudness of a
+// short effect (the window stepping by 100 ms, in LUFS), and the true peak (the peak between the
+// samples too, in dB of full scale). Music is matched on its integrated loudness; an effect is
+// often shorter than one gating block, so it is matched on its momentary maximum.
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -10,11 +12,15 @@ namespace engine {
 
 class Loudness {
 public:
-    static constexpr double kSilence = -120;  // what silence measures
+    static constexpr double kSilence = -120;  // what silence (or no sound at all) measures
 
-    // Interleaved samples of `channels` channels.
-    static double measure(const std::vector<float>& samples, int channels);
-    static double measure(const AudioClip& clip) { return measure(clip.samples(), clip.channels()); }
+    // Interleaved samples of `channels` channels (1 or 2) at the clips' sample rate.
+    static double integrated(const std::vector<float>& samples, int channels);
+    static double momentaryMax(const std::vector<float>& samples, int channels);
+    static double truePeak(const std::vector<float>& samples, int channels);
+    static double integrated(const AudioClip& clip) { return integrated(clip.samples(), clip.channels()); }
+    static double momentaryMax(const AudioClip& clip) { return momentaryMax(clip.samples(), clip.channels()); }
+    static double truePeak(const AudioClip& clip) { return truePeak(clip.samples(), clip.channels()); }
     // The factor that brings a sound measured at `fromDb` to `toDb`.
     static float gain(double fromDb, double toDb);
 };

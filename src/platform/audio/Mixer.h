@@ -22,7 +22,8 @@ namespace engine {
 class Mixer {
 public:
     static constexpr size_t kFadeFrames = AudioClip::kSampleRate / 200;  // 5 ms
-    static constexpr float kLimit = 0.89f;    // -1 dB of full scale: no sample goes beyond it
+    // -1.6 dB of full scale: no sample goes beyond it, and the peaks between samples stay under -1 dB.
+    static constexpr float kLimit = 0.83f;
     static constexpr float kRelease = 0.06f;  // seconds
 
     // One playing source. A new id, or a new serial for a known id, starts from frame 0.

@@ -139,7 +139,7 @@ AudioClip ScoreSynth::render(const Score& score, double loudnessDb) {
     out.resize(frames, 0.0f);
     const size_t ramp = std::min(out.size(), static_cast<size_t>(AudioClip::kSampleRate / 200));
     for (size_t i = 0; i < ramp; ++i) out[out.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(ramp);
-    const float k = Loudness::gain(Loudness::measure(out, 1), loudnessDb);
+    const float k = Loudness::gain(Loudness::integrated(out, 1), loudnessDb);
     for (float& x : out) x = std::clamp(x * k, -1.0f, 1.0f);
     return AudioClip(score.name, 1, std::move(out));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A score played by our own synthesiser, for when no soundfont is at hand: each General MIDI
 // instrument family gets an oscillator voice of its kind (plucked, bowed, blown, struck) and the
-// drum kit noise and swept tones. Mono, made whole, at the loudness asked for.
+// drum kit noise and swept tones. Mono, made whole, at the integrated
+// loudness asked for (LUFS).
 #include <string>
 
 #include "platform/audio/AudioClip.h"

@@ -221,7 +221,10 @@ AudioClip Synth::buildAtLoudness(std::string name, double loudnessDb) const {
     }
     const size_t ramp = std::min(out.size(), static_cast<size_t>(0.005f * kRate));
     for (size_t i = 0; i < ramp; ++i) out[out.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(ramp);
-    const float k = Loudness::gain(Loudness::measure(out, 1), loudnessDb);
+    // A short, sharp sound may not reach the loudness before its peaks reach the ceiling: it stops
+    // there rather than clip.
+    const float k = std::min(Loudness::gain(Loudness::momentaryMax(out, 1), loudnessDb),
+                             Loudness::gain(Loudness::truePeak(out, 1), kEffectCeilingDb));
     for (float& s : out) s = std::clamp(s * k, -1.0f, 1.0f);
     return AudioClip(std::move(name), 1, std::move(out));
 }

@@ -68,8 +68,10 @@ public:
     // The buffer as a clip, scaled so its loudest sample is `peak` (0 keeps the level as made;
     // either way samples are kept within -1..1).
     AudioClip build(std::string name, float peak = 0.8f) const;
-    // The buffer as a clip without DC, ending on silence, at `loudnessDb` (see Loudness); a
-    // little longer than the buffer, for the DC filter to settle.
+    // The buffer as a clip without DC, ending on silence, its momentary maximum at `loudnessDb`
+    // LUFS (see Loudness), or lower where its true peak would pass kEffectCeilingDb; a little
+    // longer than the buffer, for the DC filter to settle.
+    static constexpr double kEffectCeilingDb = -1.5;
     AudioClip buildAtLoudness(std::string name, double loudnessDb) const;
 
 private:

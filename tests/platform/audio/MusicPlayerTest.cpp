@@ -38,7 +38,7 @@ std::vector<float> play(AudioPlayer& p, size_t frames) {
 double loudnessOf(const std::vector<float>& stereo, double fromSeconds, double toSeconds) {
     const auto a = stereo.begin() + static_cast<long>(fromSeconds * 44100) * 2;
     const auto b = stereo.begin() + static_cast<long>(toSeconds * 44100) * 2;
-    return Loudness::measure(std::vector<float>(a, b), 2);
+    return Loudness::integrated(std::vector<float>(a, b), 2);
 }
 
 }  // namespace
@@ -84,10 +84,10 @@ TEST(ScoreSynth, PlaysTheScoreAtTheLoudnessAskedForOnePassLong) {
     const Score score = tune();
     const AudioClip clip = ScoreSynth::render(score, -20);
     EXPECT_EQ(clip.frameCount(), 4u * 44100u);
-    EXPECT_NEAR(Loudness::measure(clip), -20, 0.1);
+    EXPECT_NEAR(Loudness::integrated(clip), -20, 0.1);
     const std::vector<float>& s = clip.samples();
     auto level = [&](double from, double to) {
-        return Loudness::measure(
+        return Loudness::integrated(
             std::vector<float>(s.begin() + static_cast<long>(from * 44100), s.begin() + static_cast<long>(to * 44100)),
             1);
     };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "platform/audio/Loudness.h"
 #include "platform/audio/SoundPresets.h"
@@ -178,27 +179,57 @@ TEST(Synth, BuildAtLoudnessHitsItsLevelWithoutDcAndEndsOnSilence) {
     s.tone({.wave = Synth::Wave::Square, .hz = 80, .toHz = 60, .seconds = 0.4f, .gain = 0.6f, .duty = 0.2f});
     s.tone({.wave = Synth::Wave::Sine, .hz = 30, .seconds = 0.1f, .gain = 0.4f, .env = {0.0f, 0.0f, 1.0f, 0.0f}});
     AudioClip c = s.buildAtLoudness("thud", -16);
-    EXPECT_NEAR(Loudness::measure(c), -16, 0.05);
+    EXPECT_NEAR(Loudness::momentaryMax(c), -16, 0.05);
     EXPECT_LT(std::fabs(testing_support::dcOffset(c)), 0.002);
     EXPECT_GT(c.length(), s.length()) << "room for the filter to settle";
     EXPECT_EQ(c.samples().back(), 0.0f);
     EXPECT_LT(std::fabs(c.samples().front()), 0.002f);
 }
 
-TEST(Loudness, IsTheLevelWhileASoundSoundsAndGatesOutSilence) {
-    auto sine = [](float amplitude, float seconds, float silenceAfter) {
-        std::vector<float> s(static_cast<size_t>((seconds + silenceAfter) * 44100), 0.0f);
-        for (size_t i = 0; i < static_cast<size_t>(seconds * 44100); ++i)
-            s[i] = amplitude * std::sin(2 * 3.14159265f * 440 * static_cast<float>(i) / 44100);
-        return s;
+// The broadcast standard's own test signals (1 kHz tones; a level in dBFS is the tone's peak) and
+// the figures it requires of a meter.
+TEST(Loudness, ReadsTheStandardsTestSignals) {
+    auto tone = [](std::vector<float>& out, int channels, double dbfs, double seconds, double hz = 1000,
+                   double phase = 0) {
+        const double a = std::pow(10.0, dbfs / 20);
+        const size_t n = static_cast<size_t>(seconds * 44100);
+        const size_t from = out.size() / static_cast<size_t>(channels);
+        for (size_t i = 0; i < n; ++i)
+            for (int c = 0; c < channels; ++c)
+                out.push_back(static_cast<float>(
+                    a * std::sin(2 * std::numbers::pi * hz * static_cast<double>(from + i) / 44100 + phase)));
     };
-    EXPECT_NEAR(Loudness::measure(sine(0.5f, 1, 0), 1), 20 * std::log10(0.5 / std::sqrt(2.0)), 0.05);
-    EXPECT_NEAR(Loudness::measure(sine(0.5f, 1, 3), 1), Loudness::measure(sine(0.5f, 1, 0), 1), 0.1)
-        << "a long silence after a sound does not make it quieter";
-    EXPECT_NEAR(Loudness::measure(sine(0.1f, 0.02f, 0), 1), 20 * std::log10(0.1 / std::sqrt(2.0)), 0.3)
-        << "a sound shorter than a block";
-    EXPECT_EQ(Loudness::measure(std::vector<float>(1000, 0.0f), 1), Loudness::kSilence);
-    EXPECT_EQ(Loudness::measure({}, 2), Loudness::kSilence);
+    std::vector<float> stereo23, stereo33, mono20, gated, burst;
+    tone(stereo23, 2, -23, 20);
+    tone(stereo33, 2, -33, 20);
+    tone(mono20, 1, -20, 20);
+    EXPECT_NEAR(Loudness::integrated(stereo23, 2), -23.0, 0.1);
+    EXPECT_NEAR(Loudness::integrated(stereo33, 2), -33.0, 0.1);
+    EXPECT_NEAR(Loudness::integrated(mono20, 1), -23.0, 0.1) << "one channel: half the energy of two";
+    EXPECT_NEAR(Loudness::momentaryMax(stereo23, 2), -23.0, 0.1);
+    // The relative gate: quiet passages 20 dB down do not lower a piece's loudness.
+    tone(gated, 2, -36, 10);
+    tone(gated, 2, -23, 60);
+    tone(gated, 2, -36, 10);
+    EXPECT_NEAR(Loudness::integrated(gated, 2), -23.0, 0.1);
+    // An effect of 0.2 s fills half of the 400 ms window at its loudest.
+    tone(burst, 2, -23, 0.2);
+    EXPECT_NEAR(Loudness::momentaryMax(burst, 2), -26.0, 0.15);
+    EXPECT_EQ(Loudness::integrated(burst, 2), Loudness::kSilence) << "shorter than one gating block";
+
+    // A tone at a quarter of the sample rate, sampled 45 degrees off its crests: the samples reach
+    // -9 dB, the wave itself -6 dB.
+    std::vector<float> between;
+    tone(between, 1, -6.02, 1, 44100 / 4.0, std::numbers::pi / 4);
+    EXPECT_NEAR(20 * std::log10(AudioClip("t", 1, between).peak()), -9.03, 0.05);
+    EXPECT_NEAR(Loudness::truePeak(between, 1), -6.02, 0.4);
+
+    for (int channels : {1, 2}) {
+        EXPECT_EQ(Loudness::integrated(std::vector<float>(1000 * channels, 0.0f), channels), Loudness::kSilence);
+        EXPECT_EQ(Loudness::momentaryMax({}, channels), Loudness::kSilence);
+        EXPECT_EQ(Loudness::truePeak({}, channels), Loudness::kSilence);
+    }
+    EXPECT_EQ(Loudness::integrated(stereo23, 7), Loudness::kSilence) << "a layout the game never makes";
     EXPECT_NEAR(Loudness::gain(-26, -20), 2.0f, 0.01f);
     EXPECT_EQ(Loudness::gain(Loudness::kSilence, -20), 1.0f) << "silence is not blown up";
 }
