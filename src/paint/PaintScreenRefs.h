@@ -90,6 +90,7 @@ struct PaintScreenRefs {
     std::array<TextRef, 3> getCenterPixelColorTexts;  // getCenterPixelColorRedText ...
     ButtonRef useCenterPixelOfCameraButton;
     ButtonRef backFromCameraPaintButton;
+    Object cameraNoticePanel;  // says so when the view shows the test image, not a camera
 
     // The eyedropper: its panel (opened by `colorOfGroundButton`), the snapshot button (whose
     // image shows the snapshot) and the apply button.

@@ -168,6 +168,7 @@ std::vector<std::string> PaintScreens::BindScene(engine::World& world) {
     control(getCenterPixelOfCameraButton, "getCenterPixelOfCameraButton");
     control(useCenterPixelOfCameraButton, "useCenterPixelOfCameraButton");
     control(backFromCameraPaintButton, "backFromCameraPaintButton");
+    object(cameraNoticePanel, "cameraNoticePanel");
     object(colorOfGroundHolder, "colorOfGroundHolder");
     control(getColorOfGroundButton, "getColorOfGroundButton");
     control(setColorOfGroundButtonToPlayer, "setColorOfGroundButtonToPlayer");

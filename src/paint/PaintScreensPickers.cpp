@@ -188,6 +188,7 @@ void PaintScreens::CameraInPaintButton_isClicked() {
         raw->setTexture(GameManager::backCam ? GameManager::backCam->image() : nullptr);
     show(cameraInnerCircleImage, true);
     show(cameraColourHolder, true);
+    show(cameraNoticePanel, GameManager::backCam && GameManager::backCam->isTestImage());
     StartBackCamera();
 }
 

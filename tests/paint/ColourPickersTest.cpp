@@ -1,11 +1,16 @@
 // The colour pickers of a paint visit: the RGB picker's fields and clamps, the device camera's
 // view with its capture (the test-pattern camera stands in for the device's), and the eyedropper.
 #include <gtest/gtest.h>
+#include <linux/videodev2.h>
+
+#include <cerrno>
 
 #include "PaintVisit.h"
+#include "platform/services/CameraService.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "player/PlayerInteraction.h"
 
 namespace {
@@ -156,6 +161,36 @@ TEST_F(ColourPickers, TheEyedropperTakesTheLastLandedCellsColour) {
     tap("colorOfGroundButton");
     tap("colorOfGroundButton");
     EXPECT_TRUE(shown("setColorOfGroundButtonToPlayer")) << "from the first snapshot on";
+}
+
+// Without a webcam the view shows the test image and says so; with one (a stand-in device here) it
+// shows the camera and no notice.
+TEST_F(ColourPickers, TheCameraViewSaysWhenItShowsTheTestImage) {
+    tw.settings().setInt("FirstBackCamStart", 1);
+    tap("cameraInPaintButton");
+    ASSERT_TRUE(shown("cameraRawImage"));
+    ASSERT_TRUE(shown("cameraNoticeText"));
+    EXPECT_EQ(object("cameraNoticeText").getComponent<engine::Text>()->text(), "No camera found: a test image");
+    tap("backFromCameraPaintButton");
+    EXPECT_FALSE(shown("cameraNoticeText"));
+
+    engine::V4l2Camera::Calls device;
+    device.open = [](const std::string&) { return 3; };
+    device.ioctl = [](int, unsigned long request, void* arg) {
+        if (request == VIDIOC_QUERYCAP)
+            static_cast<v4l2_capability*>(arg)->capabilities = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_READWRITE;
+        if (request == VIDIOC_S_FMT)
+            static_cast<v4l2_format*>(arg)->fmt.pix.width = 320, static_cast<v4l2_format*>(arg)->fmt.pix.height = 240;
+        return 0;
+    };
+    device.read = [](int, void*, size_t) -> long { return errno = EAGAIN, -1; };
+    device.close = [](int) {};
+    engine::CameraService::of(tw.world()).useDevices({"/dev/video0"}, device);
+    tap("cameraInPaintButton");
+    ASSERT_TRUE(shown("cameraRawImage"));
+    EXPECT_FALSE(GameManager::backCam->isTestImage());
+    EXPECT_FALSE(shown("cameraNoticeText"));
+    tap("backFromCameraPaintButton");
 }
 
 }  // namespace

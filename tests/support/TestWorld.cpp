@@ -8,6 +8,7 @@
 
 #include "platform/EngineModules.h"
 #include "platform/core/Random.h"
+#include "platform/services/CameraService.h"
 #include "platform/storage/DataFolder.h"
 
 namespace testing_support {
@@ -27,6 +28,9 @@ TestWorld::TestWorld(uint64_t seed) {
     engine::Settings::install(settings_.get());
     world_ = std::make_unique<engine::World>();
     engine::installEngineModules(*world_);
+    // Tests never reach for a webcam the machine may have: the camera is the test image unless a
+    // test names devices of its own.
+    engine::CameraService::of(*world_).useDevices({});
 }
 
 TestWorld::~TestWorld() {

@@ -1,6 +1,8 @@
 #include "platform/services/CameraService.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -16,8 +18,38 @@ CameraService& CameraService::of(World& world) {
     return world.addSubsystem<CameraService>(world);
 }
 
+void CameraService::useDevices(std::vector<std::string> paths, V4l2Camera::Calls calls) {
+    paths_ = std::move(paths);
+    calls_ = std::move(calls);
+}
+
+std::vector<std::string> CameraService::systemDevices() {
+    if (const char* named = std::getenv(kDeviceVariable); named && *named) return {named};
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (int i = 0; i < kDevicesSearched; ++i) {
+        const std::string path = "/dev/video" + std::to_string(i);
+        if (std::filesystem::exists(path, ec)) found.push_back(path);
+    }
+    return found;
+}
+
 std::shared_ptr<DeviceCamera> CameraService::openDefault(int width, int height) {
-    auto cam = std::make_shared<TestPatternCamera>(width, height);
+    std::shared_ptr<DeviceCamera> cam;
+    std::string reasons;
+    for (const std::string& path : paths_ ? *paths_ : systemDevices()) {
+        std::string why;
+        cam = V4l2Camera::open(path, width, height, calls_, &why);
+        if (cam) break;
+        reasons += (reasons.empty() ? "" : "; ") + why;
+    }
+    if (cam) {
+        fallbackReason_.clear();
+    } else {
+        fallbackReason_ = reasons.empty() ? "no capture device" : reasons;
+        Log::once("camera: " + fallbackReason_, "camera: " + fallbackReason_ + "; showing a test image");
+        cam = std::make_shared<TestPatternCamera>(width, height);
+    }
     cameras_.push_back(cam);
     return cam;
 }

@@ -28,6 +28,13 @@ public:
     virtual std::shared_ptr<PixelImage> image() const = 0;
     // Called once per frame by the camera service: a new frame when one is due.
     virtual void advanceFrame() = 0;
+    // True for the generated picture shown when no real camera could be had.
+    virtual bool isTestImage() const { return false; }
+
+    // The opaque black placeholder a camera shows until its first frame.
+    static std::shared_ptr<PixelImage> placeholderImage();
+    // A pixel of `img` as pixel() reads it: the nearest edge pixel outside, clear for no image.
+    static Color pixelOf(const PixelImage& img, int x, int y);
 
     // Shorthands on the current world's camera service.
     static std::shared_ptr<DeviceCamera> openDefault();

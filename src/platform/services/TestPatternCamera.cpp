@@ -20,11 +20,7 @@ uint8_t byteOf(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) 
 TestPatternCamera::TestPatternCamera(int width, int height)
     : frameWidth_(std::clamp(width, 101, kMaxSide)),
       frameHeight_(std::clamp(height, 101, kMaxSide)),
-      image_(std::make_shared<PixelImage>()) {
-    image_->width = image_->height = kPlaceholderSize;
-    image_->rgba.assign(static_cast<size_t>(kPlaceholderSize) * kPlaceholderSize * 4, 0);
-    for (size_t i = 3; i < image_->rgba.size(); i += 4) image_->rgba[i] = 255;  // opaque black
-}
+      image_(placeholderImage()) {}
 
 bool TestPatternCamera::start() {
     if (!World::hasCurrent() || !CameraService::of(World::current()).permissionGranted()) {
@@ -72,15 +68,6 @@ void TestPatternCamera::render() {
     ++img.version;
 }
 
-Color TestPatternCamera::pixel(int x, int y) const {
-    const PixelImage& img = *image_;
-    if (img.width <= 0 || img.height <= 0 || img.rgba.size() < static_cast<size_t>(img.width) * img.height * 4)
-        return Color::clear();
-    x = std::clamp(x, 0, img.width - 1);
-    y = std::clamp(y, 0, img.height - 1);
-    const size_t index = static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x);
-    const uint8_t* p = img.rgba.data() + index * 4;
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
-}
+Color TestPatternCamera::pixel(int x, int y) const { return pixelOf(*image_, x, y); }
 
 }  // namespace engine

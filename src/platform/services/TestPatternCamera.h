@@ -25,6 +25,7 @@ public:
     Color pixel(int x, int y) const override;
     std::shared_ptr<PixelImage> image() const override { return image_; }
     void advanceFrame() override;
+    bool isTestImage() const override { return true; }
 
     bool delivering() const { return picturesShown_ > 0; }
     // The bar colour the pattern has at column `x` after `scroll` pixels of movement.
