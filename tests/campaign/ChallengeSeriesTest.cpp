@@ -16,6 +16,7 @@
 #include "controller/ChallengeSeries.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "player/CameraFollowScript.h"
 #include "player/ColoredCubeScript.h"
 
@@ -87,6 +88,45 @@ protected:
         return out;
     }
     static bool drawn(engine::GameObject* cube) { return cube->getComponent<engine::MeshRenderer>()->enabled(); }
+    // A Remember stage is seen from where the scene starts the camera: its cubes fill most of the
+    // screen's width, lie between the level bar and the controls at the bottom, and every part of
+    // the menus' 3D backdrop is farther from the camera than the board, so none passes over it.
+    void ExpectRememberBoardInView(const std::vector<engine::GameObject*>& cubes) {
+        const engine::Camera& camera = *object("MainCamera").getComponent<engine::Camera>();
+        const float w = static_cast<float>(tw.world().screenWidth());
+        const float h = static_cast<float>(tw.world().screenHeight());
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f, farthest = 0;
+        for (engine::GameObject* cube : cubes) {
+            auto* r = cube->getComponent<engine::MeshRenderer>();
+            ASSERT_TRUE(r && r->mesh());
+            const engine::Vec3 lo = r->mesh()->boundsMin(), hi = r->mesh()->boundsMax();
+            for (int c = 0; c < 8; ++c) {
+                const engine::Vec3 s = camera.worldToScreenPoint(
+                    r->transform().transformPoint({c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z}));
+                x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+                farthest = std::max(farthest, s.z);
+            }
+        }
+        EXPECT_GE((x1 - x0) / w, 0.6f) << "share of the screen's width";
+        EXPECT_GE(x0, 0.03f * w);
+        EXPECT_LE(x1, 0.97f * w);
+        const engine::ScreenRect bar = engine::RectTransform::placementOf(object("levelTopBar")).screenBounds();
+        EXPECT_LE(y1, bar.y) << "under the level bar";
+        for (const char* low : {"startLevelButton", "redButton", "violetButton"}) {
+            const engine::ScreenRect b = engine::RectTransform::placementOf(object(low)).screenBounds();
+            EXPECT_GE(y0, b.y + b.height) << "above " << low;
+        }
+        EXPECT_GT(y0, 0.0f);
+        EXPECT_LT(y1, h);
+        int backdrop = 0;
+        for (engine::MeshRenderer* r : object("menuView").getComponentsInChildren<engine::MeshRenderer>(true)) {
+            ++backdrop;
+            const engine::Vec3 s = camera.worldToScreenPoint(r->transform().position());
+            EXPECT_TRUE(s.z < 0 || s.z > farthest + 1)
+                << r->gameObject().name() << " at depth " << s.z << ", the board's cubes reach " << farthest;
+        }
+        EXPECT_GT(backdrop, 0) << "the backdrop's parts were looked at";
+    }
     // Ends the round as its last landing would (every cube filled) or as a death does.
     void winRound() {
         gm().cubeNumberTillWin = 0;
@@ -114,19 +154,14 @@ TEST_P(StageWonByItsSolution, FromTheModeMenu) {
     const std::vector<engine::GameObject*> cubes = stageCubes();
     ASSERT_EQ(static_cast<int>(cubes.size()), gm().cubeNumberTillWin);
     if (tier.kind == challenge_series::Kind::Remember) {
-        // The camera stays where the scene starts it, and every cube is in its view, between the
-        // level bar at the top and the colour buttons at the bottom.
-        const engine::Camera& camera = *object("MainCamera").getComponent<engine::Camera>();
-        for (engine::GameObject* cube : cubes) {
-            const engine::Vec3 v = camera.worldToViewportPoint(cube->transform().position());
-            EXPECT_TRUE(v.x > 0.05f && v.x < 0.95f && v.y > 0.24f && v.y < 0.86f)
-                << cube->parent()->name() << "/" << cube->name() << " at (" << v.x << ", " << v.y << ")";
-        }
+        SCOPED_TRACE("the board before the start");
+        ExpectRememberBoardInView(cubes);
     }
     LevelBot bot(tw);
     ASSERT_TRUE(bot.Tap("startLevelButton")) << bot.error;
-    if (tier.kind == challenge_series::Kind::Remember)
+    if (tier.kind == challenge_series::Kind::Remember) {
         for (engine::GameObject* cube : cubes) EXPECT_FALSE(drawn(cube)) << "hidden from the round's start";
+    }
     ASSERT_TRUE(bot.Play(doc->solution)) << bot.error;
     ASSERT_TRUE(bot.WaitForWin()) << bot.error;
     EXPECT_EQ(gm().cubeNumberTillWin, 0);
