@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
 
 engine::Singleton<CameraFollowScript> CameraFollowScript::instance;
@@ -203,9 +204,14 @@ engine::GameObject* CameraFollowScript::FollowedCharacter(const char* caller) {
 }
 
 void CameraFollowScript::Follow() {
-    if (engine::GameObject* p = FollowedCharacter("Follow"))
-        Approach(p->transform().position() + kFollowOffset,
-                 isSnakeFollowing && snakeViewAngles ? &*snakeViewAngles : nullptr, damping, engine::Time::deltaTime());
+    engine::GameObject* p = FollowedCharacter("Follow");
+    if (!p) return;
+    const float dt = engine::Time::deltaTime();
+    Approach(p->transform().position() + kFollowOffset, isSnakeFollowing && snakeViewAngles ? &*snakeViewAngles : nullptr,
+             damping, dt);
+    if (isSnakeFollowing && snakeFieldOfView)
+        if (auto* lens = gameObject().getComponent<engine::Camera>())
+            lens->setFieldOfView(engine::lerp(lens->fieldOfView(), *snakeFieldOfView, engine::clamp01(dt * damping)));
 }
 
 void CameraFollowScript::FollowPaintMode() {

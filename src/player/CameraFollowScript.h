@@ -53,6 +53,9 @@ public:
     // Where the Snake follow turns the camera, at the follow's rate: the scene's framing of the
     // path ahead. Unset, the Snake follow leaves the rotation as it is, as the other follows do.
     std::optional<engine::Vec3> snakeViewAngles;
+    // The lens (vertical, degrees) the Snake follow widens the camera to, at the same rate: wide
+    // enough for a run of the path sideways on a portrait screen. Unset, the lens stays.
+    std::optional<float> snakeFieldOfView;
     float patternDamping = 3.5f;
     bool isSnakeFollowing = false;
     bool isPaintFollowing = false;

@@ -22,6 +22,7 @@ void buildCameraRig(engine::World& world) {
     CameraFollowScript& rig = camera.addComponent<CameraFollowScript>();
     rig.directionalLight = engine::Ref<engine::Light>(&sun);
     rig.snakeViewAngles = engine::Vec3{kSnakeViewPitch, 0, 0};
+    rig.snakeFieldOfView = kSnakeFieldOfView;
 }
 
 }  // namespace scene

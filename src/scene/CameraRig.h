@@ -15,9 +15,12 @@ void buildCameraRig(engine::World& world);
 // widest board (9 cells) fills most of a portrait screen's width.
 inline constexpr float kCameraFieldOfView = 50.0f;
 // The Snake follow's view: 17 above the character (the rig's follow), tipped forwards so the
-// character stands a quarter up the screen, just above the colour buttons, and the path ahead
-// fills the screen up to the score, about 11 cells forwards.
-inline constexpr float kSnakeViewPitch = 77.0f;
+// character stands about a third up the screen, above the colour buttons, through a lens wide
+// enough that the next eight path cubes stay on screen after any turn, even eight sideways in a
+// row (half the screen's width is then about 9 cells), and the path reaches the top of the
+// screen about 30 cells ahead, where it ends.
+inline constexpr float kSnakeViewPitch = 75.0f;
+inline constexpr float kSnakeFieldOfView = 92.0f;
 // Where the camera starts: above the top-down pose by far more than the play views reach, so the
 // menus' floating cubes (130 below it) stay above the paint camera at its zoom-out limit.
 inline constexpr float kMenuViewHeight = 400.0f;

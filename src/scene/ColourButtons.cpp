@@ -1,9 +1,11 @@
 // The eight colour buttons of play, in two rows at the bottom of the screen. Each is a grey base
 // (the button's own image) under its colour image, so hiding the colour leaves a grey button.
-// All are hidden until a mode shows the ones its board needs.
+// All are hidden until a mode shows the ones its board needs; the shown ones stand together
+// (ColourButtonsLayout), all eight in the full grid.
 #include <string>
 
 #include "controller/GameColours.h"
+#include "scene/ColourButtonsLayout.h"
 #include "scene/Screens.h"
 #include "scene/UiBuild.h"
 
@@ -15,6 +17,7 @@ constexpr engine::Vec2 kSize{230, 190};
 
 void buildColourButtons(engine::GameObject& canvas) {
     engine::GameObject& holder = ui::fullScreen(canvas, "colourButtonsHolder");
+    holder.addComponent<ColourButtonsLayout>();
     for (const GameColourRow& row : kGameColourTable) {
         const int i = static_cast<int>(indexOf(row.colour));
         const float x = -390.0f + 260.0f * static_cast<float>(i % 4);
