@@ -7,6 +7,7 @@
 #include "campaign/LevelLibrary.h"
 #include "campaign/LevelPrefabScript.h"
 #include "campaign/SaturatingInt.h"
+#include "campaign/WorldFloorScript.h"
 #include "controller/ChallengeSeries.h"
 #include "controller/GameManager.h"
 #include "controller/PlayerInteractionLink.h"
@@ -101,6 +102,8 @@ bool LevelLevelGeneratorScript::InstanceRound(engine::GameObject& level, const c
     LevelPrefabScript* prefab = LocalPrefab();
     if (!prefab) engine::Log::error(std::string(caller) + ": '" + level.name() + "' carries no LevelPrefabScript");
     gm->totalTimeOfLevel = prefab ? prefab->timeForLevel : 0.0f;
+    // Carried or slid off the level, the character still loses.
+    localLevelPrefab->addComponent<WorldFloorScript>().Measure(prefab ? prefab->startPositionOfPlayer.y : 0.0f);
     return true;
 }
 

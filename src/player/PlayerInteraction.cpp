@@ -185,6 +185,13 @@ void PlayerInteraction::FallRule() {
     EndRun(false, "it fell");
 }
 
+void PlayerInteraction::FellOutOfTheWorld() {
+    if (playerDied || !localBoolLevelGame) return;
+    playerDied = true;
+    if (PlayerLevelMovement* movement = pLM.get()) movement->setEnabled(false);
+    EndRun(true, "it fell out of the world");
+}
+
 void PlayerInteraction::EndRun(bool level, std::string_view cause) {
     const char* call = level ? "LevelGameOver" : "GameOver";
     engine::Log::info("PlayerInteraction: the run ends through " + std::string(call) + ": " + std::string(cause));

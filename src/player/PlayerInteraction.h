@@ -101,6 +101,9 @@ public:
     // True while the rigid body moves faster than the fall limit.
     bool IsFalling() const;
     void FallRule();
+    // Below the world's floor (see WorldFloorScript): the run of a level ends as a fall, carried
+    // or not.
+    void FellOutOfTheWorld();
 
     // ---- contacts ---------------------------------------------------------------------------------
     void onTriggerEnter(engine::Collider& other) override;
