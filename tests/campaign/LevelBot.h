@@ -4,12 +4,14 @@
 // keys A, D, W, S and, every third hop, with a swipe over the play area, all through the input
 // layer, and waits for each hop to land before the next. It checks every landing against the
 // path, so a level whose board or solution has changed fails at the step that no longer fits.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "campaign/LevelSolution.h"
 #include "controller/GameManager.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/script/ScriptRunner.h"
@@ -27,6 +29,13 @@ public:
     std::string error;  // why the bot gave up, empty while all is well
     int hops = 0;
     int swipes = 0;
+    // A person hops and taps a colour at a casual pace, slower than the bot: the seconds a
+    // person would have spent on the played steps beyond the bot's own time.
+    static constexpr double kPersonPace = 0.6;
+    double personExtra = 0;
+    // Whether the solution's waits are for a clock that runs without the character (a boss's
+    // attacks): a slower person then waits that much less.
+    bool waitsAbsorbPace = false;
 
     // Runs script lines through the input layer (taps, swipes, waits) to their end.
     bool Script(const std::string& lines) {
@@ -49,13 +58,19 @@ public:
         for (size_t i = 0; i < steps.size(); ++i) {
             const levels::SolutionStep& s = steps[i];
             step_ = i;
+            const double began = engine::Time::time();
             bool ok = true;
             switch (s.kind) {
                 case levels::SolutionStep::Kind::Colour: ok = Tap(std::string(rowOf(s.colour).button)); break;
-                case levels::SolutionStep::Kind::Wait: tw_.advance(s.seconds); break;
+                case levels::SolutionStep::Kind::Wait:
+                    tw_.advance(s.seconds);
+                    if (waitsAbsorbPace) personExtra -= std::min(personExtra, static_cast<double>(s.seconds));
+                    break;
                 case levels::SolutionStep::Kind::Hop: ok = Hop(s.hop); break;
             }
             if (!ok) return false;
+            if (s.kind != levels::SolutionStep::Kind::Wait)
+                personExtra += std::max(0.0, kPersonPace - (engine::Time::time() - began));
         }
         return true;
     }

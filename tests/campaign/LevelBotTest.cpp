@@ -35,6 +35,7 @@ TEST_P(LevelWonByItsSolution, FromThePlayButton) {
     openLevel(n);
     ASSERT_TRUE(gm().levelGame);
     LevelBot bot(tw);
+    bot.waitsAbsorbPace = !GameManager::BossTitleOf(n).empty();
     // A boss level has no start button: its boss starts the round after the intro.
     if (GameManager::BossTitleOf(n).empty())
         ASSERT_TRUE(bot.Tap("startLevelButton")) << bot.error;
@@ -46,6 +47,10 @@ TEST_P(LevelWonByItsSolution, FromThePlayButton) {
     EXPECT_EQ(gm().cubeNumberTillWin, 0);
     EXPECT_EQ(stored("LevelUnlocked"), n + 1);
     EXPECT_GT(gm().totalTimeOfLevel - gm().levelTimer, 0) << "won within the time";
+    // A person at 0.6 s a hop and a colour tap wins with at least a fifth of the time to spare:
+    // waiting as the solution waits, or in a boss level until the boss's next move.
+    const double person = gm().levelTimer + bot.personExtra;
+    EXPECT_LE(person, 0.8 * gm().totalTimeOfLevel) << "a person needs " << person << " s of " << gm().totalTimeOfLevel;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelWonByItsSolution, ::testing::ValuesIn(campaignLevels()),

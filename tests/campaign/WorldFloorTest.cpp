@@ -1,6 +1,6 @@
 // A character carried or slid to where no hop brings it back loses soon, in the shipped levels:
-// a key while riding a moving ground slides it off into the void and a pressure plate's slab sinks
-// its rider into the pit.
+// a key while riding a moving ground slides it off into the void, a pressure plate's slab sinks
+// its rider into the pit, and a dispensed platform is removed under its rider.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,6 +77,10 @@ const Scene kScenes[] = {
      "pink L L L L F F R R L L F F R R R R yellow R R R R B B L L R R B B L L L L F F F F wait2.5 F F wait0.8 F F "
      "wait0.7 F",
      0.2f, false, engine::Key::A},
+    // Riding a dispensed platform to its end: it is removed there, and the rider falls.
+    {"Level21ForwardsPlatformRemoved", 21, "green L L F F F F F R wait3.35 R", 0.2f, false, engine::Key::A},
+    {"Level21SidewaysPlatformRemoved", 21,
+     "green L L F F F F F R wait3.35 R wait5.2 blue F R R F F L L L L wait3.15 F", 0.2f, false, engine::Key::A},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LeftTheLevel, ::testing::ValuesIn(kScenes),
