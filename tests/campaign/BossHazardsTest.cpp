@@ -1,8 +1,10 @@
 // The bosses' hazards reach a character that stands where they sweep, in the shipped levels:
-// level 45's big propeller down the character's column.
+// level 45's big propeller down the character's column, and level 35's chains everywhere on the
+// board, the start column included.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,17 @@ TEST_F(BossHazards, Level45BigPropellerKillsACharacterStandingInItsColumn) {
     EXPECT_NEAR(at.z, stand.z, 0.05f);
     EXPECT_NEAR(propeller.x, at.x, 0.5f) << "the big propeller in its column";
     EXPECT_NEAR(propeller.z, at.z, 0.6f) << "and at its cell";
+}
+
+TEST_F(BossHazards, Level35ChainsReachACharacterThatNeverLeavesTheStartColumn) {
+    OpenRound(35, "");
+    PlayerInteraction& player = *PlayerInteraction::instance.get();
+    const engine::Vec3 start = player.transform().position();
+    const double stood = StandStill(90);
+    ASSERT_TRUE(gm().HasRunEnded()) << "alive after " << stood << " s at the start";
+    EXPECT_TRUE(player.playerDied);
+    EXPECT_NEAR(player.transform().position().x, start.x, 0.05f);
+    EXPECT_LT(gm().levelTimer, gm().totalTimeOfLevel) << "a chain ended it, not the clock";
 }
 
 }  // namespace

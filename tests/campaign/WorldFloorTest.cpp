@@ -68,19 +68,19 @@ const Scene kScenes[] = {
      1.0f, true, engine::Key::S},
     {"Level17NorthSlabSinks", 17, "violet R R F F L L L yellow F F R R F wait0.5 F", 0.2f, false, engine::Key::A},
     {"Level17EastSlabSinks", 17,
-     "violet R R F F L L L yellow F F R R F wait0.5 F tourquois F F F R R red wait0.3 R R B B R R wait0.5 R",
-     0.2f, false, engine::Key::A},
+     "violet R R F F L L L yellow F F R R F wait0.5 F tourquois F F F R R red wait0.3 R R B B R R wait0.5 R", 0.2f,
+     false, engine::Key::A},
     {"Level27SlabSinks", 27,
-     "violet F F L L B B R R R R F F L L F wait0.4 tourquois R F F R F F L L orange L L B B R B B B wait0.6 B",
-     0.2f, false, engine::Key::A},
+     "violet F F L L B B R R R R F F L L F wait0.4 tourquois R F F R F F L L orange L L B B R B B B wait0.6 B", 0.2f,
+     false, engine::Key::A},
     {"Level43SlabSinks", 43,
      "pink L L L L F F R R L L F F R R R R yellow R R R R B B L L R R B B L L L L F F F F wait2.5 F F wait0.8 F F "
      "wait0.7 F",
      0.2f, false, engine::Key::A},
     // Riding a dispensed platform to its end: it is removed there, and the rider falls.
     {"Level21ForwardsPlatformRemoved", 21, "green L L F F F F F R wait3.35 R", 0.2f, false, engine::Key::A},
-    {"Level21SidewaysPlatformRemoved", 21,
-     "green L L F F F F F R wait3.35 R wait5.2 blue F R R F F L L L L wait3.15 F", 0.2f, false, engine::Key::A},
+    {"Level21SidewaysPlatformRemoved", 21, "green L L F F F F F R wait3.35 R wait5.2 blue F R R F F L L L L wait3.15 F",
+     0.2f, false, engine::Key::A},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LeftTheLevel, ::testing::ValuesIn(kScenes),
