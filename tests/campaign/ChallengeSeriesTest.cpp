@@ -223,10 +223,12 @@ TEST_F(Challenges, AWonStageAdvancesItsTierAndTheLastCompletesItWithItsCoinsAndO
         if (series.opens) {
             EXPECT_EQ(stored(series.opens), 1);
         }
-        for (const SeriesFigures& other : kSeries)
-            if (std::string(other.counter) != key && (!series.opens || std::string(other.counter) != series.opens))
+        for (const SeriesFigures& other : kSeries) {
+            if (std::string(other.counter) != key && (!series.opens || std::string(other.counter) != series.opens)) {
                 EXPECT_EQ(stored(other.counter), countersBefore[static_cast<size_t>(&other - kSeries)])
                     << other.counter << " untouched";
+            }
+        }
         // The win reloads to the start page after 6 s; a completed tier no longer starts.
         tw.advance(6.2);
         EXPECT_TRUE(shown("playButton"));
