@@ -148,6 +148,10 @@ void PlayerInteraction::GetRigidbodyForEditorMode() {
 // ---- per frame -----------------------------------------------------------------------------------
 
 void PlayerInteraction::GetInput() {
+    // Paint paints the swatch's colour, which the keys leave alone: in paint they would give
+    // a code that paints whatever the swatch last held, even nothing at all.
+    const GameManager* gm = GameManager::instance.get();
+    if (gm && gm->isPaintGameStarted) return;
     for (const GameColourRow& row : kGameColourTable) {
         if (!engine::Input::getKeyDown(row.key)) continue;
         PutColour(code(row.colour), (*this)[row.colour]);  // the current-colour image is left as it is

@@ -154,6 +154,28 @@ TEST_F(PaintCanvas, AHopPaintsTheBlankCellInTheChosenColourAndTheEraserBlanksIt)
     EXPECT_EQ(character().getComponent<PlayerInteraction>()->playerColor, 35);
 }
 
+// The game's colour keys offer no colour of the paint screen: after "No colour" a key and a hop
+// leave the cell blank, and after a palette colour they paint that colour, not the key's.
+TEST_F(PaintCanvas, TheColourKeysPickNothingOnACanvas) {
+    enter(10);
+    settle();
+    PlayerInteraction& pi = *character().getComponent<PlayerInteraction>();
+    tap("blankColorButton");
+    script("key F1\n");
+    EXPECT_EQ(pi.playerColor, 0);
+    EXPECT_EQ(pi.rend->material().name(), pi.startColor->name());
+    hop('W');
+    EXPECT_FALSE(touched(cell(10, 0, 1)));
+    EXPECT_EQ(colourOf(cell(10, 0, 1)), engine::Color::white());
+
+    tap("colorPaint1_4");
+    script("key F3\n");
+    hop('W');
+    EXPECT_TRUE(touched(cell(10, 0, 2)));
+    EXPECT_EQ(colourOf(cell(10, 0, 2)), (engine::Color{0.0039f, 0.9921f, 0.5019f, 1}));
+    EXPECT_EQ(pi.playerColor, 4);
+}
+
 TEST_F(PaintCanvas, ACharacterThatFallsOffTheCanvasComesBackAtTheStart) {
     enter(10);
     settle();
