@@ -14,6 +14,7 @@
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -57,7 +58,8 @@ const BakedLook& baked(std::string_view field, const CharacterShape& look) {
 }
 
 engine::GameObject& build(engine::AssetRegistry& assets, std::string_view field, const CharacterShape& shape,
-                          std::string_view templateName, float scale) {
+                          std::string_view templateName, bool editorBody) {
+    const float scale = editorBody ? kEditorBodyScale : 1.0f;
     const BakedLook& look = baked(field, shape);
     const ColourMaterialSet& materials = colourMaterials(assets);
     engine::GameObject& t = assets.create(std::string(templateName));
@@ -65,7 +67,15 @@ engine::GameObject& build(engine::AssetRegistry& assets, std::string_view field,
     t.setTag("Player");
     t.transform().setPosition({0, kCharacterFootDepth, 0});
     t.transform().setRotation(engine::Quat::euler(-90, 90, 0));
-    t.addComponent<engine::BoxCollider>().setSize({kCharacterBoxSize, kCharacterBoxSize, kCharacterBoxSize});
+    if (!editorBody) {
+        t.addComponent<engine::BoxCollider>().setSize({kCharacterBoxSize, kCharacterBoxSize, kCharacterBoxSize});
+    } else {
+        // An editor body is touched on its own shape: a box around it would stand in front of the
+        // parts added on its face and take their taps.
+        std::vector<engine::Vec3> points;
+        for (const engine::MeshVertex& v : look.body->vertices()) points.push_back(v.position);
+        t.addComponent<engine::MeshCollider>().setVertices(std::move(points));
+    }
     t.addComponent<engine::Rigidbody>().setConstraints(engine::Rigidbody::FreezeRotation);
     auto& body = t.addComponent<engine::MeshRenderer>();
     body.setMesh(look.body);
@@ -90,7 +100,7 @@ engine::GameObject& build(engine::AssetRegistry& assets, std::string_view field,
 engine::GameObject* characterTemplate(engine::AssetRegistry& assets, std::string_view field) {
     if (engine::GameObject* existing = assets.find(field)) return existing;
     const CharacterShape* shape = ShapeLibrary::shipped().character(field);
-    return shape ? &build(assets, field, *shape, field, 1.0f) : nullptr;
+    return shape ? &build(assets, field, *shape, field, false) : nullptr;
 }
 
 std::string editorSlotBodyName(int slot) {
@@ -105,7 +115,7 @@ engine::GameObject* editorSlotBodyTemplate(engine::AssetRegistry& assets, int sl
     if (engine::GameObject* existing = assets.find(name)) return existing;
     const std::string field = "player" + std::to_string(99 + slot);
     const CharacterShape* shape = ShapeLibrary::shipped().character(field);
-    return shape ? &build(assets, field, *shape, name, kEditorBodyScale) : nullptr;
+    return shape ? &build(assets, field, *shape, name, true) : nullptr;
 }
 
 void registerCharacterTemplates(engine::AssetRegistry& assets) {
