@@ -323,6 +323,12 @@ void CameraFollowScript::TeleportCamToBeginVideoPos() { transform().setPosition(
 
 // ---- the editor ----------------------------------------------------------------------------------
 
+void CameraFollowScript::SetPaintFollowing(bool on) {
+    isPaintFollowing = on;
+    if (!on || !paintFieldOfView) return;
+    if (auto* lens = gameObject().getComponent<engine::Camera>()) lens->setFieldOfView(*paintFieldOfView);
+}
+
 void CameraFollowScript::SetToChildOfEditorGround() {
     engine::World* world = gameObject().world();
     engine::GameObject* stage = world ? world->findWithTag("EditorGround") : nullptr;

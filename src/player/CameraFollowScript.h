@@ -56,6 +56,9 @@ public:
     // The lens (vertical, degrees) the Snake follow widens the camera to, at the same rate: wide
     // enough for a run of the path sideways on a portrait screen. Unset, the lens stays.
     std::optional<float> snakeFieldOfView;
+    // The lens the paint follow puts on when it starts: the scene's framing of a canvas from its
+    // start corner. Unset, the camera keeps its lens.
+    std::optional<float> paintFieldOfView;
     float patternDamping = 3.5f;
     bool isSnakeFollowing = false;
     bool isPaintFollowing = false;
@@ -93,7 +96,7 @@ public:
     void SetLevelFollowing(bool on) override { isLevelFollowing = on; }
     void SetBeginVideoCameraFollow(bool on) override { beginVideoCameraFollow = on; }
     void SetEditorFollowing(bool on) override { isEditorFollowing = on; }
-    void SetPaintFollowing(bool on) override { isPaintFollowing = on; }
+    void SetPaintFollowing(bool on) override;
     float CamZOffset() const override { return camZOffset; }
     void SetCamZOffset(float height) override { camZOffset = height; }
 

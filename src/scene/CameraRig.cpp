@@ -23,6 +23,7 @@ void buildCameraRig(engine::World& world) {
     rig.directionalLight = engine::Ref<engine::Light>(&sun);
     rig.snakeViewAngles = engine::Vec3{kSnakeViewPitch, 0, 0};
     rig.snakeFieldOfView = kSnakeFieldOfView;
+    rig.paintFieldOfView = kPaintFieldOfView;
 }
 
 }  // namespace scene

@@ -21,6 +21,10 @@ inline constexpr float kCameraFieldOfView = 50.0f;
 // screen about 30 cells ahead, where it ends.
 inline constexpr float kSnakeViewPitch = 75.0f;
 inline constexpr float kSnakeFieldOfView = 92.0f;
+// The paint follow's lens. From its start height (25 above the character, which stands 0.3 above
+// the cells) a 9:16 screen is 19 cells wide: the 10 x 10 canvas shows whole beside the start,
+// and a larger canvas shows its first ten columns, the screen's edge on a border between two.
+inline constexpr float kPaintFieldOfView = 67.45f;
 // Where the camera starts: above the top-down pose by far more than the play views reach, so the
 // menus' floating cubes (130 below it) stay above the paint camera at its zoom-out limit.
 inline constexpr float kMenuViewHeight = 400.0f;
