@@ -5,6 +5,8 @@
 #include "controller/SceneIds.h"
 #include "controller/SceneNames.h"
 #include "controller/SoundManagerScript.h"
+#include "controller/UiWrite.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Settings.h"
@@ -399,10 +401,20 @@ bool GameManager::EndRunOnce(std::string_view caller) {
         return false;
     }
     runEnded_ = true;
+    // No pause once the run has ended: a pause panel under an end screen would leave the game
+    // stopped for whatever comes next.
+    ui_write::show(pauseLevelButton, false);
+    ui_write::show(pauseSnakeButton, false);
+    ui_write::show(pausePatternButton, false);
     return true;
 }
 
-void GameManager::ReloadGameScene() { gameObject().world()->loadScene(scene_ids::kGameScene); }
+void GameManager::ReloadGameScene() {
+    // The time scale outlives the scene: whatever stopped or slowed it, the new load runs at full
+    // speed.
+    engine::Time::setTimeScale(1.0f);
+    gameObject().world()->loadScene(scene_ids::kGameScene);
+}
 
 // ---- music -----------------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@ constexpr float kCountdownTimeScale = 0.01f;
 }  // namespace
 
 void GameManager::PauseButton_isClicked() {
+    if (HasRunEnded()) return;
     show(pauseAllGamesHolder, true);
     isGameStarted = false;
     engine::Time::setTimeScale(0.0f);
@@ -42,8 +43,4 @@ void GameManager::PlayAgainAfterPause() {
     engine::Time::setTimeScale(1.0f);
 }
 
-void GameManager::BackToMenuFromPauseButton_isClicked() {
-    // The time scale outlives the scene: set it back first so the new scene runs at full speed.
-    engine::Time::setTimeScale(1.0f);
-    ReloadGameScene();
-}
+void GameManager::BackToMenuFromPauseButton_isClicked() { ReloadGameScene(); }

@@ -1,0 +1,97 @@
+// A tap where the pause button stood, once a level or a stage is won, pauses nothing, and
+// whatever the end screen's buttons lead to runs at full speed; so does every reload of the scene
+// from a stopped game.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CampaignScene.h"
+#include "controller/ChallengeSeries.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace campaign_test;
+
+namespace {
+
+class PauseAtRunEnd : public CampaignScene {
+protected:
+    engine::Vec2 centreOf(const std::string& name) {
+        const engine::ScreenRect r = engine::RectTransform::placementOf(object(name)).screenBounds();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    // The character's place after a hop forwards from the round's start.
+    void expectAHopMoves() {
+        ASSERT_TRUE(gm().playerInformation);
+        const engine::Vec3 from = gm().playerInformation->transform().position();
+        tw.pressKey(engine::Key::W);
+        tw.advance(0.6, 120);
+        const engine::Vec3 to = gm().playerInformation->transform().position();
+        EXPECT_GT(std::fabs(to.z - from.z) + std::fabs(to.x - from.x), 0.5f) << "the character hops";
+    }
+};
+
+TEST_F(PauseAtRunEnd, AfterAWinThePauseIsGoneAndNextOrMenuPlayOn) {
+    const challenge_series::LevelTier& noFail = challenge_series::LevelTiers()[0];
+    const struct {
+        bool stage;
+        const char* next;  // empty: the screen's Menu button
+    } kCases[] = {
+        {false, "nextLevelButton"},
+        {false, ""},
+        {true, "nextEasyNoFailChallengeButton"},
+        {true, ""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.stage ? "stage" : "level") + " " + (*c.next ? c.next : "Menu"));
+        load([&](engine::Settings& s) {
+            s.setInt("LevelUnlocked", 5);
+            s.setInt(std::string(noFail.counter->name), 1);
+        });
+        if (c.stage)
+            play("tap playButton\ntap challengeButton\ntap easyNoFailChallengeButton\ntap startLevelButton\n");
+        else
+            play("tap playButton\ntap levelButton\ntap levelButton002\ntap startLevelButton\n");
+        const engine::Vec2 pause = centreOf("pauseLevelButton");
+        gm().cubeNumberTillWin = 0;
+        gm().CheckIfLevelDone();
+        tw.step();
+        ASSERT_TRUE(shown(c.stage ? "challengeWinHolder" : "levelWinHolder"));
+
+        tw.tap(pause);
+        EXPECT_FALSE(shown("pauseAllGamesHolder")) << "no pause panel under the end screen";
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+        if (*c.next) {
+            tap(c.next);
+            tw.advance(2.0, 240);
+            EXPECT_FALSE(shown("loadNextLevelHolder")) << "'Get ready!' goes";
+            ASSERT_TRUE(gm().levelGame) << "the next one is loaded";
+            tap("startLevelButton");
+        } else {
+            tap(c.stage ? "backToMenuFromChallengeWinButton" : "backToMenuFromLevelWinButton");
+            tw.advance(0.5, 60);
+            ASSERT_TRUE(shown("playButton")) << "the start page";
+            play("tap playButton\ntap levelButton\ntap levelButton003\ntap startLevelButton\n");
+        }
+        expectAHopMoves();
+    }
+}
+
+TEST_F(PauseAtRunEnd, EveryReloadFromAPausedGameStartsAtFullSpeed) {
+    for (const char* reload :
+         {"NewScene", "WinLevelNewScene", "NextLevelButton_isClicked", "RestartLevelButton_isClicked",
+          "BackToMenuFromLevelWinButton_isClicked", "BackToMenuFromChallengeWinButton_isClicked",
+          "BackToMenuFromPauseButton_isClicked"}) {
+        SCOPED_TRACE(reload);
+        load([](engine::Settings& s) { s.setInt("LevelUnlocked", 5); });
+        play("tap playButton\ntap levelButton\ntap levelButton002\ntap startLevelButton\ntap pauseLevelButton\n");
+        ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+        const double before = engine::Time::time();
+        ASSERT_TRUE(gm().call(reload));
+        tw.step(30);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_GT(engine::Time::time() - before, 0.4) << "the new load's clock runs";
+    }
+}
+
+}  // namespace
