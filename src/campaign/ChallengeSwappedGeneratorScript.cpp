@@ -18,12 +18,17 @@ void ChallengeSwappedGeneratorScript::awake() {
     moveCubeAwayTime = keys::SwappedChallenge.get() == 1 ? kMiddleSlideDelay : kEasySlideDelay;
 }
 
-void ChallengeSwappedGeneratorScript::GenerateSwappedSnake() {
+bool ChallengeSwappedGeneratorScript::HasPath() {
     if (templateBinder) {
         auto binder = std::move(templateBinder);
         templateBinder = nullptr;
         binder(*this);
     }
+    return (keys::SwappedChallenge.get() == 1 ? swappedLevelMiddle : swappedLevelEasy).get() != nullptr;
+}
+
+void ChallengeSwappedGeneratorScript::GenerateSwappedSnake() {
+    HasPath();
     const bool middle = keys::SwappedChallenge.get() == 1;
     engine::GameObject* path = (middle ? swappedLevelMiddle : swappedLevelEasy).get();
     if (!path) {

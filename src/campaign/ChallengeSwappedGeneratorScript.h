@@ -36,5 +36,8 @@ public:
     std::function<void(ChallengeSwappedGeneratorScript&)> templateBinder;
 
     void awake() override;
+    // Whether the tier's path gives a template (a damaged file gives none); binds the templates
+    // first.
+    bool HasPath();
     void GenerateSwappedSnake();
 };

@@ -10,6 +10,8 @@
 #include "controller/SettingKeys.h"
 #include "controller/UiWrite.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "player/CameraFollowScript.h"
 #include "player/PlayerMovement.h"
 
@@ -22,6 +24,22 @@ namespace {
 constexpr float kSwapControlsAfter = 0.1f;
 constexpr float kWinReloadDelay = 6.0f;
 
+// A Swapped path runs up the screen ahead of the character, so the title leaves the top for the
+// bottom left corner: the colour buttons' slot that neither tier uses (the cubes down there have
+// been hopped over already).
+constexpr engine::Vec2 kTitleAt{-390, -860};
+constexpr engine::Vec2 kTitleSize{230, 190};
+constexpr float kTitleFontSize = 42;
+
+void PlaceSwappedTitle(engine::Text* title) {
+    auto* rect = title ? title->gameObject().getComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    rect->setAnchoredPosition(kTitleAt);
+    rect->setSizeDelta(kTitleSize);
+    title->setFontSize(kTitleFontSize);
+    title->setShrinkToFit(true);
+}
+
 }  // namespace
 
 void GameManager::StartSwappedTier(const SwappedTier& tier) {
@@ -31,14 +49,24 @@ void GameManager::StartSwappedTier(const SwappedTier& tier) {
         engine::Log::error(std::string(tier.starter) + ": no ChallengeSwappedGenerator template; it is not started");
         return;
     }
+    // Its wake registers the generator and sets the slide time of the tier.
+    engine::GameObject& instance = gameObject().world()->instantiate(*generatorTemplate);
+    ChallengeSwappedGeneratorScript* generator = instance.getComponent<ChallengeSwappedGeneratorScript>();
+    if (!generator) {
+        engine::Log::error(std::string(tier.starter) + ": the generator template carries no generator");
+        gameObject().world()->destroy(instance);
+        return;
+    }
+    // A path whose file gives no template is not started: the challenge menu stays as it is.
+    if (!generator->HasPath()) {
+        engine::Log::error(std::string(tier.starter) + ": the path '" + std::string(tier.level) +
+                           "' has no template; it is not started");
+        gameObject().world()->destroy(instance);
+        return;
+    }
     isGameStarted = true;
     show(challengesHolder, false);
-    // Its wake registers the generator and sets the slide time of the tier.
-    gameObject().world()->instantiate(*generatorTemplate);
-    if (ChallengeSwappedGeneratorScript* generator = ChallengeSwappedGeneratorScript::instance.get())
-        generator->GenerateSwappedSnake();
-    else
-        engine::Log::error(std::string(tier.starter) + ": the generator template carries no generator");
+    generator->GenerateSwappedSnake();
     if (CameraFollowScript* camera = CameraFollowScript::instance.get())
         camera->isChallengeSwappedFollowing = true;
     else
@@ -48,6 +76,7 @@ void GameManager::StartSwappedTier(const SwappedTier& tier) {
     show(uiHighscore3DObject, false);
     show(currentLevelText, true);
     setText(currentLevelText, "Swapped \nChallenge");
+    PlaceSwappedTitle(currentLevelText.get());
     for (int i = 0; i < tier.colourCount; ++i) show(ColourButton(tier.colours[static_cast<size_t>(i)]), true);
     swappedGame = true;
     this->*tier.flag = true;

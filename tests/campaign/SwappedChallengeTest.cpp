@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,10 @@
 #include "campaign/LevelLibrary.h"
 #include "controller/ChallengeSeries.h"
 #include "platform/physics/Collider.h"
+#include "platform/storage/TextAssets.h"
 #include "player/CameraFollowScript.h"
 #include "player/PlayerMovement.h"
+#include "support/TempDir.h"
 
 using namespace campaign_test;
 using challenge_series::SwappedTier;
@@ -247,6 +251,33 @@ TEST_F(Swapped, EachLoadsGeneratorIsTheInstanceThoughTheOneBeforeWasDestroyedWit
     EXPECT_FLOAT_EQ(ChallengeSwappedGeneratorScript::instance->moveCubeAwayTime, 2.0f);
     EXPECT_NE(ChallengeSwappedGeneratorScript::instance->localTestSnakePrefab->name().find("wappedLevelMiddle"),
               std::string::npos);
+}
+
+TEST_F(Swapped, ADamagedPathFileIsNotStartedAndTheChallengeMenuStays) {
+    load();
+    play("tap playButton\ntap challengeButton\n");
+    {
+        const std::string root = testing_support::uniqueTempDir("cubiloom-levels");
+        std::filesystem::create_directories(root + "/levels");
+        std::ofstream(root + "/levels/swappedLevelEasy.json") << R"({"root": {"name": "SwappedLevelEasy", "compo)";
+        const std::string before = engine::TextAssets::root();
+        tw.world().assets().remove("swappedLevelEasy");
+        engine::TextAssets::setRoot(root);
+        EXPECT_EQ(LevelLibrary::Of(tw.world().assets()).Template("swappedLevelEasy"), nullptr);
+        engine::TextAssets::setRoot(before);
+        std::filesystem::remove_all(root);
+    }
+    play("tap easySwappedChallengeButton\nframes 3\n");
+    EXPECT_TRUE(shown("challengesHolder")) << "the menu stays";
+    EXPECT_TRUE(shown("easySwappedChallengeButton"));
+    EXPECT_FALSE(gm().swappedGame);
+    EXPECT_FALSE(gm().isGameStarted);
+    EXPECT_FALSE(ChallengeSwappedGeneratorScript::instance) << "no run is left behind";
+    EXPECT_FALSE(shown("pauseSnakeButton"));
+    EXPECT_TRUE(tw.logged("the path 'swappedLevelEasy' has no template; it is not started"));
+    load([](engine::Settings& s) { s.setInt("SwappedChallenge", 1); });
+    play("tap playButton\ntap challengeButton\ntap middleSwappedChallengeButton\n");
+    EXPECT_TRUE(gm().swappedGame) << "the other path still starts";
 }
 
 }  // namespace
