@@ -28,7 +28,10 @@ void GameManager::SwitchTimeLeftInLevelSliderOff() {
     show(startLevelButton, false);
 }
 
+// The forced moves of the bosses leave a won or lost character alone: a boss's later steps must
+// not bring it back into play under the end screen.
 void GameManager::PlayerLevelJumpForwardPlusEnable() {
+    if (HasRunEnded()) return;
     if (auto* movement =
             PlayerComponent<PlayerLevelMovementLink>("PlayerLevelJumpForwardPlusEnable", "PlayerLevelMovement")) {
         movement->setEnabled(true);
@@ -37,6 +40,7 @@ void GameManager::PlayerLevelJumpForwardPlusEnable() {
 }
 
 void GameManager::PlayerLevelJumpLeftPlusEnable() {
+    if (HasRunEnded()) return;
     if (auto* movement =
             PlayerComponent<PlayerLevelMovementLink>("PlayerLevelJumpLeftPlusEnable", "PlayerLevelMovement")) {
         movement->setEnabled(true);
@@ -45,6 +49,7 @@ void GameManager::PlayerLevelJumpLeftPlusEnable() {
 }
 
 void GameManager::PlayerLevelMoveToPosition(engine::Vec3 position, float jumpTime) {
+    if (HasRunEnded()) return;
     if (auto* movement = PlayerComponent<PlayerLevelMovementLink>("PlayerLevelMoveToPosition", "PlayerLevelMovement")) {
         movement->setEnabled(true);
         movement->MoveToPosition(position, jumpTime);

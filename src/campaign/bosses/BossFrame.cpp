@@ -30,7 +30,13 @@ engine::GameObject* Character() {
     return character;
 }
 
+bool RunEnded() {
+    const GameManager* gm = GameManager::instance.get();
+    return gm && gm->HasRunEnded();
+}
+
 void SetCharacterMovement(bool on) {
+    if (on && RunEnded()) return;
     engine::GameObject* character = Character();
     if (!character) return;
     if (auto* movement = character->getComponent<PlayerLevelMovement>()) movement->setEnabled(on);

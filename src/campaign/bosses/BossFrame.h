@@ -18,7 +18,10 @@ GameManager* Controller();
 CameraFollowScript* Camera();
 engine::GameObject* Character();
 
-// The character's campaign movement switched on or off.
+// Whether the level's run has been won or lost in this load. From then on the bosses leave the
+// character alone: their later steps neither move it nor give it its movement back.
+bool RunEnded();
+// The character's campaign movement switched on (not once the run has ended) or off.
 void SetCharacterMovement(bool on);
 // The character's world position, or the origin without one.
 engine::Vec3 CharacterPosition();

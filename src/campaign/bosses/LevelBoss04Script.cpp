@@ -288,6 +288,7 @@ void LevelBoss04Script::HeroJumpMoveHeroHelper() {
 }
 
 void LevelBoss04Script::JumpLeft() {
+    if (bosses::RunEnded()) return;
     if (engine::GameObject* character = bosses::Character())
         if (auto* movement = character->getComponent<PlayerLevelMovement>()) movement->JumpLeft();
 }

@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kBossHeight = 1;
 constexpr float kBallHeight = 5;
-constexpr float kArmRaised = 1.68f;
+constexpr float kArmRaised = 1.68f;  // a world height
 constexpr engine::Vec3 kArmRest{0, 0, 0};
 constexpr engine::Vec3 kArmUp{45, 0, 0};
 constexpr engine::Vec3 kArmDown{-90, 0, 0};
@@ -158,7 +158,7 @@ void LevelBoss06Script::StartRound() {
 void LevelBoss06Script::RiseArm() {
     bosses::Remove(localcubeHolder);
     if (engine::GameObject* arm = Arm()) {
-        Tween::moveLocalY(*arm, kArmRaised, 1);
+        Tween::moveY(*arm, kArmRaised, 1);
         Tween::rotate(*arm, kArmUp, 1, true);
         Tween::shakePosition(*arm, 10, 0.2f, 10, 90, false, false).delay(1);
     }

@@ -225,6 +225,7 @@ void LevelBoss08Script::CheckCubeNumberTillWin() {
 // ---- the big holder ------------------------------------------------------------------------
 
 void LevelBoss08Script::Teleport(engine::Vec3 to) {
+    if (bosses::RunEnded()) return;
     if (PlayerInteraction* player = PlayerInteraction::instance.get())
         startRoutine(player->Teleportation(to, kTeleportDelay));
     else

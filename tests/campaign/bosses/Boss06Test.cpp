@@ -75,9 +75,10 @@ TEST_F(Boss06, IntroRoundAndTheFirstCarryOnTheClock) {
     });
     timeline.Watch("camera back", [&] { return camera().backToNormalFromBoss; });
     timeline.Watch("round starts", [&] { return gm().isLevelRoundStarted && moving() && shown("levelGameHolder"); });
-    timeline.Watch("arm rises", [&] { return arm.transform().localPosition().y > armRest + 1e-3f; });
+    timeline.Watch("arm rises", [&] { return std::fabs(arm.transform().localPosition().y - armRest) > 1e-3f; });
+    // The arm's shoulder goes to a height of 1.68 in the world.
     timeline.Watch("arm raised", [&] {
-        return std::fabs(arm.transform().localPosition().y - 1.68f) < 1e-5f &&
+        return std::fabs(arm.transform().position().y - 1.68f) < 1e-4f &&
                sameRotation(arm.transform().localRotation(), {45, 0, 0});
     });
     timeline.Watch("carry starts", [&] { return ground.transform().position().x > 1e-3f; });
@@ -205,7 +206,7 @@ TEST_F(Boss06, TheArmRisesAtEveryCountButCarriesAndPlacesOnlyAtItsOwn) {
         for (const std::string& step : carries)
             EXPECT_EQ(boss.isInvoking(step), step == c.carry) << c.cubesLeft << " left: " << step;
         tw.advance(1.1);
-        EXPECT_NEAR(arm->transform().localPosition().y, 1.68f, 0.25f) << c.cubesLeft << ": the arm rose";
+        EXPECT_NEAR(arm->transform().position().y, 1.68f, 0.25f) << c.cubesLeft << ": the arm rose";
         EXPECT_TRUE(engine::Tween::isTweening(*arm)) << c.cubesLeft << ": and shakes";
         boss.cancelInvoke();
 
