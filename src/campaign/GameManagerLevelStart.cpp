@@ -104,6 +104,9 @@ void GameManager::StartLevelButton_isClicked() {
     if (HasRunEnded()) return;
     isLevelRoundStarted = true;
     show(startLevelButton, false);
+    // A boss level's big banners belong to its intro: the fight is seen without them.
+    show(bossLevelImageMid, false);
+    show(newStuffUnlockedHolder, false);
     for (const GameColourRow& row : kGameColourTable) show(ColourButton(row.colour), true);
     if (auto* movement = PlayerComponent<PlayerLevelMovementLink>("StartLevelButton_isClicked", "PlayerLevelMovement"))
         movement->setEnabled(true);

@@ -33,20 +33,22 @@ void buildLevelHud(engine::GameObject& canvas) {
     ui::text(holder, "timeLeftInLevelText", {405, 775}, {150, 56}, "--", 50);
     ui::button(holder, "pauseLevelButton", {450, 880}, {120, 120}, ui::kButton, "II", 56);
 
-    // A boss level's title, big, and what beating the boss brings: below the character, where a
-    // level's board seldom reaches from its start, above the start button.
-    bossBanner(holder, "bossLevelImageMid", {0, -385}, {900, 150}, 80);
-    engine::GameObject& news =
-        ui::image(holder, "newStuffUnlockedHolder", {0, -503}, {760, 70}, {0.06f, 0.07f, 0.10f, 0.7f}).gameObject();
-    ui::text(news, "newStuffUnlockedText", {0, 0}, {740, 60}, "Beat the boss to unlock new stuff!", 40);
-    news.setActive(false);
-
     ui::button(holder, "startLevelButton", {0, -750}, {640, 220}, kStart, "Start", 84);
     holder.setActive(false);
 
-    // The title over the bar, clear of the coin count in the top left corner. It is the screen's
+    // A boss level's title, big, and what beating the boss brings. They are the intro's (the
+    // level screen is hidden while the boss shows itself) and go when the round starts, so the
+    // fight is seen clear, with the small title in the top bar.
+    bossBanner(canvas, "bossLevelImageMid", {0, -385}, {900, 150}, 80);
+    engine::GameObject& news =
+        ui::image(canvas, "newStuffUnlockedHolder", {0, -503}, {760, 70}, {0.06f, 0.07f, 0.10f, 0.7f}).gameObject();
+    ui::text(news, "newStuffUnlockedText", {0, 0}, {740, 60}, "Beat the boss to unlock new stuff!", 40);
+    news.setActive(false);
+
+    // The title over the bar, clear of the coin count in the top left corner, tall enough for the
+    // challenges' two-line titles between the screen's top and the time bar. It is the screen's
     // own, not the level screen's: a Swapped run shows it without the rest of the level screen.
-    ui::text(canvas, "currentLevelText", {0, 880}, {520, 90}, "Level", 64).gameObject().setActive(false);
+    ui::text(canvas, "currentLevelText", {0, 870}, {440, 150}, "Level", 50).gameObject().setActive(false);
 }
 
 }  // namespace scene

@@ -40,10 +40,13 @@ engine::GameObject& buildLogo(engine::GameObject& parent) {
 
 void buildScores(engine::GameObject& parent) {
     engine::GameObject& holder = ui::fullScreen(parent, "startPageScoresHolder");
-    // The coin count, top left beside the colour the character holds in play.
-    ui::image(holder, "coinIcon", {-335, 860}, {66, 66}, kCoinGold).setRaycastTarget(false);
-    ui::image(holder, "coinIconInner", {-335, 860}, {34, 34}, {1.0f, 0.93f, 0.55f, 1.0f}).setRaycastTarget(false);
-    ui::text(holder, "coinText", {-170, 860}, {240, 100}, "0", 60).setAlignment(engine::TextAlign::MiddleLeft);
+    // The coin count, top left beside the colour the character holds in play. The icon hangs on
+    // the count, so whatever hides the count hides the icon too.
+    engine::Text& coins = ui::text(holder, "coinText", {-170, 860}, {240, 100}, "0", 60);
+    coins.setAlignment(engine::TextAlign::MiddleLeft);
+    ui::image(coins.gameObject(), "coinIcon", {-165, 0}, {66, 66}, kCoinGold).setRaycastTarget(false);
+    ui::image(coins.gameObject(), "coinIconInner", {-165, 0}, {34, 34}, {1.0f, 0.93f, 0.55f, 1.0f})
+        .setRaycastTarget(false);
 
     // The two bests with the trophy between them. Each label hangs below its number, so it
     // leaves the screen whenever the number is hidden (a round in play hides the numbers).

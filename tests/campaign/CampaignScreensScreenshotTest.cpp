@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/ChallengeSwappedCubeScript.h"
 #include "controller/GameManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -65,6 +66,24 @@ protected:
                 for (const std::string& c : controls) EXPECT_FALSE(overlap(rectOf(c), box)) << c << " covers " << name;
             }
         return cells;
+    }
+    // The rows of the title's white glyphs in the top bar, in the columns between the coin count
+    // and the pause button where no other text of the bar reaches: the highest and the lowest
+    // (bottom-up); -1 when there are none.
+    std::pair<int, int> titleRows(const engine::PixelImage& img) {
+        const int w = tw->world().screenWidth();
+        const int x0 = w / 2 - w * 40 / 1080, x1 = w / 2 + w * 200 / 1080;
+        int high = -1, low = -1;
+        const ScreenRect bar = rectOf("levelTopBar");
+        for (int y = std::max(0, static_cast<int>(bar.y)); y < img.height; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const engine::Color c = pixel(img, x, y);
+                if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f) {
+                    if (low < 0) low = y;
+                    high = y;
+                }
+            }
+        return {high, low};
     }
     // The screen box of a cube's tile.
     static ScreenRect tileBox(const engine::Camera& cam, engine::MeshRenderer& r) {
@@ -146,7 +165,18 @@ TEST_P(CampaignScreens, ChallengeMenuARememberStageAndASwappedRun) {
     // every cell is clear of the controls.
     tap("easyRememberChallengeButton");
     tw->advance(0.5);
-    ASSERT_TRUE(shoot("remember-before-start"));
+    const auto rememberShot = shoot("remember-before-start");
+    ASSERT_TRUE(rememberShot);
+    {
+        // The two-line title reads inside the top bar: clear of the screen's top and of the time
+        // bar below it.
+        const auto [high, low] = titleRows(*rememberShot);
+        ASSERT_GE(low, 0) << "the title is drawn";
+        const int h = tw->world().screenHeight();
+        EXPECT_LE(high, h - h * 15 / 1000) << "the title runs into the top of the screen";
+        const ScreenRect bar = rectOf("timeLeftInLevelSliderBack");
+        EXPECT_GE(low, static_cast<int>(bar.y + bar.height) + h * 5 / 1000) << "the title runs into the time bar";
+    }
     tap("startLevelButton");
     tw->advance(0.3);
     ASSERT_TRUE(shoot("remember-in-play"));
@@ -162,6 +192,22 @@ TEST_P(CampaignScreens, ChallengeMenuARememberStageAndASwappedRun) {
     EXPECT_TRUE(tw->find("currentLevelText"));
     onScreenAndApart(
         {"currentLevelText", "pauseSnakeButton", "redButton", "greenButton", "blueButton", "yellowButton"});
+    {
+        // The title is clear of the path's cubes on screen.
+        const engine::Camera* cam = engine::Camera::main(tw->world());
+        ASSERT_NE(cam, nullptr);
+        int onScreen = 0;
+        for (const auto& root : tw->world().roots())
+            for (ChallengeSwappedCubeScript* cube : root->getComponentsInChildren<ChallengeSwappedCubeScript>()) {
+                auto* r = cube->gameObject().getComponent<engine::MeshRenderer>();
+                if (!r || !r->mesh()) continue;
+                const ScreenRect box = tileBox(*cam, *r);
+                if (!overlap(box, screen())) continue;
+                ++onScreen;
+                EXPECT_FALSE(overlap(rectOf("currentLevelText"), box)) << "the title covers " << cube->gameObject().name();
+            }
+        EXPECT_GT(onScreen, 8);
+    }
     gm().SwappedChallengeFinished();
     tw->advance(0.5);
     ASSERT_TRUE(shoot("swapped-completed"));

@@ -224,7 +224,7 @@ TEST_F(Boss08, EachLevel40HookActsOnceAtItsCountAndAtNoOther) {
         EXPECT_TRUE(shown("GameCanvas")) << left << " left";
         EXPECT_TRUE(moving()) << left << " left";
     }
-    EXPECT_TRUE(shown("bossLevelImageMid"));
+    EXPECT_FALSE(shown("bossLevelImageMid")) << "the big title went with the intro";
 
     // 76: the first big fight.
     boss.cancelInvoke();
