@@ -10,8 +10,6 @@
 #include "controller/SettingKeys.h"
 #include "controller/UiWrite.h"
 #include "platform/storage/Settings.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "player/CameraFollowScript.h"
 #include "player/PlayerMovement.h"
 
@@ -23,22 +21,6 @@ namespace {
 
 constexpr float kSwapControlsAfter = 0.1f;
 constexpr float kWinReloadDelay = 6.0f;
-
-// A Swapped path runs up the screen ahead of the character, so the title leaves the top for the
-// bottom left corner: the colour buttons' slot that neither tier uses (the cubes down there have
-// been hopped over already).
-constexpr engine::Vec2 kTitleAt{-390, -860};
-constexpr engine::Vec2 kTitleSize{230, 190};
-constexpr float kTitleFontSize = 42;
-
-void PlaceSwappedTitle(engine::Text* title) {
-    auto* rect = title ? title->gameObject().getComponent<engine::RectTransform>() : nullptr;
-    if (!rect) return;
-    rect->setAnchoredPosition(kTitleAt);
-    rect->setSizeDelta(kTitleSize);
-    title->setFontSize(kTitleFontSize);
-    title->setShrinkToFit(true);
-}
 
 }  // namespace
 
@@ -76,7 +58,6 @@ void GameManager::StartSwappedTier(const SwappedTier& tier) {
     show(uiHighscore3DObject, false);
     show(currentLevelText, true);
     setText(currentLevelText, "Swapped \nChallenge");
-    PlaceSwappedTitle(currentLevelText.get());
     for (int i = 0; i < tier.colourCount; ++i) show(ColourButton(tier.colours[static_cast<size_t>(i)]), true);
     swappedGame = true;
     this->*tier.flag = true;

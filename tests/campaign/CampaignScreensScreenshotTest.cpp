@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "campaign/ChallengeSwappedCubeScript.h"
 #include "controller/GameManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -192,22 +191,6 @@ TEST_P(CampaignScreens, ChallengeMenuARememberStageAndASwappedRun) {
     EXPECT_TRUE(tw->find("currentLevelText"));
     onScreenAndApart(
         {"currentLevelText", "pauseSnakeButton", "redButton", "greenButton", "blueButton", "yellowButton"});
-    {
-        // The title is clear of the path's cubes on screen.
-        const engine::Camera* cam = engine::Camera::main(tw->world());
-        ASSERT_NE(cam, nullptr);
-        int onScreen = 0;
-        for (const auto& root : tw->world().roots())
-            for (ChallengeSwappedCubeScript* cube : root->getComponentsInChildren<ChallengeSwappedCubeScript>()) {
-                auto* r = cube->gameObject().getComponent<engine::MeshRenderer>();
-                if (!r || !r->mesh()) continue;
-                const ScreenRect box = tileBox(*cam, *r);
-                if (!overlap(box, screen())) continue;
-                ++onScreen;
-                EXPECT_FALSE(overlap(rectOf("currentLevelText"), box)) << "the title covers " << cube->gameObject().name();
-            }
-        EXPECT_GT(onScreen, 8);
-    }
     gm().SwappedChallengeFinished();
     tw->advance(0.5);
     ASSERT_TRUE(shoot("swapped-completed"));
