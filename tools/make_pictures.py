@@ -3,7 +3,8 @@
 
 Each picture is a grid of numbered cells (one character per cell, 1-9 then A-F for 10-15) and
 the face colours of its colour buttons, button k for number k. The shapes are painted in order,
-later ones over earlier ones. Run from the repository's root: python3 tools/make_pictures.py
+later ones over earlier ones. No face is pure white (a cell stored white loads as unpainted)
+and no two faces of a picture are the same. Run from the repository's root: python3 tools/make_pictures.py
 """
 
 import json
@@ -81,7 +82,7 @@ def picture2():  # a house with a garden (31 x 28)
     g.rect(7, 18.5, 15, 21.5, 18)
     g.polygon(9, [(14, 23), (17.5, 23), (20, 28), (11.5, 28)])
     return g, ["a2d2ff", "ffd60a", "52b788", "f2e8cf", "bc4749", "6f4518", "90e0ef", "7f5539", "d4a373",
-               "ffffff"]
+               "f5f7fa"]
 
 
 def picture3():  # a tree on a hill (45 x 42)
@@ -98,7 +99,7 @@ def picture3():  # a tree on a hill (45 x 42)
     g.circle(7, 18, 13, 1.2)
     g.circle(7, 27, 20, 1.2)
     g.circle(7, 23, 9, 1.2)
-    return g, ["bde0fe", "95d5b2", "40916c", "7f5539", "2d6a4f", "52b788", "e63946", "ffffff", "ffd166"]
+    return g, ["bde0fe", "95d5b2", "40916c", "7f5539", "2d6a4f", "52b788", "e63946", "f1f5f9", "ffd166"]
 
 
 def picture4():  # a flower (50 x 50)
@@ -119,7 +120,7 @@ def picture4():  # a flower (50 x 50)
     g.polygon(12, [(8, 46), (10, 41), (12, 46)])
     g.polygon(13, [(40, 47), (42, 42), (44, 47)])
     return g, ["cdeffd", "74c69d", "2d6a4f", "40916c", "52b788", "ff5d8f", "ff97b7", "ffbe0b", "fb8500",
-               "ffe66d", "ffffff", "9d4edd", "4361ee"]
+               "ffe66d", "f5f7fa", "9d4edd", "4361ee"]
 
 
 def picture5():  # mountains at a lake (71 x 73)
@@ -140,7 +141,7 @@ def picture5():  # mountains at a lake (71 x 73)
     g.wave(11, 64, 1.0, 10)
     g.ellipse(12, 35, 60, 10, 1.2)
     g.polygon(13, [(10, 59), (20, 59), (18, 61.5), (12, 61.5)])
-    return g, ["ffd6a5", "fec89a", "ffb703", "ffffff", "6c757d", "495057", "f8f9fa", "95d5b2", "1b4332",
+    return g, ["ffd6a5", "fec89a", "ffb703", "edf2f7", "6c757d", "495057", "f8f9fa", "95d5b2", "1b4332",
                "0077b6", "48cae4", "ade8f4", "9c6644"]
 
 
@@ -162,8 +163,8 @@ def picture6():  # a fish in the sea (67 x 71)
     for (x, y, r) in ((12, 18, 1.5), (9, 11, 2.2), (14, 6, 1.2), (54, 8, 2)):
         g.circle(13, x, y, r)
     g.ellipse(14, 52, 57, 5, 2)
-    return g, ["caf0f8", "90e0ef", "0096c7", "e9c46a", "2a9d8f", "f77f00", "fcbf49", "d62828", "ffffff",
-               "003049", "ffffff", "000000", "e0fbfc", "f4a261"]
+    return g, ["caf0f8", "90e0ef", "0096c7", "e9c46a", "2a9d8f", "f77f00", "fcbf49", "d62828", "faf3e8",
+               "003049", "f2f6fa", "000000", "e0fbfc", "f4a261"]
 
 
 def picture7():  # a rainbow and a car (49 x 41)
@@ -191,6 +192,8 @@ def main():
         data = {"picture": n, "buttons": [rgb(f) for f in faces], "grid": grid.rows()}
         used = {c for row in data["grid"] for c in row}
         assert len(used) == len(faces), (n, sorted(used))
+        assert [1.0, 1.0, 1.0] not in data["buttons"], n
+        assert len({tuple(b) for b in data["buttons"]}) == len(faces), n
         with open(os.path.join(out, "picture%d.json" % n), "w") as f:
             json.dump(data, f, indent=1)
             f.write("\n")

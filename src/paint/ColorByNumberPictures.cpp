@@ -104,7 +104,14 @@ std::optional<PictureGrid> ColorByNumberPictures::Parse(const ColorByNumberPictu
             grid.buttons.push_back(engine::Color::white());
             continue;
         }
-        grid.buttons.push_back({face[0].get<float>(), face[1].get<float>(), face[2].get<float>(), 1});
+        const engine::Color colour{face[0].get<float>(), face[1].get<float>(), face[2].get<float>(), 1};
+        const std::string button = name + ": button " + std::to_string(grid.buttons.size() + 1);
+        // A cell stored white loads as unpainted, so a white face would undo the child's work.
+        if (colour == engine::Color::white()) problems.push_back(button + " is white, the colour of an unpainted cell");
+        for (size_t other = 0; other < grid.buttons.size(); ++other)
+            if (grid.buttons[other] == colour)
+                problems.push_back(button + " has the colour of button " + std::to_string(other + 1));
+        grid.buttons.push_back(colour);
     }
     if (static_cast<int>(grid.buttons.size()) != row.buttons)
         problems.push_back(name + ": " + std::to_string(grid.buttons.size()) + " buttons, not " +

@@ -60,7 +60,8 @@ public:
     static const ColorByNumberPicture* Of(int number);
     // Reads a picture file against its row: lines of one width, one known character per cell,
     // exactly the row's number of cells and buttons, every number a button of the picture,
-    // channels 0 to 1. Each fault found is added to `problems`; a file with a fault gives none.
+    // channels 0 to 1, no face white and no two faces alike. Each fault found is added to
+    // `problems`; a file with a fault gives none.
     static std::optional<PictureGrid> Parse(const ColorByNumberPicture& row, std::string_view text,
                                             std::vector<std::string>& problems);
 };

@@ -138,8 +138,10 @@ std::optional<nrbf::PictureContent> PaintFiles::LoadPicture(const PaintFile& fil
     if (!file.isPicture()) return std::nullopt;
     auto record = read(file);
     if (!record) return std::nullopt;
-    auto content = nrbf::SaveRecords::picture(*record, file.pictureRows);
-    if (!content) return damaged(file, "does not hold one red, green and blue row per cell of the picture");
+    // Fewer or more rows than the picture has cells is no damage: the load re-colours the cells
+    // it has rows for and leaves the rest.
+    auto content = nrbf::SaveRecords::picture(*record);
+    if (!content) return damaged(file, "does not hold rows of red, green and blue");
     if (!allFinite(content->cubesColor.values())) return damaged(file, "holds values that are not finite numbers");
     return content;
 }

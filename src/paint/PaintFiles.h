@@ -10,9 +10,10 @@
 // the caller. Loading reads strictly: a missing file, and a file that is not a well-formed
 // record of the surface's shape (cut short, cell data that is not whole cells, a size that is
 // not a whole number of 0 to 100 cells, more cells than a 100 x 100 canvas has, values that are
-// not finite numbers, a picture of another row count), give no record with the log line
-// "no load possible"; a well-formed record of another class (another surface's file copied in
-// place) gives no record silently.
+// not finite numbers, a picture's rows that are not three channels), give no record with the log
+// line "no load possible"; a well-formed record of another class (another surface's file copied
+// in place) gives no record silently. A picture's record of another row count than its cells is
+// read as it is.
 #include <array>
 #include <optional>
 #include <string>

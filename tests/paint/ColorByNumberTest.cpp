@@ -7,7 +7,9 @@
 #include "paint/ColorableNumberSpriteScript.h"
 #include "paint/LevelPaintColorByNumberGenerator.h"
 #include "paint/PaintFiles.h"
+#include "platform/nrbf/NrbfWriter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/ui/Image.h"
 #include "player/CameraFollowScript.h"
 #include "player/PlayerInteraction.h"
@@ -89,6 +91,8 @@ TEST_F(ColorByNumber, APictureFileWithAFaultGivesNoGridAndNamesTheFault) {
         {R"({"picture":1,"buttons":[[1,0,0]],"grid":["11","11"]})", "1 buttons, not 2"},
         {R"({"picture":1,"buttons":[[1,0,2],[0,1,0]],"grid":["12","21"]})", "three channels of 0 to 1"},
         {R"({"picture":2,"buttons":[[1,0,0],[0,1,0]],"grid":["12","21"]})", "does not name picture 1"},
+        {R"({"picture":1,"buttons":[[1,0,0],[1,1,1]],"grid":["12","21"]})", "button 2 is white"},
+        {R"({"picture":1,"buttons":[[0,1,0],[0,1,0]],"grid":["12","21"]})", "button 2 has the colour of button 1"},
         {R"([1,2)", "not an object"},
     };
     for (const Case& c : cases) {
@@ -223,6 +227,73 @@ TEST_F(ColorByNumber, APictureSavedInOneVisitLoadsInTheNextWithWhiteCellsUnpaint
     size_t painted = 0;
     for (const auto& c : picture(2)->cubes) painted += touched(*c) ? 1 : 0;
     EXPECT_EQ(painted, 2u);
+}
+
+TEST_F(ColorByNumber, ACellPaintedWithAFormerlyWhiteButtonStaysPaintedAfterSaveLeaveAndLoad) {
+    struct Button {
+        int picture;
+        int button;
+    };
+    const Button formerlyWhite[] = {{2, 10}, {3, 8}, {4, 11}, {5, 4}, {6, 9}, {6, 11}};
+    for (const Button& b : formerlyWhite) {
+        SCOPED_TRACE("picture " + std::to_string(b.picture) + ", button " + std::to_string(b.button));
+        const ColorByNumberPicture& row = *ColorByNumberPictures::Of(b.picture);
+        tw.world().loadSceneNow(scene::kGameScene);
+        openPicture(b.picture);
+        settle();
+        tap(row.colourButton(b.button));
+        hop('W');
+        const engine::Color painted = colourOf(cellAt(b.picture, {0, 0.5f, 1}));
+        ASSERT_TRUE(touched(cellAt(b.picture, {0, 0.5f, 1})));
+        const bool replacing = PaintFiles::Exists(row.file());
+        tap(PaintScreens::SaveButtonName(row.file()));
+        if (replacing) tap("paintSaveAndOverrideButton");
+        ASSERT_TRUE(shown("paintSavingImage"));
+
+        tw.world().loadSceneNow(scene::kGameScene);
+        openPicture(b.picture);
+        script("wait 0.1\n");
+        tap(row.loadButton());
+        engine::GameObject& cell = cellAt(b.picture, {0, 0.5f, 1});
+        EXPECT_TRUE(touched(cell));
+        EXPECT_EQ(colourOf(cell), painted);
+        EXPECT_FALSE(numberShown(cell));
+    }
+}
+
+TEST_F(ColorByNumber, ARecordOfFewerRowsRecoloursThoseCellsAndRowsPastTheLastCellAreIgnored) {
+    const PaintFile& file = ColorByNumberPictures::Of(1)->file();
+    auto store = [&](std::vector<engine::Color> rows) {
+        cubiloom::nrbf::PictureContent content{cubiloom::nrbf::SingleMatrix(static_cast<int>(rows.size()), 3)};
+        for (size_t r = 0; r < rows.size(); ++r) {
+            content.cubesColor.set(static_cast<int>(r), 0, rows[r].r);
+            content.cubesColor.set(static_cast<int>(r), 1, rows[r].g);
+            content.cubesColor.set(static_cast<int>(r), 2, rows[r].b);
+        }
+        auto bytes = cubiloom::nrbf::NrbfWriter().write(
+            cubiloom::nrbf::SaveRecords::makePicture(std::string(file.recordClass), content));
+        ASSERT_TRUE(bytes.has_value());
+        ASSERT_TRUE(engine::AtomicFile::write(PaintFiles::Path(file), *bytes));
+    };
+    const engine::Color first{0.2f, 0.4f, 0.6f, 1}, third{0.1f, 0.9f, 0.3f, 1};
+    store({first, engine::Color::white(), third});
+    openPicture(1);
+    tap("loadPaintCBN_1Button");
+    auto& cubes = picture(1)->cubes;
+    EXPECT_TRUE(touched(*cubes[0]) && !numberShown(*cubes[0]));
+    EXPECT_EQ(colourOf(*cubes[0]), first);
+    EXPECT_TRUE(!touched(*cubes[1]) && numberShown(*cubes[1]));
+    EXPECT_TRUE(touched(*cubes[2]) && !numberShown(*cubes[2]));
+    EXPECT_EQ(colourOf(*cubes[2]), third);
+    for (size_t i = 3; i < cubes.size(); ++i) ASSERT_TRUE(!touched(*cubes[i]) && numberShown(*cubes[i])) << i;
+
+    const engine::Color grey{0.5f, 0.5f, 0.5f, 1};
+    store(std::vector<engine::Color>(300, grey));
+    tw.world().loadSceneNow(scene::kGameScene);
+    openPicture(1);
+    tap("loadPaintCBN_1Button");
+    ASSERT_EQ(picture(1)->cubes.size(), 280u);
+    for (const auto& c : picture(1)->cubes) ASSERT_TRUE(touched(*c) && colourOf(*c) == grey);
 }
 
 TEST_F(ColorByNumber, ALoadWithoutAFileLeavesThePictureAsItWas) {

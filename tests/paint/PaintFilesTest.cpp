@@ -80,7 +80,7 @@ TEST_F(PaintFilesTest, ACanvasComesBackBitForBitAndASecondSaveReplacesTheFirst) 
     EXPECT_TRUE(empty->savedCubeData.empty());
 }
 
-TEST_F(PaintFilesTest, APictureKeepsItsRowsAndRefusesAnotherRowCount) {
+TEST_F(PaintFilesTest, APictureRecordOfAnyRowCountLoadsButAMangledOneLoadsNothing) {
     nrbf::PictureContent picture{nrbf::SingleMatrix(280, 3)};
     picture.cubesColor.set(279, 2, 0.25f);
     ASSERT_TRUE(PaintFiles::SavePicture(file("CBN_1"), picture));
@@ -89,10 +89,25 @@ TEST_F(PaintFilesTest, APictureKeepsItsRowsAndRefusesAnotherRowCount) {
     EXPECT_EQ(back->cubesColor.rows(), 280);
     EXPECT_EQ(back->cubesColor.at(279, 2), 0.25f);
     EXPECT_FALSE(PaintFiles::SavePicture(file("CBN_2"), picture)) << "picture 2 has 868 cells";
-    writeRecord(file("CBN_2"), nrbf::SaveRecords::makePicture("LevelPaintCBN_2DataScript", picture));
-    engine::Log::clearCapture();
-    EXPECT_FALSE(PaintFiles::LoadPicture(file("CBN_2")).has_value());
-    EXPECT_TRUE(engine::Log::contains("no load possible"));
+    // Picture 2 has 868 cells: a record of fewer or more rows is still read; the load uses the
+    // rows it has cells for.
+    for (int rows : {0, 280, 900}) {
+        SCOPED_TRACE(rows);
+        writeRecord(file("CBN_2"),
+                    nrbf::SaveRecords::makePicture("LevelPaintCBN_2DataScript", {nrbf::SingleMatrix(rows, 3)}));
+        auto read = PaintFiles::LoadPicture(file("CBN_2"));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->cubesColor.rows(), rows);
+    }
+    nrbf::PictureContent notANumber{nrbf::SingleMatrix(868, 3)};
+    notANumber.cubesColor.set(867, 1, std::numeric_limits<float>::quiet_NaN());
+    const nrbf::PictureContent mangled[] = {{nrbf::SingleMatrix(868, 2)}, {nrbf::SingleMatrix(868, 4)}, notANumber};
+    for (const nrbf::PictureContent& content : mangled) {
+        writeRecord(file("CBN_2"), nrbf::SaveRecords::makePicture("LevelPaintCBN_2DataScript", content));
+        engine::Log::clearCapture();
+        EXPECT_FALSE(PaintFiles::LoadPicture(file("CBN_2")).has_value());
+        EXPECT_TRUE(engine::Log::contains("no load possible"));
+    }
 }
 
 TEST_F(PaintFilesTest, NoFileAndEveryMangledRecordLoadNothingAndSaySo) {
