@@ -14,6 +14,7 @@
 #include "platform/services/DeviceCamera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 
 using namespace ui_write;
 
@@ -55,6 +56,17 @@ std::optional<float> anyNumber(const std::string& text) {
 engine::Image* ImageOf(const engine::Ref<engine::Button>& button) {
     engine::Button* b = button.get();
     return b ? b->gameObject().getComponent<engine::Image>() : nullptr;
+}
+
+// Colours a button's face and keeps its label readable on it: dark on a light face.
+void ShowOnFace(const engine::Ref<engine::Button>& button, engine::Color face) {
+    engine::Button* b = button.get();
+    if (!b) return;
+    if (engine::Image* image = b->gameObject().getComponent<engine::Image>()) image->setColor(face);
+    engine::GameObject* label = b->gameObject().findChild(b->gameObject().name() + "Label");
+    engine::Text* text = label ? label->getComponent<engine::Text>() : nullptr;
+    const bool light = 0.3f * face.r + 0.59f * face.g + 0.11f * face.b >= 0.5f;
+    if (text) text->setColor(light ? engine::Color{0.12f, 0.12f, 0.16f, 1} : engine::Color::white());
 }
 
 PlayerInteractionLink* Character(std::string_view caller) {
@@ -111,6 +123,9 @@ void PaintScreens::IndividualColorButton_isClicked() {
         panel->setActive(false);
         return;
     }
+    // One picker panel at a time: the camera view would cover the sliders' readouts.
+    if (const GameManager* gm = GameManager::instance.get(); gm && gm->backCamIsActive)
+        BackFromCameraPaintButton_isClicked();
     show(individualColorHolder, true);
     IndividualColorSliderOnValueChanged();
 }
@@ -181,6 +196,7 @@ void PaintScreens::CameraInPaintButton_isClicked() {
     if (gm->backCamIsActive) return;
     GameManager::backCam = engine::DeviceCamera::openDefault();
     gm->backCamIsActive = true;
+    show(individualColorHolder, false);
     show(cameraRawImage, true);
     show(backFromCameraPaintButton, true);
     show(getCenterPixelOfCameraButton, true);
@@ -189,6 +205,7 @@ void PaintScreens::CameraInPaintButton_isClicked() {
     show(cameraInnerCircleImage, true);
     show(cameraColourHolder, true);
     show(cameraNoticePanel, GameManager::backCam && GameManager::backCam->isTestImage());
+    for (const auto& t : getCenterPixelColorTexts) show(t, true);
     StartBackCamera();
 }
 
@@ -204,7 +221,7 @@ void PaintScreens::GetCenterPixelOfCameraButton_isClicked() {
     const engine::DeviceCamera* cam = GameManager::backCam.get();
     if (!cam) return;
     const engine::Color c = cam->pixel(cam->width() / 2, cam->height() / 2);
-    if (engine::Image* image = ImageOf(getCenterPixelOfCameraButton)) image->setColor(c);
+    ShowOnFace(getCenterPixelOfCameraButton, c);
     setText(getCenterPixelColorTexts[0], channelText(c.r));
     setText(getCenterPixelColorTexts[1], channelText(c.g));
     setText(getCenterPixelColorTexts[2], channelText(c.b));
@@ -227,6 +244,8 @@ void PaintScreens::BackFromCameraPaintButton_isClicked() {
     show(useCenterPixelOfCameraButton, false);
     show(cameraInnerCircleImage, false);
     show(cameraColourHolder, false);
+    // The captured numbers are kept for the next opening but belong to the view.
+    for (const auto& t : getCenterPixelColorTexts) show(t, false);
 }
 
 void PaintScreens::onDestroy() {
@@ -247,9 +266,7 @@ void PaintScreens::ColorOfGroundButton_isClicked() {
 }
 
 void PaintScreens::GetColorOfGroundButton_isClicked() {
-    const engine::Image* ground = ImageOf(colorOfGroundButton);
-    engine::Image* snapshot = ImageOf(getColorOfGroundButton);
-    if (ground && snapshot) snapshot->setColor(ground->color());
+    if (const engine::Image* ground = ImageOf(colorOfGroundButton)) ShowOnFace(getColorOfGroundButton, ground->color());
     const engine::Button* apply = setColorOfGroundButtonToPlayer.get();
     if (apply && !apply->gameObject().activeSelf()) {
         firstClickOnGetColor = true;

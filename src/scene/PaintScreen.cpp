@@ -149,6 +149,7 @@ void channelSlider(engine::GameObject& parent, const std::string& name, Vec2 at,
     slider.setRange(0, 255);
     slider.setWholeNumbers(true);
     slider.setFillRect(rect);
+    slider.setEndZone(16);
     slider.setValue(128);
 }
 
@@ -188,18 +189,18 @@ void buildPickers(engine::GameObject& holder) {
     engine::Image& ring = ui::image(holder, "cameraInnerCircleImage", {0, 120}, {70, 70}, {1, 1, 1, 0.6f});
     ring.setRaycastTarget(false);
     hide(ring.gameObject());
-    hide(ui::button(holder, "getCenterPixelOfCameraButton", {-300, -380}, {260, 100}, Color::white(), "Take", 44)
-             .gameObject());
+    hide(ui::button(holder, "getCenterPixelOfCameraButton", {-300, -380}, {260, 100}, kTool, "Take", 44).gameObject());
     hide(ui::button(holder, "useCenterPixelOfCameraButton", {0, -380}, {260, 100}, kSave, "Use", 44).gameObject());
     hide(ui::button(holder, "backFromCameraPaintButton", {300, -380}, {260, 100}, kTool, "Back", 44).gameObject());
     static constexpr const char* kCaptured[3] = {"Red", "Green", "Blue"};
     for (int c = 0; c < 3; ++c)
-        ui::text(holder, std::string("getCenterPixelColor") + kCaptured[c] + "Text",
-                 {-420.0f + 90.0f * static_cast<float>(c), -450}, {90, 50}, "", 34);
+        hide(ui::text(holder, std::string("getCenterPixelColor") + kCaptured[c] + "Text",
+                      {-420.0f + 90.0f * static_cast<float>(c), -450}, {90, 50}, "", 34)
+                 .gameObject());
 
     engine::GameObject& ground = ui::node(holder, "colorOfGroundHolder", {-118, 620}, {400, 150});
     ui::image(ground, "colorOfGroundPanel", {0, 0}, {400, 150}, kSheet);
-    ui::button(ground, "getColorOfGroundButton", {-95, 0}, {170, 110}, Color::white(), "Take", 40);
+    ui::button(ground, "getColorOfGroundButton", {-95, 0}, {170, 110}, kTool, "Take", 40);
     hide(ui::button(ground, "setColorOfGroundButtonToPlayer", {95, 0}, {170, 110}, kSave, "Use", 40).gameObject());
     hide(ground);
 }

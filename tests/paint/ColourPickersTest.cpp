@@ -95,6 +95,56 @@ TEST_F(ColourPickers, TheSlidersAndFieldsFollowEachOtherAndABadFieldStopsTheChan
     EXPECT_FALSE(shown("individualColorHolder"));
 }
 
+TEST_F(ColourPickers, ASliderDraggedToTheEndOfItsTrackReadsTheEndValue) {
+    tap("individualColorButton");
+    // The red track spans canvas x 110 to 670 at y 1120. A finger stops at the end of the track,
+    // here on the last pixel of a 540 px window (two canvas units) inside it.
+    script("drag 390 1120 668 1120\n");
+    EXPECT_EQ(field("redInputField").text(), "255");
+    EXPECT_EQ(imageOf("individualColorButton").r, 1.0f);
+    script("drag 390 1120 112 1120\n");
+    EXPECT_EQ(field("redInputField").text(), "0");
+    EXPECT_EQ(imageOf("individualColorButton").r, 0.0f);
+    script("drag 200 1120 390 1120\n");
+    EXPECT_EQ(field("redInputField").text(), "128") << "the middle of the track";
+}
+
+TEST_F(ColourPickers, TheRgbPanelAndTheCameraViewOpenOneAtATime) {
+    tw.settings().setInt("FirstBackCamStart", 1);
+    tap("individualColorButton");
+    tap("cameraInPaintButton");
+    EXPECT_TRUE(shown("cameraRawImage") && shown("cameraColourHolder"));
+    EXPECT_FALSE(shown("individualColorHolder"));
+    script("wait 0.2\n");
+    tap("individualColorButton");
+    EXPECT_TRUE(shown("individualColorHolder"));
+    EXPECT_FALSE(shown("cameraRawImage") || shown("cameraColourHolder") || shown("getCenterPixelOfCameraButton"));
+    EXPECT_FALSE(gm().backCamIsActive);
+    ASSERT_NE(GameManager::backCam.get(), nullptr);
+    EXPECT_FALSE(GameManager::backCam->isPlaying());
+}
+
+TEST_F(ColourPickers, TheCapturedNumbersShowOnlyWithTheCameraView) {
+    tw.settings().setInt("FirstBackCamStart", 1);
+    tap("cameraInPaintButton");
+    script("wait 0.3\n");
+    tap("getCenterPixelOfCameraButton");
+    const char* texts[] = {"getCenterPixelColorRedText", "getCenterPixelColorGreenText", "getCenterPixelColorBlueText"};
+    std::vector<std::string> captured;
+    for (const char* t : texts) {
+        EXPECT_TRUE(shown(t)) << t;
+        captured.push_back(object(t).getComponent<engine::Text>()->text());
+    }
+    ASSERT_FALSE((captured[0] + captured[1] + captured[2]).empty()) << "a capture with numbers to show";
+    tap("backFromCameraPaintButton");
+    for (const char* t : texts) EXPECT_FALSE(shown(t)) << t << " stays over the canvas";
+    tap("cameraInPaintButton");
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(shown(texts[i]));
+        EXPECT_EQ(object(texts[i]).getComponent<engine::Text>()->text(), captured[i]) << "the last capture is kept";
+    }
+}
+
 TEST_F(ColourPickers, TheCameraOpensAfterItsFirstPressCapturesTheCentreAndIsStoppedWhenLeft) {
     tap("cameraInPaintButton");
     EXPECT_FALSE(shown("cameraRawImage")) << "the very first press shows nothing yet";

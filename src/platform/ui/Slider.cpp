@@ -63,6 +63,8 @@ void Slider::setDirection(UiDirection d) {
     updateVisuals();
 }
 
+void Slider::setEndZone(float units) { endZone_ = std::isfinite(units) ? std::fmax(units, 0.0f) : 0.0f; }
+
 void Slider::setFillRect(RectTransform* r) {
     fill_ = r;
     updateVisuals();
@@ -97,8 +99,11 @@ void Slider::setFromPointer(Vec2 px) {
     UiPlacement p = RectTransform::placementOf(gameObject());
     if (!p.valid || !p.toScreen.invertible()) return;
     Vec2 local = p.toLocal(px);
-    float t = isVertical(direction_) ? (p.local.height > 0 ? (local.y - p.local.y) / p.local.height : 0)
-                                     : (p.local.width > 0 ? (local.x - p.local.x) / p.local.width : 0);
+    const bool vertical = isVertical(direction_);
+    const float length = vertical ? p.local.height : p.local.width;
+    const float along = vertical ? local.y - p.local.y : local.x - p.local.x;
+    const float zone = std::fmin(endZone_, length / 4);
+    float t = length > 0 ? (along - zone) / (length - 2 * zone) : 0;
     if (isReversed(direction_)) t = 1 - t;
     setNormalizedValue(t);
 }

@@ -28,6 +28,9 @@ public:
     void setNormalizedValue(float t);
     UiDirection direction() const { return direction_; }
     void setDirection(UiDirection d);
+    // The length at each end of the track, in the control's own units, that stands for the end
+    // value, so that a finger stopped at an end reaches it (at most a quarter of the track).
+    void setEndZone(float units);
 
     RectTransform* fillRect() const { return fill_.get(); }
     void setFillRect(RectTransform* r);
@@ -47,6 +50,7 @@ private:
     void updateVisuals();
 
     float min_ = 0, max_ = 1, value_ = 0;
+    float endZone_ = 0;
     bool whole_ = false;
     UiDirection direction_ = UiDirection::LeftToRight;
     Ref<RectTransform> fill_, handle_;
