@@ -1,6 +1,7 @@
 // cubiloom: starts the engine with the game's scenes and runs the frame loop, in a window or
 // headless.
 #include <SDL2/SDL.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -46,6 +47,9 @@ int noWindow(const std::string& why) {
 
 int main(int argc, char** argv) {
     using namespace engine;
+    // Past a limit on the size of files (ulimit -f) a write then fails like one on a full disk,
+    // into the game's "not saved" paths, instead of ending the game with the painting open.
+    ::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     AppOptions opts = AppOptions::parse(args);
     if (!opts.error.empty()) {

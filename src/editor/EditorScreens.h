@@ -71,8 +71,7 @@ public:
     // ---- naming and saving (EditorScreensSaving.cpp) --------------------------------------------
     static constexpr int kNameMaxLength = 27;
     static constexpr int kBlankNameMaxSpaces = 20;
-    // The text the saving image shows when a save failed.
-    static constexpr const char* kNotSavedText = "Not saved: the file could not be written.";
+    // What the saving image says after a save that worked; a failed one says why it failed.
     static constexpr const char* kSavingText = "Saving\u2026";
     void SetCharacterNameButton_isClicked();
     // Slot 1 to 10's save (`EditorSave01Button_isClicked` ...), save and exit, and save, select

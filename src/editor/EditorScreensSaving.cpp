@@ -11,7 +11,10 @@
 #include "controller/UiWrite.h"
 #include "editor/EditorScreens.h"
 #include "editor/PlayerEditorGeneratorScript.h"
+#include "menus/StorageNotice.h"
 #include "platform/core/Log.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/StoreFile.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/InputField.h"
 
@@ -65,11 +68,14 @@ void EditorScreens::SetCharacterNameButton_isClicked() {
 void EditorScreens::WriteAndShowSaving(int slot) {
     PlayerEditorGeneratorScript* builder = PlayerEditorGeneratorScript::instance.get();
     if (!builder) engine::Log::error("EditorScreens: no editor builder to save slot " + std::to_string(slot));
+    engine::AtomicFile::forgetLastWriteError();
     const bool saved = builder && builder->SaveSlot(slot);
     show(exitOptionsBG, true);
     show(editorSavingImage, true);
-    setText(editorSavingText, saved ? kSavingText : kNotSavedText);
-    invoke("DisableEditorSavingImage", 1.0f);
+    setText(editorSavingText, saved ? std::string(kSavingText)
+                                    : StorageNotice::notSavedText(
+                                          engine::StoreFile::stateOfWriteError(engine::AtomicFile::lastWriteError())));
+    invoke("DisableEditorSavingImage", saved ? 1.0f : StorageNotice::kNotSavedSeconds);
     GameManager* gm = GameManager::instance.get();
     if (!gm || !gm->saveAndExitIsClicked) return;
     if (saved) {

@@ -17,6 +17,14 @@ std::string StorageNotice::textFor(StoreState state) {
     return {};
 }
 
+std::string StorageNotice::notSavedText(StoreState cause) {
+    switch (cause) {
+        case StoreState::DiskFull: return "Not saved:\nthe disk is full.\nFree some space and save again.";
+        case StoreState::ReadOnly: return "Not saved:\nthe data folder is read-only.";
+        default: return "Not saved:\nthe file could not be written.";
+    }
+}
+
 void StorageNotice::start() { show(engine::Settings::store().state()); }
 
 void StorageNotice::update() {

@@ -21,6 +21,11 @@ public:
 
     // What the notice says for a state; "" for a store that takes writes.
     static std::string textFor(engine::StoreState state);
+    // What a paint or editor screen says when a save left the file as it was, with the cause
+    // when it is known.
+    static std::string notSavedText(engine::StoreState cause);
+    // ... and for how long, in seconds.
+    static constexpr float kNotSavedSeconds = 3.5f;
 
     void start() override;
     void update() override;

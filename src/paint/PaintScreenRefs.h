@@ -112,6 +112,7 @@ struct PaintScreenRefs {
     ImageRef paintSavingImage;
     // Shown in place of the saving image when the file could not be written.
     ImageRef paintSaveFailedImage;
+    TextRef paintSaveFailedText;
 
     // The palette: page 1 to 4 (`colorPalette01` ...) with their page buttons, the 48 colour
     // buttons in code order, the blank button and the eraser.

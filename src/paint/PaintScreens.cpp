@@ -7,12 +7,15 @@
 #include "controller/SettingKeys.h"
 #include "controller/SoundManagerScript.h"
 #include "controller/UiWrite.h"
+#include "menus/StorageNotice.h"
 #include "paint/LevelPaintColorByNumberGenerator.h"
 #include "paint/LevelPaintFixedGenerator.h"
 #include "paint/LevelPaintX_XGenerator.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/services/DeviceCamera.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/StoreFile.h"
 #include "platform/ui/InputField.h"
 
 using namespace ui_write;
@@ -195,6 +198,7 @@ std::vector<std::string> PaintScreens::BindScene(engine::World& world) {
     control(paintNoSaveAndGoBackButton, "paintNoSaveAndGoBackButton");
     control(paintSavingImage, "paintSavingImage");
     control(paintSaveFailedImage, "paintSaveFailedImage");
+    control(paintSaveFailedText, "paintSaveFailedText");
     for (int page = 1; page <= PaintPalette::kPages; ++page) {
         const size_t i = static_cast<size_t>(page - 1);
         object(colorPalettes[i], PaintPalette::PageName(page));
@@ -539,11 +543,15 @@ bool PaintScreens::SaveSurface(const PaintFile& file) {
 }
 
 void PaintScreens::SaveAndShow(const PaintFile& file) {
+    engine::AtomicFile::forgetLastWriteError();
     const bool saved = SaveSurface(file);
     show(paintExitOptionsBG, true);
-    // A failed save says so, and the visit goes on: leaving would lose the painting.
+    // A failed save says so and why, and the visit goes on: leaving would lose the painting.
+    if (!saved)
+        setText(paintSaveFailedText, StorageNotice::notSavedText(
+                                         engine::StoreFile::stateOfWriteError(engine::AtomicFile::lastWriteError())));
     show(saved ? paintSavingImage : paintSaveFailedImage, true);
-    invoke("DisablePaintSavingImage", 1.0f);
+    invoke("DisablePaintSavingImage", saved ? 1.0f : StorageNotice::kNotSavedSeconds);
     GameManager* gm = GameManager::instance.get();
     if (!gm || !gm->saveAndExitIsClicked) return;
     if (saved)

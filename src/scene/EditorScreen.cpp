@@ -309,8 +309,9 @@ void buildDialogs(engine::GameObject& canvas) {
     ui::button(overwrite, "editorSaveAndOverrideButton", {-200, -150}, {340, 130}, kSave, "Yes", 56);
     ui::button(overwrite, "editorNoSaveAndGoBackButton", {200, -150}, {340, 130}, kBack, "No", 56);
 
-    engine::Image& saving = ui::image(canvas, "editorSavingImage", {0, 120}, {640, 240}, kSheet);
-    ui::text(saving.gameObject(), "editorSavingText", {0, 0}, {600, 200}, "Saving\u2026", 60);
+    // Room for the three lines of a save that failed.
+    engine::Image& saving = ui::image(canvas, "editorSavingImage", {0, 120}, {900, 340}, kSheet);
+    ui::text(saving.gameObject(), "editorSavingText", {0, 0}, {860, 300}, "Saving\u2026", 50);
     saving.gameObject().setActive(false);
 
     engine::GameObject& exit = dialog(canvas, "exitOptionsHolder", {900, 960});

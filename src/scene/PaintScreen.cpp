@@ -295,9 +295,9 @@ void buildDialogs(engine::GameObject& screens) {
     engine::Image& saved = ui::image(screens, "paintSavingImage", {0, 0}, {620, 240}, kSave);
     ui::text(saved.gameObject(), "paintSavingText", {0, 0}, {600, 200}, "Saved!", 70);
     hide(saved.gameObject());
-    engine::Image& failed = ui::image(screens, "paintSaveFailedImage", {0, 0}, {760, 280}, kFailed);
-    ui::text(failed.gameObject(), "paintSaveFailedText", {0, 0}, {740, 260},
-             "Not saved:\nthe file could not be written.", 50);
+    // Its text, why the file could not be written, is set with each failed save.
+    engine::Image& failed = ui::image(screens, "paintSaveFailedImage", {0, 0}, {900, 340}, kFailed);
+    ui::text(failed.gameObject(), "paintSaveFailedText", {0, 0}, {860, 300}, "", 46);
     hide(failed.gameObject());
     engine::Image& nothing = ui::image(screens, "paintLoadFailedImage", {0, 0}, {760, 280}, kFailed);
     ui::text(nothing.gameObject(), "paintLoadFailedText", {0, 0}, {740, 260}, "Nothing could be loaded.", 54);

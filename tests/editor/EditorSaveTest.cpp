@@ -3,6 +3,7 @@
 // without growing it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,8 @@
 #include "platform/storage/AtomicFile.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "support/ChildProcess.h"
+#include "support/FaultyFolder.h"
 
 namespace {
 
@@ -163,13 +166,41 @@ TEST_F(EditorSave, AFailedSaveKeepsWhatWasThereSaysSoAndDoesNotLeave) {
     tap("editorExitButton");
     tap("editorYesExitSave07Button");
     tap("editorSaveAndOverrideButton");
-    EXPECT_EQ(savingText(), EditorScreens::kNotSavedText);
+    EXPECT_EQ(savingText(), "Not saved:\nthe file could not be written.");
     EXPECT_TRUE(tw.logged("/editorSlot07.qov is left as it was"));
     EXPECT_TRUE(std::filesystem::exists(EditorSlotFile::Path(7) + "/kept"));
     EXPECT_FALSE(gm().saveAndExitIsClicked);
-    tw.advance(2.5);
+    tw.advance(4);
     EXPECT_NE(builder(), nullptr) << "leaving would lose the character";
     EXPECT_FALSE(shown("editorSavingImage"));
+}
+
+TEST_F(EditorSave, ASaveOnAFullDiskSaysSoLongEnoughToRead) {
+    enterWithAPart(7);
+    int made = 0;
+    for (testing_support::FullDiskBy by :
+         {testing_support::FullDiskBy::Tmpfs, testing_support::FullDiskBy::FileSizeLimit}) {
+        SCOPED_TRACE(testing_support::nameOf(by));
+        const testing_support::ChildReport r = testing_support::runInChild([&](testing_support::Report& rep) {
+            testing_support::FullDisk disk(tw.dataDir(), by);
+            if (!disk.prepare() || !disk.fill()) return rep.set("unavailable", disk.why());
+            tap("editorSave07Button");
+            std::string text = savingText();
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            rep.set("text", text);
+            tw.advance(2);
+            rep.set("after2s", shown("editorSavingImage") ? 1 : 0);
+            tw.advance(2);
+            rep.set("after4s", shown("editorSavingImage") ? 1 : 0);
+        });
+        EXPECT_EQ(r.status, 0);
+        if (r.has("unavailable")) continue;
+        ++made;
+        EXPECT_NE(r["text"].find("disk is full"), std::string::npos) << r["text"];
+        EXPECT_EQ(r["after2s"], "1") << "still there to be read";
+        EXPECT_EQ(r["after4s"], "0");
+    }
+    if (made == 0) GTEST_SKIP() << "this machine can make no full disk";
 }
 
 TEST_F(EditorSave, LoadingAndSavingAgainGivesTheSameFileAndTheSameCharacter) {

@@ -178,7 +178,7 @@ TEST_F(PaintSave, AFailedSaveSaysSoAndDoesNotLeave) {
     EXPECT_TRUE(shown("paintSaveFailedImage"));
     EXPECT_FALSE(shown("paintSavingImage"));
     EXPECT_TRUE(tw.logged("the painting was not saved"));
-    EXPECT_FALSE(leftWithinSeconds(2.5));
+    EXPECT_FALSE(leftWithinSeconds(4));
     EXPECT_FALSE(shown("paintSaveFailedImage"));
     EXPECT_TRUE(std::filesystem::is_directory(PaintFiles::Path(tenFile()) + "/kept"));
 }

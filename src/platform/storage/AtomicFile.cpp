@@ -21,6 +21,7 @@ namespace {
 constexpr std::string_view kTemporaryMark = ".tmp-";
 
 std::atomic<unsigned> gTemporaryCount{0};
+thread_local int tLastWriteError = 0;
 
 bool allDigits(std::string_view s) {
     if (s.empty() || s.size() > 10) return false;
@@ -55,30 +56,34 @@ int createTemporary(const std::string& path, std::string& tmp) {
 }  // namespace
 
 bool AtomicFile::write(const std::string& path, const void* data, size_t size) {
+    tLastWriteError = 0;
     std::string tmp;
     int fd = createTemporary(path, tmp);
     if (fd < 0) {
-        Log::error("cannot write '" + path + "': " + std::strerror(errno));
+        tLastWriteError = errno;
+        Log::error("cannot write '" + path + "': " + std::strerror(tLastWriteError));
         return false;
     }
     const char* p = static_cast<const char*>(data);
     size_t left = size;
-    bool ok = true;
+    int err = 0;
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            ok = false;
+            // A write that takes nothing has no room left.
+            err = n < 0 ? errno : ENOSPC;
             break;
         }
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) {
-        Log::error("cannot write '" + path + "': " + std::strerror(errno));
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
+    if (err != 0) {
+        tLastWriteError = err;
+        Log::error("cannot write '" + path + "': " + std::strerror(err));
         ::unlink(tmp.c_str());
         return false;
     }
@@ -118,6 +123,10 @@ std::optional<std::string> AtomicFile::readText(const std::string& path, size_t 
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }
+
+int AtomicFile::lastWriteError() { return tLastWriteError; }
+
+void AtomicFile::forgetLastWriteError() { tLastWriteError = 0; }
 
 bool AtomicFile::exists(const std::string& path) {
     struct stat st {};

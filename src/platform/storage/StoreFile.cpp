@@ -125,11 +125,18 @@ StoreFile::Fault StoreFile::classify(sqlite3* db, int rc, const std::string& pat
     int err = db ? sqlite3_system_errno(db) : 0;
     if ((primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) && err == 0 && !path.empty())
         err = folderWriteError(path);
-    if (err == ENOSPC || err == EDQUOT || err == EFBIG) return Fault::DiskFull;
-    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || err == EROFS || err == EACCES || err == EPERM ||
+    const StoreState byError = stateOfWriteError(err);
+    if (byError == StoreState::DiskFull) return Fault::DiskFull;
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || byError == StoreState::ReadOnly ||
         (db && sqlite3_db_readonly(db, "main") == 1))
         return Fault::ReadOnly;
     return Fault::Other;
+}
+
+StoreState StoreFile::stateOfWriteError(int err) {
+    if (err == ENOSPC || err == EDQUOT || err == EFBIG) return StoreState::DiskFull;
+    if (err == EROFS || err == EACCES || err == EPERM) return StoreState::ReadOnly;
+    return err == 0 ? StoreState::Writable : StoreState::CannotWrite;
 }
 
 StoreState StoreFile::stateOf(Fault f) {

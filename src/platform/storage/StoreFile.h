@@ -24,6 +24,9 @@ public:
     // write of a temporary file beside the store.
     static Fault classify(sqlite3* db, int rc, const std::string& path = {});
     static StoreState stateOf(Fault f);
+    // What a write that failed with `err` says of its folder: a full disk (also a limit on the
+    // size of files), a read-only folder, or another cause.
+    static StoreState stateOfWriteError(int err);
 
     // Moves a damaged store together with its -wal, -shm and -journal files to
     // "<path>.damaged-<seconds>" (with "-2", "-3", ... when that name is taken): never over an
