@@ -58,6 +58,20 @@ public:
             return Base::kinds();
     }
 
+    uint8_t frameHooks() const override {
+        // A hook the class (or a base between it and Component) does not declare is Component's
+        // own empty one; one it cannot be asked about counts as present.
+        uint8_t bits = 0;
+        if constexpr (!requires { &T::update; } || !std::is_same_v<decltype(&T::update), void (Component::*)()>)
+            bits |= Component::kUpdateHook;
+        if constexpr (!requires { &T::fixedUpdate; } ||
+                      !std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>)
+            bits |= Component::kFixedUpdateHook;
+        if constexpr (!requires { &T::lateUpdate; } || !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>)
+            bits |= Component::kLateUpdateHook;
+        return bits;
+    }
+
     bool callMethod(std::string_view name) override {
         if constexpr (requires { T::methods(); }) {
             for (const auto& [n, fn] : T::methods()) {

@@ -102,6 +102,10 @@ public:
     virtual std::string typeName() const;
     // The kind bits of this class and its bases (see kindBit); fixed for the component's life.
     virtual KindBits kinds() const { return 0; }
+    // Which of update, fixedUpdate and lateUpdate the class has (bits below); the frame loop
+    // passes over a started component that has none of the one it runs.
+    static constexpr uint8_t kUpdateHook = 1, kFixedUpdateHook = 2, kLateUpdateHook = 4;
+    virtual uint8_t frameHooks() const { return kUpdateHook | kFixedUpdateHook | kLateUpdateHook; }
     bool hasKinds(KindBits bits) const { return (kinds_ & bits) != 0; }
     // This component as T when it is one, found by its kind bit where T has one.
     template <class T>

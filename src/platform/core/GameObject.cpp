@@ -16,12 +16,14 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* g = this; g; g = g->parent_)
-        if (!g->active_) return false;
-    return true;
+    if (liveStamp_ == activationVersion_) return live_;
+    live_ = active_ && (!parent_ || parent_->activeInHierarchy());
+    liveStamp_ = activationVersion_;
+    return live_;
 }
 
 uint64_t GameObject::structureVersion_ = 1;
+uint64_t GameObject::activationVersion_ = 1;
 
 void GameObject::refreshKinds() {
     kinds_ = 0;
@@ -33,6 +35,7 @@ void GameObject::setActive(bool on) {
     if (active_ == on) return;
     active_ = on;
     ++structureVersion_;
+    ++activationVersion_;
     if (world_) world_->refreshActivation(*this);
 }
 
@@ -101,6 +104,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     auto& to = newParent ? newParent->children_ : world_->roots_;
     to.push_back(std::move(self));
     parent_ = newParent;
+    ++activationVersion_;
     transform_.countInParents(+1);
 
     if (worldPositionStays) {

@@ -143,7 +143,12 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
     KindBits kinds_ = 0;
+    // activeInHierarchy is asked for every object every frame: its answer is kept until any
+    // object anywhere shows, hides or changes parent (new objects start with no answer).
+    mutable uint64_t liveStamp_ = 0;
+    mutable bool live_ = false;
     static uint64_t structureVersion_;
+    static uint64_t activationVersion_;
 };
 
 template <class T>

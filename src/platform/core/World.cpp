@@ -108,19 +108,31 @@ std::unique_ptr<GameObject> World::cloneTree(const GameObject& src, CloneMap& ma
     return copy;
 }
 
+void World::enlist(Component& c) {
+    c.registryIndex_ = static_cast<int32_t>(registry_.size());
+    registry_.push_back({&c, c.frameHooks(), c.started_});
+    ++liveComponents_;
+}
+
+void World::unlist(Component& c) {
+    if (c.registryIndex_ >= 0 && static_cast<size_t>(c.registryIndex_) < registry_.size() &&
+        registry_[static_cast<size_t>(c.registryIndex_)].c == &c) {
+        registry_[static_cast<size_t>(c.registryIndex_)].c = nullptr;
+        --liveComponents_;
+        ++registryHoles_;
+    }
+}
+
 void World::adoptTree(GameObject& g) {
     g.world_ = this;
-    for (auto& c : g.components_) {
-        c->registryIndex_ = static_cast<int32_t>(registry_.size());
-        registry_.push_back(c.get());
-        ++liveComponents_;
-    }
+    for (auto& c : g.components_) enlist(*c);
     for (auto& ch : g.children_) adoptTree(*ch);
 }
 
 GameObject& World::placeCopy(std::unique_ptr<GameObject> copy, GameObject* parent) {
     GameObject& ref = *copy;
     copy->parent_ = parent;
+    ++GameObject::activationVersion_;  // the copy was built before it had its parent
     (parent ? parent->children_ : roots_).push_back(std::move(copy));
     adoptTree(ref);
     return ref;
@@ -157,6 +169,7 @@ GameObject& World::copyIntoTemplate(const GameObject& source, GameObject& templa
     }
     GameObject& ref = *copy;
     copy->parent_ = &templateParent;
+    ++GameObject::activationVersion_;
     templateParent.children_.push_back(std::move(copy));
     return ref;
 }
@@ -174,9 +187,7 @@ GameObject& World::instantiate(const GameObject& source, Vec3 position, Quat rot
 }
 
 void World::componentAttached(Component& c) {
-    c.registryIndex_ = static_cast<int32_t>(registry_.size());
-    registry_.push_back(&c);
-    ++liveComponents_;
+    enlist(c);
     if (!building_) wakeIfLive(c, c.owner_->activeInHierarchy());
 }
 
@@ -216,6 +227,9 @@ void World::wakeIfLive(Component& c, bool objectLive) {
 void World::ensureStarted(Component& c) {
     if (c.started_ || !c.wasLive_) return;
     c.started_ = true;
+    if (c.registryIndex_ >= 0 && static_cast<size_t>(c.registryIndex_) < registry_.size() &&
+        registry_[static_cast<size_t>(c.registryIndex_)].c == &c)
+        registry_[static_cast<size_t>(c.registryIndex_)].started = true;
     c.start();
 }
 
@@ -254,11 +268,7 @@ void World::destroyComponentNow(Component& comp) {
     if (c->awoken_) c->onDestroy();
     routines_.stopAll(*c);
     for (auto& s : subsystems_) s->componentDestroyed(*c);
-    if (c->registryIndex_ >= 0 && static_cast<size_t>(c->registryIndex_) < registry_.size() &&
-        registry_[static_cast<size_t>(c->registryIndex_)] == c) {
-        registry_[static_cast<size_t>(c->registryIndex_)] = nullptr;
-        --liveComponents_;
-    }
+    unlist(*c);
     auto& list = owner.components_;
     auto found = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
     if (found != list.end()) list.erase(found);
@@ -270,11 +280,7 @@ void World::detachTree(GameObject& g) {
         Component& comp = *c;
         routines_.stopAll(comp);
         for (auto& s : subsystems_) s->componentDestroyed(comp);
-        if (comp.registryIndex_ >= 0 && static_cast<size_t>(comp.registryIndex_) < registry_.size() &&
-            registry_[static_cast<size_t>(comp.registryIndex_)] == &comp) {
-            registry_[static_cast<size_t>(comp.registryIndex_)] = nullptr;
-            --liveComponents_;
-        }
+        unlist(comp);
         comp.registryIndex_ = -1;
     }
     for (auto& s : subsystems_) s->objectDestroyed(g);
@@ -388,6 +394,7 @@ void World::unloadScene() {
     }
     roots_.clear();
     registry_.clear();
+    registryHoles_ = 0;
     liveComponents_ = 0;
     toStart_.clear();
     pendingDestroy_.clear();
@@ -441,10 +448,12 @@ void World::runFrame(float realDt) {
         k.inFixedStep = true;
         const size_t n = registry_.size();
         for (size_t i = 0; i < n; ++i) {
-            Component* c = registry_[i];
+            // A started component without the hook has nothing to do here.
+            if (registry_[i].started && !(registry_[i].hooks & Component::kFixedUpdateHook)) continue;
+            Component* c = registry_[i].c;
             if (!c || !c->wasLive_) continue;
             ensureStarted(*c);
-            if (registry_[i] == c && c->wasLive_) c->fixedUpdate();
+            if (registry_[i].c == c && c->wasLive_) c->fixedUpdate();
         }
         for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->physicsStep(Time::kFixedStep);
         k.inFixedStep = false;
@@ -454,10 +463,11 @@ void World::runFrame(float realDt) {
     {
         const size_t n = registry_.size();
         for (size_t i = 0; i < n; ++i) {
-            Component* c = registry_[i];
+            if (registry_[i].started && !(registry_[i].hooks & Component::kUpdateHook)) continue;
+            Component* c = registry_[i].c;
             if (!c || !c->wasLive_) continue;
             ensureStarted(*c);
-            if (registry_[i] == c && c->wasLive_) c->update();
+            if (registry_[i].c == c && c->wasLive_) c->update();
         }
     }
     // 5. delayed calls, 6. routines, 7. tweens
@@ -468,7 +478,8 @@ void World::runFrame(float realDt) {
     {
         const size_t n = registry_.size();
         for (size_t i = 0; i < n; ++i) {
-            Component* c = registry_[i];
+            if (!(registry_[i].hooks & Component::kLateUpdateHook)) continue;
+            Component* c = registry_[i].c;
             if (c && c->wasLive_ && c->started_) c->lateUpdate();
         }
     }
@@ -496,15 +507,18 @@ void World::endOfFrame() {
     }
     pendingDestroy_.clear();
 
-    // Compact the update list now that nothing iterates it.
-    size_t out = 0;
-    for (size_t i = 0; i < registry_.size(); ++i) {
-        Component* c = registry_[i];
-        if (!c) continue;
-        c->registryIndex_ = static_cast<int32_t>(out);
-        registry_[out++] = c;
+    // Compact the update list now that nothing iterates it; only the slots after the first hole move.
+    if (registryHoles_ > 0) {
+        size_t out = 0;
+        while (out < registry_.size() && registry_[out].c) ++out;
+        for (size_t i = out; i < registry_.size(); ++i) {
+            if (!registry_[i].c) continue;
+            registry_[i].c->registryIndex_ = static_cast<int32_t>(out);
+            registry_[out++] = registry_[i];
+        }
+        registry_.resize(out);
+        registryHoles_ = 0;
     }
-    registry_.resize(out);
 
     if (pendingScene_) {
         int index = *pendingScene_;

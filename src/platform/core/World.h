@@ -124,6 +124,8 @@ private:
     void wakeIfLive(Component& c, bool objectLive);
     void ensureStarted(Component& c);
     bool updatable(Component& c);
+    void enlist(Component& c);
+    void unlist(Component& c);
     void startPending();
     void destroyNow(GameObject& obj);
     void destroyComponentNow(Component& c);
@@ -137,7 +139,15 @@ private:
 
     AssetRegistry assets_;
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> registry_;  // scene components in creation order; null = destroyed
+    // Scene components in creation order; null = destroyed. Beside each, what the frame loop
+    // needs to know without reaching into the component: the hooks it has, and whether it started.
+    struct Slot {
+        Component* c = nullptr;
+        uint8_t hooks = 0;
+        bool started = false;
+    };
+    std::vector<Slot> registry_;
+    size_t registryHoles_ = 0;  // null slots waiting for the end of the frame
     std::vector<Ref<Component>> toStart_;
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Probe.h"
 #include "platform/core/Singleton.h"
 #include "support/TestWorld.h"
@@ -117,6 +119,54 @@ TEST_F(Instantiate, ComponentLookupAcrossTheHierarchy) {
     EXPECT_EQ(a.getComponentInChildren<Probe>(true), &pc);
     a.setActive(false);
     EXPECT_EQ(tw.world().findWithTag("Player"), nullptr);
+}
+
+// Each change comes after the flags were read, so an answer kept from before would show.
+TEST_F(Instantiate, ActiveInHierarchyFollowsEveryChangeAboveAnObject) {
+    World& w = tw.world();
+    GameObject& a = w.createObject("a");
+    GameObject& b = a.createChild("b");
+    GameObject& c = b.createChild("c");
+    GameObject& hidden = w.createObject("hidden");
+    hidden.setActive(false);
+    GameObject& tpl = w.assets().create("tpl");
+    tpl.createChild("inner");
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool a, b, c;
+    };
+    const Case cases[] = {
+        {"hide the root", [&] { a.setActive(false); }, false, false, false},
+        {"show it again", [&] { a.setActive(true); }, true, true, true},
+        {"hide the middle", [&] { b.setActive(false); }, true, false, false},
+        {"move c out from under it", [&] { c.setParent(&a); }, true, false, true},
+        {"move c under a hidden root", [&] { c.setParent(&hidden); }, true, false, false},
+        {"show that root", [&] { hidden.setActive(true); }, true, false, true},
+        {"hide c itself", [&] { c.setActive(false); }, true, false, false},
+        {"make c a root, still hidden", [&] { c.setParent(nullptr); }, true, false, false},
+        {"show c and b", [&] { c.setActive(true), b.setActive(true); }, true, true, true},
+    };
+    for (const Case& k : cases) {
+        (void)a.activeInHierarchy(), (void)b.activeInHierarchy(), (void)c.activeInHierarchy();
+        k.change();
+        EXPECT_EQ(a.activeInHierarchy(), k.a) << k.what;
+        EXPECT_EQ(b.activeInHierarchy(), k.b) << k.what;
+        EXPECT_EQ(c.activeInHierarchy(), k.c) << k.what;
+    }
+
+    // Copies read their new place, not their source's.
+    hidden.setActive(false);
+    EXPECT_TRUE(tpl.findChild("inner")->activeInHierarchy());
+    GameObject& underHidden = w.instantiate(tpl, &hidden);
+    EXPECT_FALSE(underHidden.findChild("inner")->activeInHierarchy());
+    GameObject& copyOfA = w.instantiate(a);
+    EXPECT_TRUE(copyOfA.findChild("b")->activeInHierarchy());
+    tpl.setActive(false);
+    EXPECT_FALSE(tpl.findChild("inner")->activeInHierarchy()) << "a hidden template hides its parts";
+    EXPECT_FALSE(w.instantiate(tpl, &a).findChild("inner")->activeInHierarchy())
+        << "the copy of a hidden template stays hidden";
 }
 
 }  // namespace
