@@ -134,14 +134,27 @@ std::shared_ptr<const engine::Mesh> numberMesh(int number) {
     const float width = static_cast<float>(digits.size()) * 3 * pixel + static_cast<float>(digits.size() - 1) * gap;
     float left = -width / 2;
     for (char d : digits) {
-        const char* bits = kDigitPixels[d - '0'];
+        // The lit pixels as few rectangles (a run along a line, grown down over the lines that
+        // repeat it): the same figure in fewer triangles, of which the picture has thousands.
+        std::string bits = kDigitPixels[d - '0'];
         for (int row = 0; row < 5; ++row)
-            for (int col = 0; col < 3; ++col)
-                if (bits[row * 3 + col] == '1') {
-                    const float x = left + static_cast<float>(col) * pixel;
-                    const float y = 2.5f * pixel - static_cast<float>(row + 1) * pixel;
-                    quad(x, y, x + pixel, y + pixel);
-                }
+            for (int col = 0; col < 3; ++col) {
+                if (bits[static_cast<size_t>(row * 3 + col)] != '1') continue;
+                int end = col;
+                while (end < 3 && bits[static_cast<size_t>(row * 3 + end)] == '1') ++end;
+                auto runAt = [&](int r) {
+                    for (int c = col; c < end; ++c)
+                        if (bits[static_cast<size_t>(r * 3 + c)] != '1') return false;
+                    return true;
+                };
+                int bottom = row + 1;
+                while (bottom < 5 && runAt(bottom)) ++bottom;
+                for (int r = row; r < bottom; ++r)
+                    for (int c = col; c < end; ++c) bits[static_cast<size_t>(r * 3 + c)] = '0';
+                const float x0 = left + static_cast<float>(col) * pixel;
+                const float y0 = 2.5f * pixel - static_cast<float>(bottom) * pixel;
+                quad(x0, y0, left + static_cast<float>(end) * pixel, 2.5f * pixel - static_cast<float>(row) * pixel);
+            }
         left += 3 * pixel + gap;
     }
     const float h = kPaintCellFace / 2;

@@ -47,6 +47,10 @@ public:
     Color lightColor = Color::white();
     float ambient = 0.45f;
     DrawList2D overlay;
+    // When set, add() leaves out instances whose mesh's box lies wholly outside this view and
+    // projection (for back ends that draw: a headless frame keeps every instance).
+    bool cullOutsideView = false;
+    Mat4 viewProjection;
 
     // Starts a new frame, keeping the buffers of the last one.
     void reset();
@@ -60,6 +64,7 @@ public:
     size_t instanceCount() const;
 
 private:
+    bool outsideView(const Mesh& mesh, const Mat4& model) const;
     std::vector<MeshBatch> batches_;
     std::vector<size_t> order_;
     size_t used_ = 0;

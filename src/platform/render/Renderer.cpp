@@ -71,6 +71,8 @@ void Renderer::render() {
         frame_.cameraPosition = cam->transform().position();
         frame_.cameraForward = cam->transform().forward();
         frame_.clearColor = cam->clearColor();
+        frame_.viewProjection = frame_.projection * frame_.view;
+        frame_.cullOutsideView = backend_->hasPixels();
     }
     frame_.towardLight = Vec3{0.35f, 0.8f, -0.5f}.normalized();
     frame_.lightColor = Color::white();

@@ -331,6 +331,46 @@ TEST_F(WindowRender, TransparentCubeBlendsOverWhatIsBehindIt) {
     EXPECT_TRUE(near(at(img, static_cast<int>(side.x), static_cast<int>(side.y)), {1, 0, 0}));
 }
 
+// What lies wholly outside the view is left out of the drawn frame; a long bar whose middle is
+// far outside but whose end reaches in is still drawn.
+TEST_F(WindowRender, ThingsOutsideTheViewAreLeftOutAndABarReachingInIsDrawn) {
+    Camera* cam = nullptr;
+    tw->loadScene([&](World& w) {
+        GameObject& c = w.createObject("cam");
+        c.transform().setPosition({0, 0, -10});
+        cam = &c.addComponent<Camera>();
+        cam->setClearColor({0, 0, 0});
+        auto unlit = [](Color col) {
+            auto m = Material::create(col);
+            m->setLit(false);
+            return m;
+        };
+        GameObject& bar = w.createObject("bar");
+        bar.transform().setPosition({21, 0, 0});
+        bar.transform().setLocalScale({40, 1, 1});  // from x = 1 to x = 41
+        bar.addComponent<MeshRenderer>(PrimitiveType::Cube, unlit({1, 0, 0}));
+        w.createObject("right").transform().setPosition({60, 0, 0});
+        w.find("right")->addComponent<MeshRenderer>(PrimitiveType::Cube, unlit({0, 1, 0}));
+        GameObject& behind = w.createObject("behind");
+        behind.transform().setPosition({0, 0, -20});
+        behind.transform().setLocalScale({30, 30, 1});
+        behind.addComponent<MeshRenderer>(PrimitiveType::Cube, unlit({0, 0, 1}));
+        GameObject& far = w.createObject("beyond");
+        far.transform().setPosition({0, -40, 0});
+        far.addComponent<SpriteRenderer>(Color{1, 1, 0});
+    });
+    tw->step();
+    EXPECT_EQ(Renderer::of(world()).stats().instances, 1) << "only the bar is in view";
+    PixelImage img;
+    ASSERT_TRUE(Renderer::of(world()).captureFrame(img));
+    const Vec3 in = cam->worldToScreenPoint({2, 0, -0.5f});
+    ASSERT_GT(in.x, 0);
+    ASSERT_LT(in.x, img.width);
+    EXPECT_TRUE(near(at(img, static_cast<int>(in.x), static_cast<int>(in.y)), {1, 0, 0}));
+    const Vec3 clear = cam->worldToScreenPoint({-1, 0, 0});
+    EXPECT_TRUE(near(at(img, static_cast<int>(clear.x), static_cast<int>(clear.y)), {0, 0, 0}));
+}
+
 // Blends `top` over `below` the way painting items in order does.
 Color over(Color below, Color top) {
     return {below.r + (top.r - below.r) * top.a, below.g + (top.g - below.g) * top.a,
