@@ -115,3 +115,30 @@ void BM_PhysicsStepBulletDirect(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStepBulletDirect)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// A square of static boxes made row after row, as a level's cubes map makes them, then the first
+// step that takes them in, then the scene's unload: the time of the whole per box, which stays
+// flat as the square grows when the work is linear in it.
+void BM_PhysicsTakeInAGridOfBoxes(benchmark::State& state) {
+    Log::setEcho(false);
+    const int side = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        World w;
+        w.registerScene(1, "bench", [&](World& world) {
+            for (int i = 0; i < side; ++i)
+                for (int j = 0; j < side; ++j) {
+                    GameObject& g = world.createObject("cell");
+                    g.transform().setPosition({static_cast<float>(j), -0.5f, -static_cast<float>(i)});
+                    g.addComponent<BoxCollider>();
+                }
+        });
+        w.loadSceneNow(1);
+        PhysicsWorld::of(w).physicsStep(kDt);
+        PhysicsWorld::of(w).physicsStep(kDt);
+    }
+    state.counters["boxes"] = static_cast<double>(side) * side;
+    state.counters["per_box"] =
+        benchmark::Counter(static_cast<double>(side) * side, benchmark::Counter::kIsIterationInvariantRate |
+                                                                 benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PhysicsTakeInAGridOfBoxes)->Arg(50)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);

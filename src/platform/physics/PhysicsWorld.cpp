@@ -81,6 +81,8 @@ struct PhysicsWorld::Impl : TransformWatcher {
         btTransform local = btTransform::getIdentity();  // pose in the host's frame
         std::unique_ptr<btCollisionObject> object;       // own object otherwise
         bool inWorld = false;
+        bool adding = false;  // waits in `toAdd` to go into the world at the end of prepare()
+        int addGroup = 0, addMask = 0;
         uint64_t owner = 0;       // contacts between colliders of one owner never happen
         bool resolve = true;      // work out the attached body and group again
         uint64_t resolvedAt = 0;  // the tree's version when they were worked out
@@ -207,6 +209,7 @@ struct PhysicsWorld::Impl : TransformWatcher {
     std::vector<std::unique_ptr<btCollisionShape>> retired;  // shapes a compound may still name
     std::vector<Pair> touching;
     std::unordered_map<PairKey, size_t, PairKeyHash> touchingIndex;
+    std::vector<ColliderEntry*> toAdd;  // own objects made by this prepare(), in the order made
 
     Impl() {
         filter.impl = this;
@@ -245,6 +248,7 @@ struct PhysicsWorld::Impl : TransformWatcher {
         retired.clear();
         touching.clear();
         touchingIndex.clear();
+        toAdd.clear();
     }
 
     BodyEntry* findBody(const Rigidbody* rb) {
@@ -513,6 +517,10 @@ struct PhysicsWorld::Impl : TransformWatcher {
             world.removeCollisionObject(e.object.get());
             e.inWorld = false;
         }
+        if (e.adding) {
+            e.adding = false;
+            std::erase(toAdd, &e);
+        }
     }
 
     void dropPairs(uint64_t colliderKey) {
@@ -618,11 +626,35 @@ struct PhysicsWorld::Impl : TransformWatcher {
             syncCollider(*e, moved);
         }
         draining = false;
+        addMade();
         queue.clear();
         removedWhileQueued.clear();
         for (auto& g : groups) refreshGroupBounds(*g);
         for (auto& b : bodies) syncBody(*b);
         retired.clear();
+    }
+
+    // Bullet's bounding volume trees put each new leaf next to the nearest one: objects made in
+    // the order they stand in (a level's cubes row after row) grow a tree as deep as their
+    // number, and every insert walks it. Taken in bit-reversed order, the first ones spread
+    // over the whole lot and the tree stays shallow.
+    void addMade() {
+        const size_t n = toAdd.size();
+        if (n == 0) return;
+        int bits = 0;
+        while ((size_t{1} << bits) < n) ++bits;
+        for (size_t i = 0; i < (size_t{1} << bits); ++i) {
+            size_t j = 0;
+            for (int b = 0; b < bits; ++b)
+                if (i & (size_t{1} << b)) j |= size_t{1} << (bits - 1 - b);
+            if (j >= n) continue;
+            ColliderEntry& e = *toAdd[j];
+            if (!e.adding) continue;
+            e.adding = false;
+            world.addCollisionObject(e.object.get(), e.addGroup, e.addMask);
+            e.inWorld = true;
+        }
+        toAdd.clear();
     }
 
     // The nearest live group above a collider that has no body.
@@ -741,8 +773,10 @@ struct PhysicsWorld::Impl : TransformWatcher {
         } else {
             warnBadPose(c);
         }
-        world.addCollisionObject(&o, group, mask);
-        e.inWorld = true;
+        e.addGroup = group;
+        e.addMask = mask;
+        if (!e.adding) toAdd.push_back(&e);
+        e.adding = true;
     }
 
     btTransform localPose(const ColliderEntry& e, const BodyEntry& b) {
@@ -787,7 +821,7 @@ struct PhysicsWorld::Impl : TransformWatcher {
             part.boundsDirty = true;
             return;
         }
-        if (!e.inWorld) return;
+        if (!e.inWorld && !e.adding) return;
         btTransform pose;
         if (!colliderPose(*e.c, pose)) {
             warnBadPose(*e.c);
@@ -795,7 +829,7 @@ struct PhysicsWorld::Impl : TransformWatcher {
         }
         e.object->setWorldTransform(pose);
         e.object->setInterpolationWorldTransform(pose);
-        world.updateSingleAabb(e.object.get());
+        if (e.inWorld) world.updateSingleAabb(e.object.get());
     }
 
     // The group moved: its compounds go along. A new scale changes every collider's shape.
