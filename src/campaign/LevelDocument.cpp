@@ -447,6 +447,12 @@ public:
                                           "': not one of R G B O P Y T V # . or a blank");
                     continue;
                 }
+                if (++mapCells_ > kMaxMapCells) {
+                    if (mapCells_ == kMaxMapCells + 1)
+                        fail(holder.path, "the cubes maps hold more than " + std::to_string(kMaxMapCells) +
+                                              " cells, more than a level may have");
+                    return;
+                }
                 const engine::Vec3 offset{static_cast<float>(c), 0, -static_cast<float>(r)};
                 NodeSpec n;
                 n.name = "r" + std::to_string(r) + "c" + std::to_string(c);
@@ -531,6 +537,7 @@ private:
     std::vector<std::string>& problems_;
     const ComponentTable& types_;
     bool failed_ = false;
+    int mapCells_ = 0;  // cells of every cubes map of the file so far
 };
 
 }  // namespace

@@ -24,6 +24,9 @@ inline constexpr float kCubeRest = 0.1f;
 inline constexpr size_t kMaxLevelFileBytes = 1u << 20;
 // Deeper nesting of objects (or of JSON) is refused.
 inline constexpr int kMaxDepth = 48;
+// A file whose cubes maps hold more cells (cubes and ground) than this is refused: the largest
+// level has a few hundred, and each cell is objects and colliders of its own.
+inline constexpr int kMaxMapCells = 10000;
 
 struct ModelSpec {
     engine::PrimitiveType mesh = engine::PrimitiveType::Cube;

@@ -405,6 +405,28 @@ TEST_F(LevelFormat, AFaultyFileIsRefusedWithTheFileAndTheObjectPathNamed) {
     EXPECT_TRUE(refusedWith(std::string(levels::kMaxLevelFileBytes + 1, ' '), "larger than"));
 }
 
+// The cells of all maps of a file count together: one cell over the limit, split over two maps,
+// refuses the file with its reason; the limit itself is still read.
+TEST_F(LevelFormat, AFileWithMoreMapCellsThanALevelMayHaveIsRefused) {
+    auto file = [](int cells) {
+        const int half = cells / 2;
+        auto map = [](const char* name, int n) {
+            std::string rows;
+            for (int left = n; left > 0; left -= 100)
+                rows +=
+                    (rows.empty() ? "\"" : ", \"") + std::string(static_cast<size_t>(std::min(left, 100)), '#') + "\"";
+            return std::string(R"({"name": ")") + name + R"(", "at": [0, 0, 0], "cubes": [)" + rows + "]}";
+        };
+        return std::string(R"({"root": {"name": "Big", "children": [)") + map("A", half) + ", " +
+               map("B", cells - half) + "]}}";
+    };
+    EXPECT_TRUE(refusedWith(file(levels::kMaxMapCells + 1), "Big/B: the cubes maps hold more than 10000 cells"))
+        << ::testing::PrintToString(problems);
+    problems.clear();
+    EXPECT_TRUE(levels::ParseLevel(file(levels::kMaxMapCells), "test.json", problems, table()))
+        << ::testing::PrintToString(problems);
+}
+
 TEST_F(LevelFormat, TheChecksNameAWrongCountAMissingFlagAndAStartInTheAir) {
     const std::string file = R"({"root": {"name": "Root",
         "components": [{"type": "LevelPrefabScript", "cubeNumber": 5, "startPositionOfPlayer": [4, 0.35, 0],
