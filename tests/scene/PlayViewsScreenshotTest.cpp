@@ -1,11 +1,11 @@
-// What a player sees, mode by mode, as OpenGL draws it at 540 x 960 on the private Xvfb display:
-// the views of the table below (the Pattern boards, challenge stages, a level of each obstacle
-// family, Snake after a turn, the editor with a part just added). One checker for every view,
-// from the camera and the picture: the board spans at least the view's share of the width, the
-// character is on screen, no panel or banner lies over the board within three cells of the
-// character, and nothing of the menus' backdrop is drawn in front of the board (the picture is
-// the same where the board is with the backdrop's meshes left out).
-// Set CUBILOOM_SCREEN_SHOTS to keep the PNG files.
+// What a player sees in every mode, as OpenGL draws it at 540 x 960 on the private Xvfb display:
+// the Pattern start board and its widest board, a stage of each challenge kind, a level of each
+// obstacle family, each boss a few seconds into its round, Snake after a turn, each paint surface
+// at its start view and the editor with a part just added. One checker for every view, from the
+// camera and the picture: the board spans at least the view's share of the width, the character
+// is on screen, no panel or banner lies over the board within three cells of the character, and
+// nothing of the menus' backdrop is drawn in front of the board (the picture is the same where the
+// board is with the backdrop's meshes left out). Set CUBILOOM_SCREEN_SHOTS to keep the PNG files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,6 +81,39 @@ public:
         openLevel(n);
         script("tap startLevelButton\nwait 1\n");
     }
+    // A boss level a few seconds into its round (the plane's after its lift has brought the
+    // character to its first ground), the character spared so the round goes on, standing at the
+    // far end of its column of the board, with the column's rows below it.
+    void bossRound(int n) {
+        openLevel(n);
+        campaign_test::LevelBot bot(*tw);
+        ASSERT_TRUE(bot.WaitForRound(30)) << bot.error;
+        PlayerInteraction::instance->playerDied = true;
+        tw->advance(n == 45 ? 30 : 3);
+        engine::GameObject& me = PlayerInteraction::instance->gameObject();
+        std::vector<Vec3> cells;
+        for (const auto& root : tw->world().roots())
+            for (engine::MeshRenderer* r : root->getComponentsInChildren<engine::MeshRenderer>())
+                if (std::regex_match(r->gameObject().name(), kCellName)) cells.push_back(r->transform().position());
+        if (cells.empty()) return;
+        const Vec3 at = me.transform().position();
+        auto flat = [](Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); };
+        Vec3 cell = *std::min_element(cells.begin(), cells.end(), [&](Vec3 a, Vec3 b) {
+            return flat(a, at) + std::fabs(a.y - at.y) < flat(b, at) + std::fabs(b.y - at.y);
+        });
+        for (bool on = true; on;) {
+            on = false;
+            for (const Vec3& c : cells)
+                if (std::fabs(c.x - cell.x) < 0.3f && std::fabs(c.y - cell.y) < 0.3f &&
+                    std::fabs(c.z - cell.z - 1) < 0.3f) {
+                    cell = c;
+                    on = true;
+                }
+        }
+        if (me.parent()) me.setParent(nullptr, true);
+        me.transform().setPosition(cell + Vec3{0, 0.35f, 0});
+        tw->advance(1.5);
+    }
     void stage(const std::string& button) {
         reload("Ada");
         script("tap playButton\ntap challengeButton\ntap " + button + "\nwait 1.5\n");
@@ -94,8 +127,8 @@ public:
     void check(const View& v) {
         const engine::Camera* cam = engine::Camera::main(tw->world());
         ASSERT_NE(cam, nullptr);
-        engine::GameObject* character =
-            PlayerInteraction::instance.get() ? &PlayerInteraction::instance->gameObject() : gm().playerInformation.get();
+        engine::GameObject* character = PlayerInteraction::instance.get() ? &PlayerInteraction::instance->gameObject()
+                                                                          : gm().playerInformation.get();
         ASSERT_NE(character, nullptr) << "a character";
         const float w = static_cast<float>(tw->world().screenWidth()),
                     h = static_cast<float>(tw->world().screenHeight());
@@ -198,17 +231,19 @@ private:
             for (const auto& root : tw->world().roots()) {
                 if (!root->activeInHierarchy() || root.get() == &character || root->name() == "menuView") continue;
                 for (engine::BoxCollider* b : root->getComponentsInChildren<engine::BoxCollider>())
-                    if (!b->isTrigger() && b->isActiveAndEnabled() && b->gameObject().getComponent<engine::MeshRenderer>() &&
-                        !IsUnder(&b->gameObject(), &character))
+                    if (!b->isTrigger() && b->isActiveAndEnabled() &&
+                        b->gameObject().getComponent<engine::MeshRenderer>() && !IsUnder(&b->gameObject(), &character))
                         add(&b->gameObject());
             }
         if (kind == Board::Pattern) {
             LevelEndlessGeneratorScript& s = *LevelEndlessGeneratorScript::instance.get();
             if (engine::GameObject* board = s.BoardInSlot(s.patternNumber % 2 != 0 ? 1 : 2))
-                for (engine::MeshRenderer* r : board->getComponentsInChildren<engine::MeshRenderer>()) add(&r->gameObject());
+                for (engine::MeshRenderer* r : board->getComponentsInChildren<engine::MeshRenderer>())
+                    add(&r->gameObject());
         }
         if (kind == Board::Editor)
-            for (engine::MeshRenderer* r : character.getComponentsInChildren<engine::MeshRenderer>()) add(&r->gameObject());
+            for (engine::MeshRenderer* r : character.getComponentsInChildren<engine::MeshRenderer>())
+                add(&r->gameObject());
         return out;
     }
 
@@ -216,9 +251,11 @@ private:
     static std::vector<Vec3> corners(engine::GameObject& g) {
         std::vector<Vec3> out{g.transform().position()};
         Vec3 lo{-0.5f, -0.5f, 0}, hi{0.5f, 0.5f, 0};
-        if (auto* r = g.getComponent<engine::MeshRenderer>(); r && r->mesh()) lo = r->mesh()->boundsMin(), hi = r->mesh()->boundsMax();
+        if (auto* r = g.getComponent<engine::MeshRenderer>(); r && r->mesh())
+            lo = r->mesh()->boundsMin(), hi = r->mesh()->boundsMax();
         for (int c = 0; c < 8; ++c)
-            out.push_back(g.transform().transformPoint({c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z}));
+            out.push_back(
+                g.transform().transformPoint({c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z}));
         return out;
     }
 
@@ -236,7 +273,8 @@ private:
                 for (int i = 0; i < g->childCount(); ++i) todo.push_back(&g->child(i));
                 for (engine::Graphic* gr : g->getComponents<engine::Graphic>()) {
                     if (!gr->isActiveAndEnabled() || gr->drawColor().a < 0.1f) continue;
-                    if (auto* t = dynamic_cast<engine::Text*>(gr); t && t->text().find_first_not_of(" \n") == std::string::npos)
+                    if (auto* t = dynamic_cast<engine::Text*>(gr);
+                        t && t->text().find_first_not_of(" \n") == std::string::npos)
                         continue;
                     out.emplace_back(g->name(), engine::RectTransform::placementOf(*g).screenBounds());
                     break;
@@ -268,12 +306,18 @@ std::vector<View> Views() {
                        bot.Seconds(6);
                    }});
     // A stage of each challenge kind, as it waits for its Start.
-    for (const char* tier : {"easyNoFailChallengeButton", "easyAllColorsChallengeButton"})
+    for (const char* tier :
+         {"easyNoFailChallengeButton", "easyRememberChallengeButton", "easyAllColorsChallengeButton"})
         out.push_back({tier, Board::Level, 0.4f, [tier](PlayViews& t) { t.stage(tier); }});
     out.push_back({"swapped", Board::Level, 0.4f, [](PlayViews& t) { t.stage("easySwappedChallengeButton"); }});
     // A level of each obstacle family: rotators, movers, bridges, traps, dispensers, numbers.
     for (int n : {6, 12, 16, 19, 22, 24})
         out.push_back({"level" + std::to_string(n), Board::Level, 0.5f, [n](PlayViews& t) { t.playLevel(n); }});
+    // Level 45's board is a row of lifts and grounds that the plane's passes keep apart: there is no
+    // one board to measure a few seconds in, so it is not in this table.
+    for (int n = 5; n <= 50; n += 5)
+        if (n != 45)
+            out.push_back({"boss" + std::to_string(n), Board::Level, 0.4f, [n](PlayViews& t) { t.bossRound(n); }});
     out.push_back({"snake-after-a-turn", Board::Snake, 0.3f, [](PlayViews& t) {
                        t.reload("Ada");
                        snake_test::SnakeBot bot(t.tw->world(), [&t](float dt) { t.tw->world().runFrame(dt); });
@@ -286,18 +330,35 @@ std::vector<View> Views() {
                        for (int hops = 0; hops < 60 && past < 2; ++hops) {
                            ASSERT_TRUE(bot.HopOn()) << bot.error;
                            const Vec3 p = bot.Character()->transform().position();
-                           if (past >= 0 || (std::fabs(p.x - start.x) > 0.5f && std::fabs(p.z - start.z) > 0.5f)) ++past;
+                           if (past >= 0 || (std::fabs(p.x - start.x) > 0.5f && std::fabs(p.z - start.z) > 0.5f))
+                               ++past;
                        }
                        ASSERT_EQ(past, 2) << "a turn";
                        bot.Seconds(0.4);
                    }});
+    // The paint camera stands over the character on the canvas's start corner, so a canvas fills the
+    // screen from its middle to its right edge: half the width, whole columns.
+    constexpr float kPaintShare = 0.5f;
+    for (const char* canvas :
+         {"paint10_10PlayButton", "paint20_20PlayButton", "paint30_30PlayButton", "paint40_40PlayButton"})
+        out.push_back({canvas, Board::Paint, kPaintShare,
+                       [canvas](PlayViews& t) { t.paint(std::string("tap ") + canvas + "\n"); }});
+    out.push_back({"paint-own-size", Board::Paint, kPaintShare, [](PlayViews& t) {
+                       t.paint(
+                           "tap paintX_XPlayButton\ntap paintPlayMemorySpace01Button\nwait 0.1\n"
+                           "tap createPaintX_XButton\ntype createPatternX_XWidthInputField 24\n"
+                           "type createPatternX_XHeightInputField 32\ntap createPatternButton\n");
+                   }});
+    out.push_back({"paint-by-number", Board::Paint, kPaintShare,
+                   [](PlayViews& t) { t.paint("tap paintCBNButton\ntap paintColorByNumber001Button\n"); }});
     out.push_back({"editor-part-added", Board::Editor, 0.2f, [](PlayViews& t) {
                        t.tw->settings().setInt("LevelUnlocked", 51);
                        t.tw->settings().setInt("EditorTutorial", 7);
                        t.reload("Ada");
-                       t.script("tap playButton\ntap characterEditorButton\ntap slot02CylinderButton\nwait 2.3\n"
-                                "tap openEyesScrollViewButton\ntap eyes02Button\ntap backFromObjectScrollViewButton\n"
-                                "wait 0.5\n");
+                       t.script(
+                           "tap playButton\ntap characterEditorButton\ntap slot02CylinderButton\nwait 2.3\n"
+                           "tap openEyesScrollViewButton\ntap eyes02Button\ntap backFromObjectScrollViewButton\n"
+                           "wait 0.5\n");
                    }});
     return out;
 }
