@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "support/ShownGraphics.h"
 
 namespace {
 
@@ -19,24 +20,7 @@ using engine::Vec3;
 class PaintStartView : public paint_test::PaintVisit {
 protected:
     // The screen rectangles of the paint screen's shown controls.
-    std::vector<engine::ScreenRect> controls() {
-        std::vector<engine::ScreenRect> out;
-        engine::GameObject& holder = object("paintHolder");
-        std::vector<engine::GameObject*> todo;
-        for (int i = 0; i < holder.childCount(); ++i) todo.push_back(&holder.child(i));
-        while (!todo.empty()) {
-            engine::GameObject* g = todo.back();
-            todo.pop_back();
-            if (!g->activeInHierarchy()) continue;
-            for (engine::Graphic* gr : g->getComponents<engine::Graphic>())
-                if (gr->isActiveAndEnabled()) {
-                    out.push_back(engine::RectTransform::placementOf(*g).screenBounds());
-                    break;
-                }
-            for (int i = 0; i < g->childCount(); ++i) todo.push_back(&g->child(i));
-        }
-        return out;
-    }
+    std::vector<engine::ScreenRect> controls() { return testing_support::graphicsUnder(object("paintHolder")); }
     // Whether the camera shows `world` on the screen, clear of every control.
     bool seen(const engine::Camera& camera, const std::vector<engine::ScreenRect>& covers, Vec3 world) {
         const Vec3 s = camera.worldToScreenPoint(world);

@@ -24,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "scene/Scenes.h"
+#include "support/ShownGraphics.h"
 #include "support/TestWorld.h"
 
 namespace testing_support {
@@ -105,23 +106,8 @@ protected:
         tw->step();
     }
 
-    // The screen rectangles of the shown graphics under `root` (itself left out).
     static std::vector<engine::ScreenRect> graphicsUnder(engine::GameObject& root) {
-        std::vector<engine::ScreenRect> out;
-        std::vector<engine::GameObject*> todo;
-        for (int i = 0; i < root.childCount(); ++i) todo.push_back(&root.child(i));
-        while (!todo.empty()) {
-            engine::GameObject* g = todo.back();
-            todo.pop_back();
-            if (!g->activeInHierarchy()) continue;
-            for (engine::Graphic* gr : g->getComponents<engine::Graphic>())
-                if (gr->isActiveAndEnabled()) {
-                    out.push_back(engine::RectTransform::placementOf(*g).screenBounds());
-                    break;
-                }
-            for (int i = 0; i < g->childCount(); ++i) todo.push_back(&g->child(i));
-        }
-        return out;
+        return testing_support::graphicsUnder(root);
     }
 
     static engine::Color pixel(const engine::PixelImage& img, int x, int y) {
