@@ -70,10 +70,25 @@ struct PendingCheck {
 class Builder {
 public:
     Builder(const LevelDocument& doc, const TemplateResolver& resolve, std::vector<std::string>& problems,
-            BuildReport* report)
-        : doc_(doc), resolve_(resolve), problems_(problems), report_(report) {}
+            BuildReport* report, const TemplateCells& cellsOf)
+        : doc_(doc), resolve_(resolve), problems_(problems), report_(report), cellsOf_(cellsOf), cells_(doc.mapCells) {}
 
     bool failed() const { return failed_; }
+    int cells() const { return cells_; }
+
+    // Counts the cells a named template brings `copies` times; false (and the fault, once) when
+    // the file passes the limit with them.
+    bool countCells(std::string_view templateName, int copies, const std::string& path) {
+        if (tooManyCells_) return false;
+        const long long more = cellsOf_ ? static_cast<long long>(cellsOf_(templateName)) * std::max(1, copies) : 0;
+        if (cells_ + more > kMaxMapCells) {
+            tooManyCells_ = true;
+            fail(path, TooManyCells());
+            return false;
+        }
+        cells_ += static_cast<int>(more);
+        return true;
+    }
 
     void fail(const std::string& path, const std::string& what) {
         failed_ = true;
@@ -156,6 +171,7 @@ public:
     }
 
     void add(engine::GameObject& parent, const NodeSpec& n) {
+        if (tooManyCells_) return;
         engine::GameObject* g = nullptr;
         if (!n.templateName.empty()) {
             std::string why;
@@ -164,6 +180,7 @@ public:
                 fail(n.path, "no template '" + n.templateName + "'" + (why.empty() ? "" : ": " + why));
                 return;
             }
+            if (!countCells(n.templateName, 1, n.path)) return;
             g = &engine::World::copyIntoTemplate(*source, parent);
             g->setName(n.name);
         } else {
@@ -173,6 +190,7 @@ public:
     }
 
     void resolveFields(engine::GameObject& root) {
+        if (tooManyCells_) return;
         for (const PendingField& p : pending_) {
             FieldValue v = p.spec->value;
             bool ok = true;
@@ -187,6 +205,7 @@ public:
                         ok = false;
                         continue;
                     }
+                    if (!countCells(name, p.field->fillableCopies, p.path)) return;
                     if (report_ && p.field->holdsFillableCubes)
                         for (int k = 0; k < p.field->fillableCopies; ++k) report_->fillableHolders.push_back(target);
                 } else {
@@ -206,6 +225,7 @@ public:
     }
 
     void checkComponents() {
+        if (tooManyCells_) return;  // the tree is not whole
         for (const PendingCheck& p : checks_) {
             const std::string why = p.type->check(*p.component);
             if (!why.empty()) fail(p.path, p.type->name + ": " + why);
@@ -217,6 +237,9 @@ private:
     const TemplateResolver& resolve_;
     std::vector<std::string>& problems_;
     BuildReport* report_;
+    const TemplateCells& cellsOf_;
+    int cells_ = 0;
+    bool tooManyCells_ = false;
     std::vector<PendingField> pending_;
     std::vector<PendingCheck> checks_;
     bool failed_ = false;
@@ -253,9 +276,10 @@ engine::GameObject* FindByPath(engine::GameObject& root, std::string_view path) 
 
 engine::GameObject* BuildTemplate(const LevelDocument& doc, const std::string& templateName,
                                   engine::AssetRegistry& assets, const TemplateResolver& resolve,
-                                  std::vector<std::string>& problems, BuildReport* report) {
+                                  std::vector<std::string>& problems, BuildReport* report,
+                                  const TemplateCells& cellsOf) {
     if (report) report->isPart = doc.isPart;
-    Builder b(doc, resolve, problems, report);
+    Builder b(doc, resolve, problems, report, cellsOf);
     if (!doc.root.templateName.empty()) {
         b.fail(doc.root.path, "the root object cannot be a copy of a template");
         return nullptr;
@@ -269,6 +293,7 @@ engine::GameObject* BuildTemplate(const LevelDocument& doc, const std::string& t
         assets.remove(templateName);
         return nullptr;
     }
+    if (report) report->cells = b.cells();
     return &root;
 }
 

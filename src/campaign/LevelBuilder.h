@@ -20,20 +20,28 @@ namespace levels {
 
 // The template of a name, or none with the reason in `why`.
 using TemplateResolver = std::function<engine::GameObject*(std::string_view name, std::string& why)>;
+// The cubes map cells a template named by a file brings with it (BuildReport::cells of a level
+// file's template; 0 for any other).
+using TemplateCells = std::function<int(std::string_view name)>;
 
 struct BuildReport {
     // Built from a file marked as a part (LevelDocument::isPart).
     bool isPart = false;
     // The templates named by fields whose cubes count towards the level's cube number.
     std::vector<const engine::GameObject*> fillableHolders;
+    // The cells of its cubes maps with those of the level files it names, once per naming (an
+    // object's copy, or a field's template times its copies).
+    int cells = 0;
 };
 
 // Builds the template `templateName` (replacing one of that name). On any fault it leaves no
 // template of that name, adds one line per fault to `problems` (file and object path first) and
-// answers none.
+// answers none. With `cellsOf`, the cells of the templates it names count towards kMaxMapCells,
+// and no copy is made once they pass it.
 engine::GameObject* BuildTemplate(const LevelDocument& doc, const std::string& templateName,
                                   engine::AssetRegistry& assets, const TemplateResolver& resolve,
-                                  std::vector<std::string>& problems, BuildReport* report = nullptr);
+                                  std::vector<std::string>& problems, BuildReport* report = nullptr,
+                                  const TemplateCells& cellsOf = {});
 
 // The object at `path` below `root`: names or "[index]" of children, separated by '/'; "." is
 // the root itself.

@@ -448,9 +448,7 @@ public:
                     continue;
                 }
                 if (++mapCells_ > kMaxMapCells) {
-                    if (mapCells_ == kMaxMapCells + 1)
-                        fail(holder.path, "the cubes maps hold more than " + std::to_string(kMaxMapCells) +
-                                              " cells, more than a level may have");
+                    if (mapCells_ == kMaxMapCells + 1) fail(holder.path, TooManyCells());
                     return;
                 }
                 const engine::Vec3 offset{static_cast<float>(c), 0, -static_cast<float>(r)};
@@ -538,9 +536,16 @@ private:
     const ComponentTable& types_;
     bool failed_ = false;
     int mapCells_ = 0;  // cells of every cubes map of the file so far
+
+public:
+    int mapCells() const { return mapCells_; }
 };
 
 }  // namespace
+
+std::string TooManyCells() {
+    return "the cubes maps hold more than " + std::to_string(kMaxMapCells) + " cells, more than a level may have";
+}
 
 std::optional<engine::Color> NamedColour(std::string_view name) {
     const std::string n = lower(name);
@@ -619,6 +624,7 @@ std::optional<LevelDocument> ParseLevel(std::string_view text, std::string_view 
         }
     }
     if (reader.failed()) return std::nullopt;
+    doc.mapCells = reader.mapCells();
     return doc;
 }
 

@@ -25,7 +25,8 @@ inline constexpr size_t kMaxLevelFileBytes = 1u << 20;
 // Deeper nesting of objects (or of JSON) is refused.
 inline constexpr int kMaxDepth = 48;
 // A file whose cubes maps hold more cells (cubes and ground) than this is refused: the largest
-// level has a few hundred, and each cell is objects and colliders of its own.
+// level has a few hundred, and each cell is objects and colliders of its own. The cells of the
+// part files it names count too, once for every time they are named.
 inline constexpr int kMaxMapCells = 10000;
 
 struct ModelSpec {
@@ -93,6 +94,8 @@ struct LevelDocument {
     // A piece that other files name (a platform a dispenser sends out, a boss's holder), not a
     // level: it carries no round data and is not played by itself.
     bool isPart = false;
+    // The cells of the file's own cubes maps.
+    int mapCells = 0;
 };
 
 // Reads a level file's text. Every fault is one line in `problems`, starting with the file's
@@ -100,6 +103,9 @@ struct LevelDocument {
 std::optional<LevelDocument> ParseLevel(std::string_view text, std::string_view fileName,
                                         std::vector<std::string>& problems,
                                         const ComponentTable& types = ComponentTypes());
+
+// The reason a file with more than kMaxMapCells cells is refused for.
+std::string TooManyCells();
 
 // The colour of a name: a colour of play ("red" ... "violet", also "turquoise") or one of
 // "white", "grey", "slate", "dark", "black".

@@ -73,7 +73,11 @@ engine::GameObject* LevelLibrary::Build(const levels::LevelDocument& doc, const 
         if (!t) why = HasFailed(other) ? "its file is faulty" : "there is no such template or level file";
         return t;
     };
-    engine::GameObject* t = levels::BuildTemplate(doc, name, *assets_, resolve, problems, &report);
+    const levels::TemplateCells cellsOf = [this](std::string_view other) {
+        const levels::BuildReport* r = ReportOf(other);
+        return r ? r->cells : 0;
+    };
+    engine::GameObject* t = levels::BuildTemplate(doc, name, *assets_, resolve, problems, &report, cellsOf);
     loading_.erase(name);
     if (t) reports_[name] = std::move(report);
     return t;

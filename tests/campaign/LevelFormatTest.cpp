@@ -522,4 +522,65 @@ TEST(LevelLibraryFiles, AFaultyFileIsLoggedOnceAndTheOthersStillLoad) {
     std::filesystem::remove_all(root);
 }
 
+// The cells of the part files a level names count towards the limit as often as they are named,
+// by an object's copy or by a field, through parts that name parts: a small file that names a
+// big part twice is refused with the same reason as a big file, and no second copy is made.
+TEST(LevelLibraryFiles, ThePartsALevelNamesCountTowardsItsCells) {
+    const std::string root = testing_support::uniqueTempDir("cubiloom-levels");
+    std::filesystem::create_directories(root + "/levels");
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(root + "/levels/" + name + ".json") << text;
+    };
+    // Just over half of the limit: 50 rows of 100 and one more cell.
+    const int bigCells = levels::kMaxMapCells / 2 + 1;
+    std::string rows;
+    for (int left = bigCells; left > 0; left -= 100)
+        rows += (rows.empty() ? "\"" : ", \"") + std::string(static_cast<size_t>(std::min(left, 100)), '#') + "\"";
+    write("bigPart", R"({"part": true, "root": {"name": "Big", "children": [{"at": [0, 0, 0], "cubes": [)" + rows +
+                         "]}]}}");
+    write("middlePart", R"({"part": true, "root": {"name": "Middle", "children": [{"name": "In", "template": "bigPart"}]}})");
+    auto copies = [](const char* part, int n) {
+        std::string children;
+        for (int i = 0; i < n; ++i)
+            children += std::string(i ? ", " : "") + R"({"name": "C)" + std::to_string(i) + R"(", "template": ")" + part +
+                        "\"}";
+        return children;
+    };
+    write("once", R"({"part": true, "root": {"name": "Once", "children": [)" + copies("bigPart", 1) + "]}}");
+    write("twice", R"({"part": true, "root": {"name": "Twice", "children": [)" + copies("bigPart", 2) + "]}}");
+    write("nested", R"({"part": true, "root": {"name": "Nested", "children": [)" + copies("middlePart", 2) + "]}}");
+    auto dispenser = [](int i) {
+        return R"({"name": "D)" + std::to_string(i) +
+               R"(", "components": [{"type": "LevelMovingPlatformDispenserScript", "movingPlatform": "bigPart",
+                   "frequencyOfInstantiation": 1}]})";
+    };
+    write("fields", R"({"part": true, "root": {"name": "Fields", "children": [)" + dispenser(0) + ", " + dispenser(1) +
+                        "]}}");
+    const std::string before = engine::TextAssets::root();
+    engine::TextAssets::setRoot(root);
+    {
+        testing_support::TestWorld tw;
+        scene::registerCubeTemplates(tw.world().assets());
+        LevelLibrary& library = LevelLibrary::Of(tw.world().assets());
+        GameObject* once = library.Template("once");
+        ASSERT_NE(once, nullptr) << "one copy is within the limit";
+        EXPECT_EQ(once->child(0).child(0).childCount(), bigCells);
+        const std::string reason = ": the cubes maps hold more than 10000 cells, more than a level may have";
+        const struct {
+            const char* name;
+            std::string line;
+        } refused[] = {
+            {"twice", "level file levels/twice.json: Twice/C1" + reason},
+            {"nested", "level file levels/nested.json: Nested/C1" + reason},
+            {"fields", "level file levels/fields.json: Fields/D1" + reason},
+        };
+        for (const auto& r : refused) {
+            EXPECT_EQ(library.Template(r.name), nullptr) << r.name;
+            EXPECT_TRUE(tw.logged(r.line)) << r.line;
+        }
+    }
+    engine::TextAssets::setRoot(before);
+    std::filesystem::remove_all(root);
+}
+
 }  // namespace
