@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/ColliderGroup.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -142,3 +143,31 @@ void BM_PhysicsTakeInAGridOfBoxes(benchmark::State& state) {
                                                                  benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PhysicsTakeInAGridOfBoxes)->Arg(50)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The same for boxes under one collider group, as a paint canvas's cells are: the group's
+// compound takes them all in one step.
+void BM_PhysicsTakeInAGroupOfBoxes(benchmark::State& state) {
+    Log::setEcho(false);
+    const int side = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        World w;
+        w.registerScene(1, "bench", [&](World& world) {
+            GameObject& holder = world.createObject("cells");
+            holder.addComponent<ColliderGroup>();
+            for (int i = 0; i < side; ++i)
+                for (int j = 0; j < side; ++j) {
+                    GameObject& g = world.createObject("cell", &holder);
+                    g.transform().setPosition({static_cast<float>(j), -0.5f, -static_cast<float>(i)});
+                    g.addComponent<BoxCollider>();
+                }
+        });
+        w.loadSceneNow(1);
+        PhysicsWorld::of(w).physicsStep(kDt);
+        PhysicsWorld::of(w).physicsStep(kDt);
+    }
+    state.counters["boxes"] = static_cast<double>(side) * side;
+    state.counters["per_box"] =
+        benchmark::Counter(static_cast<double>(side) * side, benchmark::Counter::kIsIterationInvariantRate |
+                                                                 benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PhysicsTakeInAGroupOfBoxes)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);

@@ -49,6 +49,22 @@ struct PairKeyHash {
 };
 PairKey orderedKey(uint64_t x, uint64_t y) { return x < y ? PairKey{x, y} : PairKey{y, x}; }
 
+// Bullet's bounding volume trees put each new leaf next to the nearest one: leaves added in the
+// order they stand in (a level's cubes row after row, a canvas's cells) grow a tree as deep as
+// their number, and every insert walks it. Taken in bit-reversed order, the first ones spread
+// over the whole lot and the tree stays shallow. Calls f(j) for every j below n once.
+template <class F>
+void inBitReversedOrder(size_t n, F&& f) {
+    int bits = 0;
+    while ((size_t{1} << bits) < n) ++bits;
+    for (size_t i = 0; i < (size_t{1} << bits); ++i) {
+        size_t j = 0;
+        for (int b = 0; b < bits; ++b)
+            if (i & (size_t{1} << b)) j |= size_t{1} << (bits - 1 - b);
+        if (j < n) f(j);
+    }
+}
+
 bool samePose(const btTransform& a, const btTransform& b) {
     const float e = 1e-5f;
     if ((a.getOrigin() - b.getOrigin()).length2() > e * e) return false;
@@ -121,6 +137,8 @@ struct PhysicsWorld::Impl : TransformWatcher {
         std::unique_ptr<btCompoundShape> shape = std::make_unique<btCompoundShape>(true);
         std::unique_ptr<btCollisionObject> object = std::make_unique<btCollisionObject>();
         std::vector<ColliderEntry*> parts;  // in compound child order
+        // Made by this prepare() (child -1 until then): into the compound at its end, spread.
+        std::vector<ColliderEntry*> pending;
         bool inWorld = false;
         bool boundsDirty = false;
     };
@@ -214,6 +232,9 @@ struct PhysicsWorld::Impl : TransformWatcher {
     Impl() {
         filter.impl = this;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        // New objects find their neighbours in the step's broadphase pass, all together, rather
+        // than each searching both of its trees as it goes in.
+        broadphase.m_deferedcollide = true;
         world.setGravity(toBt(Physics::kGravity));
         // Only moving objects get their bounds refreshed; moved static ones are refreshed by hand.
         world.setForceUpdateAllAabbs(false);
@@ -467,15 +488,17 @@ struct PhysicsWorld::Impl : TransformWatcher {
         for (GroupPart* part : {&ge.solid, &ge.trigger}) {
             if (part->inWorld) world.removeCollisionObject(part->object.get());
             part->inWorld = false;
-            for (ColliderEntry* e : part->parts) {
-                e->groupHost = nullptr;
-                e->child = -1;
-                e->resolve = true;
-                e->readd = true;  // on its own now, or in another group
-                enqueue(*e, false);
-                if (e->slot >= 0) refreshSlot(e->slot);
-            }
+            for (auto* list : {&part->parts, &part->pending})
+                for (ColliderEntry* e : *list) {
+                    e->groupHost = nullptr;
+                    e->child = -1;
+                    e->resolve = true;
+                    e->readd = true;  // on its own now, or in another group
+                    enqueue(*e, false);
+                    if (e->slot >= 0) refreshSlot(e->slot);
+                }
             part->parts.clear();
+            part->pending.clear();
         }
         for (auto& e : colliders)
             if (e->grouped == &ge) {
@@ -504,11 +527,15 @@ struct PhysicsWorld::Impl : TransformWatcher {
         if (e.groupHost) {
             GroupPart& part = e.trigger ? e.groupHost->trigger : e.groupHost->solid;
             const int i = e.child;
-            part.shape->removeChildShapeByIndex(i);
-            // The compound moved its last child into the gap; so do we.
-            part.parts[static_cast<size_t>(i)] = part.parts.back();
-            part.parts[static_cast<size_t>(i)]->child = i;
-            part.parts.pop_back();
+            if (i < 0) {
+                std::erase(part.pending, &e);
+            } else {
+                part.shape->removeChildShapeByIndex(i);
+                // The compound moved its last child into the gap; so do we.
+                part.parts[static_cast<size_t>(i)] = part.parts.back();
+                part.parts[static_cast<size_t>(i)]->child = i;
+                part.parts.pop_back();
+            }
             part.boundsDirty = true;
             e.groupHost = nullptr;
             e.child = -1;
@@ -634,26 +661,15 @@ struct PhysicsWorld::Impl : TransformWatcher {
         retired.clear();
     }
 
-    // Bullet's bounding volume trees put each new leaf next to the nearest one: objects made in
-    // the order they stand in (a level's cubes row after row) grow a tree as deep as their
-    // number, and every insert walks it. Taken in bit-reversed order, the first ones spread
-    // over the whole lot and the tree stays shallow.
+    // The own objects made by this prepare() into the world, spread (see inBitReversedOrder).
     void addMade() {
-        const size_t n = toAdd.size();
-        if (n == 0) return;
-        int bits = 0;
-        while ((size_t{1} << bits) < n) ++bits;
-        for (size_t i = 0; i < (size_t{1} << bits); ++i) {
-            size_t j = 0;
-            for (int b = 0; b < bits; ++b)
-                if (i & (size_t{1} << b)) j |= size_t{1} << (bits - 1 - b);
-            if (j >= n) continue;
+        inBitReversedOrder(toAdd.size(), [&](size_t j) {
             ColliderEntry& e = *toAdd[j];
-            if (!e.adding) continue;
+            if (!e.adding) return;
             e.adding = false;
             world.addCollisionObject(e.object.get(), e.addGroup, e.addMask);
             e.inWorld = true;
-        }
+        });
         toAdd.clear();
     }
 
@@ -737,9 +753,8 @@ struct PhysicsWorld::Impl : TransformWatcher {
             GroupPart& part = e.trigger ? e.grouped->trigger : e.grouped->solid;
             e.local = groupLocalPose(e, *e.grouped);
             e.groupHost = e.grouped;
-            e.child = static_cast<int>(part.parts.size());
-            part.parts.push_back(&e);
-            part.shape->addChildShape(e.local, e.shape.get());
+            e.child = -1;
+            part.pending.push_back(&e);
             part.boundsDirty = true;
             return;
         }
@@ -817,7 +832,7 @@ struct PhysicsWorld::Impl : TransformWatcher {
             if (samePose(local, e.local)) return;
             e.local = local;
             GroupPart& part = e.trigger ? e.groupHost->trigger : e.groupHost->solid;
-            part.shape->updateChildTransform(e.child, local, false);
+            if (e.child >= 0) part.shape->updateChildTransform(e.child, local, false);
             part.boundsDirty = true;
             return;
         }
@@ -860,6 +875,14 @@ struct PhysicsWorld::Impl : TransformWatcher {
         for (GroupPart* part : {&g.solid, &g.trigger}) {
             if (!part->boundsDirty) continue;
             part->boundsDirty = false;
+            part->parts.reserve(part->parts.size() + part->pending.size());
+            inBitReversedOrder(part->pending.size(), [&](size_t j) {
+                ColliderEntry& e = *part->pending[j];
+                e.child = static_cast<int>(part->parts.size());
+                part->parts.push_back(&e);
+                part->shape->addChildShape(e.local, e.shape.get());
+            });
+            part->pending.clear();
             if (part->parts.empty()) {
                 if (part->inWorld) world.removeCollisionObject(part->object.get());
                 part->inWorld = false;
