@@ -10,6 +10,8 @@
 #include "controller/SettingKeys.h"
 #include "controller/UiWrite.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "player/CameraFollowScript.h"
 #include "player/PlayerMovement.h"
 
@@ -21,6 +23,23 @@ namespace {
 
 constexpr float kSwapControlsAfter = 0.1f;
 constexpr float kWinReloadDelay = 6.0f;
+
+// A Swapped path runs up the screen from the character, and the colour buttons fill the bottom
+// rows, so the title leaves the top for the strip just above the buttons (both tiers' top row):
+// more than three cells below the character, where only cubes already hopped over pass on their
+// way out.
+constexpr engine::Vec2 kTitleAt{0, -470};
+constexpr engine::Vec2 kTitleSize{600, 130};
+constexpr float kTitleFontSize = 42;
+
+void PlaceSwappedTitle(engine::Text* title) {
+    auto* rect = title ? title->gameObject().getComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    rect->setAnchoredPosition(kTitleAt);
+    rect->setSizeDelta(kTitleSize);
+    title->setFontSize(kTitleFontSize);
+    title->setShrinkToFit(true);
+}
 
 }  // namespace
 
@@ -58,6 +77,7 @@ void GameManager::StartSwappedTier(const SwappedTier& tier) {
     show(uiHighscore3DObject, false);
     show(currentLevelText, true);
     setText(currentLevelText, "Swapped \nChallenge");
+    PlaceSwappedTitle(currentLevelText.get());
     for (int i = 0; i < tier.colourCount; ++i) show(ColourButton(tier.colours[static_cast<size_t>(i)]), true);
     swappedGame = true;
     this->*tier.flag = true;

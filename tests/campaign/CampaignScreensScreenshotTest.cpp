@@ -1,13 +1,19 @@
 // The campaign's screens as OpenGL draws them in a window on a private Xvfb display, at 540 x 960
 // and 1080 x 1920: the level list with the highest open level in view, a level in play whose
 // cells no control covers, the win screen and the lose screen with their buttons on screen and
-// apart; the challenge menu, a Remember stage whose hidden cells no control covers, and a Swapped
-// run with its completed screen. Set CUBILOOM_SCREEN_SHOTS to a folder to keep the PNG files.
+// apart; the challenge menu, a Remember stage whose hidden cells no control covers, a Swapped
+// run with its completed screen, and both Swapped paths played through with the title clear of
+// the path around the character and ahead of it. Set CUBILOOM_SCREEN_SHOTS to a folder to keep the PNG files.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "LevelBot.h"
+#include "campaign/ChallengeSwappedCubeScript.h"
+#include "campaign/LevelLibrary.h"
+#include "controller/ChallengeSeries.h"
 #include "controller/GameManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -197,6 +203,55 @@ TEST_P(CampaignScreens, ChallengeMenuARememberStageAndASwappedRun) {
     EXPECT_TRUE(inside(rectOf("challengeCompletedText"), rectOf("challengeCompletedPanel")));
     EXPECT_TRUE(inside(rectOf("challengeCompletedCoin"), rectOf("challengeCompletedPanel")));
     onScreenAndApart({"backToMenuFromChallengeCompletedButton"});
+}
+
+// Each Swapped path played by its solution: after every hop the title covers no cube of the path
+// within three cells of the character nor any cube still ahead within eight, and stays clear of
+// the tier's colour buttons and the pause button.
+TEST_P(CampaignScreens, SwappedTitleLeavesThePathNearTheCharacterClear) {
+    for (const challenge_series::SwappedTier& tier : challenge_series::SwappedTiers()) {
+        SCOPED_TRACE(std::string(tier.level));
+        tw->settings().setInt("SwappedChallenge", tier.middle ? 1 : 0);
+        reload("Ada");
+        tap("playButton");
+        tap("challengeButton");
+        tap(tier.middle ? "middleSwappedChallengeButton" : "easySwappedChallengeButton");
+        tw->advance(0.3);
+        std::vector<std::string> controls = {"currentLevelText", "pauseSnakeButton"};
+        for (int i = 0; i < tier.colourCount; ++i)
+            controls.emplace_back(rowOf(tier.colours[static_cast<size_t>(i)]).button);
+        onScreenAndApart(controls);
+
+        std::vector<std::string> problems;
+        const auto doc = LevelLibrary::ReadDocument(std::string(tier.level), problems);
+        ASSERT_TRUE(doc) << ::testing::PrintToString(problems);
+        campaign_test::LevelBot bot(*tw);
+        bot.swapped = true;
+        int hops = 0, checked = 0;
+        for (const levels::SolutionStep& step : doc->solution) {
+            ASSERT_TRUE(bot.Play({step})) << bot.error;
+            if (step.kind != levels::SolutionStep::Kind::Hop) continue;
+            ++hops;
+            const engine::Camera* cam = engine::Camera::main(tw->world());
+            ASSERT_NE(cam, nullptr);
+            const ScreenRect title = rectOf("currentLevelText");
+            const engine::Vec3 at = gm().playerInformation->transform().position();
+            for (const auto& root : tw->world().roots())
+                for (ChallengeSwappedCubeScript* cube : root->getComponentsInChildren<ChallengeSwappedCubeScript>()) {
+                    auto* r = cube->gameObject().getComponent<engine::MeshRenderer>();
+                    if (!r || !r->mesh() || !r->isActiveAndEnabled()) continue;
+                    const engine::Vec3 p = cube->gameObject().transform().position();
+                    const float d = std::hypot(p.x - at.x, p.z - at.z);
+                    if (d > (cube->touched ? 3.0f : 8.0f)) continue;
+                    ++checked;
+                    EXPECT_FALSE(overlap(title, tileBox(*cam, *r)))
+                        << "after hop " << hops << " the title covers a path cube " << d << " cells away";
+                }
+            if (hops == 3) ASSERT_TRUE(shoot(tier.middle ? "swapped-middle-hop3" : "swapped-easy-hop3"));
+        }
+        EXPECT_GT(hops, 10);
+        EXPECT_GT(checked, 8 * hops) << "the path around the character is measured";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CampaignScreens, ::testing::Values(std::pair{540, 960}, std::pair{1080, 1920}),
