@@ -76,6 +76,11 @@ TEST_F(Boss06, IntroRoundAndTheFirstCarryOnTheClock) {
     timeline.Watch("camera back", [&] { return camera().backToNormalFromBoss; });
     timeline.Watch("round starts", [&] { return gm().isLevelRoundStarted && moving() && shown("levelGameHolder"); });
     timeline.Watch("arm rises", [&] { return std::fabs(arm.transform().localPosition().y - armRest) > 1e-3f; });
+    // Where the shoulder stands in the world while the arm rests, until it rises.
+    float restHeight = 0;
+    timeline.Track([&] {
+        if (!timeline.at.count("arm rises")) restHeight = arm.transform().position().y;
+    });
     // The arm's shoulder goes to a height of 1.68 in the world.
     timeline.Watch("arm raised", [&] {
         return std::fabs(arm.transform().position().y - 1.68f) < 1e-4f &&
@@ -121,6 +126,8 @@ TEST_F(Boss06, IntroRoundAndTheFirstCarryOnTheClock) {
         {"arm swings back", 20.9, 10},
     });
     EXPECT_TRUE(sameRotation(arm.transform().localRotation(), {0, 0, 0}));
+    // The rise is a lift: the shoulder goes up to 1.68, a clear step over where it rested.
+    EXPECT_LT(restHeight, 1.68f - 0.25f) << "the arm rests at " << restHeight;
     // The character rode the ground there and stands on it beside the holder's eight cubes.
     EXPECT_EQ(gm().playerInformation->parent(), &ground);
     EXPECT_FALSE(PlayerInteraction::instance->playerDied);
