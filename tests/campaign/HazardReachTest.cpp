@@ -1,15 +1,21 @@
 // Every deadly thing of the campaign reaches a character that stands in its way, in the shipped
 // level that uses it. A first run, the character spared, watches the hazard's colliders pass the
 // cells of the level and notes the first moment one of them overlaps the box a character standing
-// on a cell fills. A second run, from the same start, stands the character on that cell half a
-// second before: it must die of the hazard. A hazard that never overlaps a standing character
-// (it flies over its head, say) fails the first run.
+// on a cell fills (a cell of a ground that has stood still for the half second before). A second
+// run, from the same start, stands the character on that cell half a second before: it must die
+// of the hazard. A hazard that never overlaps a standing character (it flies over its head, say)
+// fails the first run.
+//
+// Not here: level 10's tank, which drives along the deck beyond the board where no hop can bring
+// a character, and level 20's walls, fences on the lines between cells that rise and drop in
+// place: they kill a character hopping across them, never one standing on a cell.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -17,6 +23,7 @@
 #include <vector>
 
 #include "LevelBot.h"
+#include "campaign/bosses/LevelBoss09Script.h"
 #include "controller/GameManager.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
@@ -43,7 +50,15 @@ struct Hazard {
     // A trap set off by a character passing it: the object (a piece of its name) the character
     // stands on from the round's start in both runs.
     const char* standFirst = nullptr;
+    // Of the objects so named, only those it accepts (two hazards of one template).
+    bool (*only)(const engine::GameObject&) = nullptr;
 };
+
+bool BigPropeller(const engine::GameObject& g) {
+    const LevelBoss09Script* boss = LevelBoss09Script::instance.get();
+    return boss && boss->propellerBigAttacker.get() == &g;
+}
+bool SmallPropeller(const engine::GameObject& g) { return !BigPropeller(g); }
 
 void PrintTo(const Hazard& h, std::ostream* os) { *os << h.what << " of level " << h.level; }
 
@@ -74,6 +89,10 @@ const Hazard kHazards[] = {
     {"Vuriv's cross", 40, "Cross", 30, 76},
     {"jumper's landing", 50, "Level050Boss", 40},
     {"jumper's spikes", 50, "Spikes", 40},
+    // The plane's propellers: the big one down the character's column, the small ones over the
+    // row of cubes the plane is laying (the only cells they pass before they fly off the board).
+    {"big propeller", 45, "Level045Propeller", 90, -1, nullptr, BigPropeller},
+    {"small propellers", 45, "Level045Propeller", 90, -1, nullptr, SmallPropeller},
 };
 
 // An oriented box in the world.
@@ -260,15 +279,17 @@ public:
             for (engine::Collider* col : g->getComponents<engine::Collider>()) {
                 if (!col->isActiveAndEnabled()) continue;
                 if (g->tag() == "Death") {
-                    bool named = false;
+                    const engine::GameObject* named = nullptr;
                     for (const engine::GameObject* a = g; a && !named; a = a->parent())
-                        named = Lower(a->name()).find(part) != std::string::npos;
-                    if (named)
+                        if (Lower(a->name()).find(part) != std::string::npos) named = a;
+                    if (named && (!h_.only || h_.only(*named)))
                         if (auto s = ShapeOf(*col)) hazards.push_back(*s);
                 } else if (!col->isTrigger()) {
                     auto s = ShapeOf(*col);
-                    // Level grounds: boxes lying flat.
-                    if (s && !s->sphere && std::fabs(s->box.axis[1].y) > 0.99f) grounds.push_back(s->box);
+                    // Level grounds: boxes lying flat, that have stood where they are for as
+                    // long as the character stands on them before the hazard comes.
+                    if (s && !s->sphere && std::fabs(s->box.axis[1].y) > 0.99f && StoodStill(*col, s->box.c))
+                        grounds.push_back(s->box);
                 }
             }
         }
@@ -295,6 +316,22 @@ public:
                 }
         }
         return std::nullopt;
+    }
+
+    // Whether a ground has stood at `centre` for the lead time up to now (a holder still sinking,
+    // a plane flying by, is no place to stand). Scans come every other frame.
+    bool StoodStill(engine::Collider& col, Vec3 centre) {
+        const double now = Since();
+        Track& t = tracks_[&col];
+        if (t.ref.get() != &col) t = Track{engine::Ref<engine::Collider>(&col), {}};
+        t.seen.emplace_back(now, centre);
+        while (t.seen.size() > 1 && t.seen[1].first <= now - kLead) t.seen.erase(t.seen.begin());
+        if (t.seen.front().first > now - kLead + 1e-6) return false;
+        for (const auto& [when, c] : t.seen) {
+            const Vec3 d = c - centre;
+            if (engine::dot(d, d) > 0.02f * 0.02f) return false;
+        }
+        return true;
     }
 
     // The box the character fills standing on a cell top.
@@ -326,8 +363,15 @@ public:
     // The character's box: its size and how high its middle stands over the cell top.
     static constexpr float kHalf = 0.3f;
     static constexpr float kStand = 0.3f;
+    // How long before the hazard comes the second run stands the character on its cell.
+    static constexpr double kLead = 0.5;
 
 private:
+    struct Track {
+        engine::Ref<engine::Collider> ref;
+        std::vector<std::pair<double, Vec3>> seen;  // the centre at each scan since the lead time
+    };
+    std::map<const engine::Collider*, Track> tracks_;
     Hazard h_;
     std::unique_ptr<testing_support::TestWorld> tw_;
     double start_ = 0;
@@ -357,7 +401,7 @@ TEST_P(HazardReach, ACharacterInItsPathDies) {
     std::string why;
     ASSERT_TRUE(run.Start(why)) << why;
     run.Character().playerDied = true;
-    while (run.Since() + 1e-9 < seen->t - 0.5) run.tw().step();
+    while (run.Since() + 1e-9 < seen->t - LevelRun::kLead) run.tw().step();
     run.Character().playerDied = false;
     run.StandOn(seen->cell);
     while (!run.Character().playerDied && run.Since() < seen->t + 1.5) run.tw().step();
