@@ -406,6 +406,18 @@ bool GameManager::EndRunOnce(std::string_view caller) {
     ui_write::show(pauseLevelButton, false);
     ui_write::show(pauseSnakeButton, false);
     ui_write::show(pausePatternButton, false);
+    // A tap on pause is read before the frame's play, so the run can end in the frame that
+    // paused it. The pause (or its countdown) ends here: the end's screens and reloads wait on
+    // game time, and the panel would stand under the death overlay, out of reach.
+    const engine::GameObject* panel = pauseAllGamesHolder.get();
+    if (panel && panel->activeSelf()) {
+        cancelInvoke("ActivatePause2Image");
+        cancelInvoke("ActivatePause1Image");
+        cancelInvoke("PlayAgainAfterPause");
+        ui_write::show(pause3Image, false);
+        ui_write::show(pause2Image, false);
+        PlayAgainAfterPause();
+    }
     return true;
 }
 

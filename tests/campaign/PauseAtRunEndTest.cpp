@@ -1,6 +1,6 @@
 // A tap where the pause button stood, once a level or a stage is won, pauses nothing, and
 // whatever the end screen's buttons lead to runs at full speed; so does every reload of the scene
-// from a stopped game.
+// from a stopped game, and a run lost in the frame of a pause.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,6 +74,56 @@ TEST_F(PauseAtRunEnd, AfterAWinThePauseIsGoneAndNextOrMenuPlayOn) {
             play("tap playButton\ntap levelButton\ntap levelButton003\ntap startLevelButton\n");
         }
         expectAHopMoves();
+    }
+}
+
+// A tap on pause in the very frame the run is lost (the pause is taken before the frame's play
+// runs) leaves no stopped game under the death overlay: the lose screen and its reload still come.
+TEST_F(PauseAtRunEnd, APauseInTheFrameOfALossLeavesTheLossToRunOn) {
+    const challenge_series::LevelTier& noFail = challenge_series::LevelTiers()[0];
+    const struct {
+        const char* what;
+        const char* open;
+        const char* pause;
+        const char* loseScreen;
+        bool pattern;
+    } kCases[] = {
+        {"level", "tap playButton\ntap levelButton\ntap levelButton002\ntap startLevelButton\n", "pauseLevelButton",
+         "levelLoseHolder", false},
+        {"stage", "tap playButton\ntap challengeButton\ntap easyNoFailChallengeButton\ntap startLevelButton\n",
+         "pauseLevelButton", "challengeLoseHolder", false},
+        {"Pattern", "tap playButton\ntap patternPlayButton\ntap startPatternButton\n", "pausePatternButton",
+         "patternLoseHolder", true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        load([&](engine::Settings& s) {
+            s.setInt("LevelUnlocked", 5);
+            s.setInt(std::string(noFail.counter->name), 1);
+            s.setInt("Coins", 1000);  // Pattern offers a paid continue, with its own wait
+        });
+        play(c.open);
+        tw.advance(1.0, 120);
+        const engine::Ref<GameManager> lost(&gm());
+        const engine::Vec2 pause = centreOf(c.pause);
+        // The finger goes down; in the frame it lifts the clock runs out.
+        tw.world().input().touchBegan(0, pause);
+        tw.step();
+        if (c.pattern)
+            gm().patternTimer = gm().totalTimeOfPattern - 0.001f;
+        else
+            gm().levelTimer = gm().totalTimeOfLevel - 0.001f;
+        tw.world().input().touchEnded(0, pause);
+        tw.step();
+        ASSERT_TRUE(shown("deathImage")) << "the run is lost in that frame";
+
+        EXPECT_FALSE(shown("pauseAllGamesHolder")) << "no pause panel under the death overlay";
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        tw.advance(2.5, 400);
+        EXPECT_TRUE(shown(c.loseScreen)) << "the lose screen comes";
+        tw.advance(12.0, 1500);
+        EXPECT_FALSE(lost.alive()) << "the lost run's scene is reloaded";
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     }
 }
 
