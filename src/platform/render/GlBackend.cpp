@@ -370,6 +370,13 @@ struct GlBackend::Impl {
     void draw3d(const RenderFrame& f) {
         const size_t total = f.instanceCount();
         if (!f.hasCamera || total == 0) return;
+        // Only what the opaque bars of the 2D list leave open, in whole pixels that reach into it.
+        const ScreenRect& area = plan.sceneArea();
+        const int x0 = std::max(0, static_cast<int>(std::floor(area.x)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(area.y)));
+        const int x1 = std::min(f.width, static_cast<int>(std::ceil(area.x + area.width)));
+        const int y1 = std::min(f.height, static_cast<int>(std::ceil(area.y + area.height)));
+        if (x1 <= x0 || y1 <= y0) return;
         gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo);
         const size_t bytes = total * sizeof(InstanceData);
         if (bytes > instanceCapacity) instanceCapacity = std::max(bytes, instanceCapacity * 2);
@@ -383,6 +390,8 @@ struct GlBackend::Impl {
                              static_cast<GLsizeiptr>(inst.size() * sizeof(InstanceData)), inst.data());
             at += inst.size() * sizeof(InstanceData);
         }
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, y0, x1 - x0, y1 - y0);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
@@ -440,6 +449,7 @@ struct GlBackend::Impl {
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
         glDisable(GL_DEPTH_TEST);
+        glDisable(GL_SCISSOR_TEST);
     }
 
     GLuint imageTexture(const std::shared_ptr<const PixelImage>& img) {

@@ -11,6 +11,9 @@ namespace {
 constexpr size_t kMaxCovers = 64;
 constexpr size_t kMaxLookBack = 256;
 constexpr size_t kMaxDrawsBack = 32;
+// Passes over the opaque quads when cutting the scene's area: each pass can only cut along an
+// edge a bar found in an earlier pass has made, and screens have a few bars at most.
+constexpr int kMaxCutPasses = 4;
 
 bool overlaps(const ScreenRect& a, const ScreenRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -53,7 +56,9 @@ void OverlayPlan::build(const std::vector<Piece>& pieces, float screenWidth, flo
     sceneMix_ = Color::clear();
     sceneHidden_ = false;
     leftOut_ = 0;
+    bars_.clear();
     const ScreenRect screen{0, 0, screenWidth, screenHeight};
+    sceneArea_ = screen;
     const float minCover = screenWidth * screenHeight * kCoverMinShare;
 
     // Back to front: what lies on top is known when an item is reached.
@@ -76,6 +81,7 @@ void OverlayPlan::build(const std::vector<Piece>& pieces, float screenWidth, flo
         it.mix = over;
         it.depth = static_cast<float>(kDepthSpan * (1.0 - static_cast<double>(i + 1) / static_cast<double>(n + 1)));
         if (p.opaque && p.fills) {
+            bars_.push_back(p.bounds);
             if (inside(screen, p.bounds))
                 sceneHidden_ = true;
             else if (p.bounds.width * p.bounds.height >= minCover && covers_.size() < kMaxCovers)
@@ -94,6 +100,7 @@ void OverlayPlan::build(const std::vector<Piece>& pieces, float screenWidth, flo
         }
     }
     sceneMix_ = sceneHidden_ ? Color::clear() : over;
+    cutSceneArea();
 
     for (size_t i = 0; i < n; ++i) {
         const Piece& p = pieces[i];
@@ -121,6 +128,42 @@ void OverlayPlan::build(const std::vector<Piece>& pieces, float screenWidth, flo
             translucent_.push_back({p.key, false, {static_cast<uint32_t>(i)}});
             drawBounds_.push_back(p.bounds);
         }
+    }
+}
+
+void OverlayPlan::cutSceneArea() {
+    if (sceneHidden_) {
+        sceneArea_ = {sceneArea_.x, sceneArea_.y, 0, 0};
+        return;
+    }
+    ScreenRect& a = sceneArea_;
+    for (int pass = 0; pass < kMaxCutPasses; ++pass) {
+        bool cut = false;
+        for (const ScreenRect& b : bars_) {
+            const float ax1 = a.x + a.width, ay1 = a.y + a.height;
+            const float bx1 = b.x + b.width, by1 = b.y + b.height;
+            if (b.x <= a.x && bx1 >= ax1) {  // across the whole width: cut the bottom or the top
+                if (b.y <= a.y && by1 > a.y) {
+                    a.height = std::fmax(0.0f, ay1 - by1);
+                    a.y = std::fmin(by1, ay1);
+                    cut = true;
+                } else if (by1 >= ay1 && b.y < ay1) {
+                    a.height = std::fmax(0.0f, b.y - a.y);
+                    cut = true;
+                }
+            } else if (b.y <= a.y && by1 >= ay1) {  // the whole height: cut the left or the right
+                if (b.x <= a.x && bx1 > a.x) {
+                    a.width = std::fmax(0.0f, ax1 - bx1);
+                    a.x = std::fmin(bx1, ax1);
+                    cut = true;
+                } else if (bx1 >= ax1 && b.x < ax1) {
+                    a.width = std::fmax(0.0f, b.x - a.x);
+                    cut = true;
+                }
+            }
+            if (!(a.width > 0) || !(a.height > 0)) return;
+        }
+        if (!cut) return;
     }
 }
 

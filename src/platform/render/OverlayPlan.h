@@ -10,6 +10,8 @@
 //  - Every drawn item gets a depth, later items nearer, so that the painting order holds whatever
 //    order the draws come in: opaque items are drawn first (before the 3D scene, which then skips
 //    what they cover), without blending, one draw per kind, nearest first.
+//  - Opaque upright quads that run along a whole edge of what is left of the screen (bars, panels)
+//    cut the 3D scene's area down: nothing of the scene can show under them.
 //  - Translucent items are drawn after the 3D scene in list order, blended; an item joins the last
 //    draw of its kind when nothing drawn after that draw overlaps it, so like items share a draw.
 #include <cstdint>
@@ -53,6 +55,8 @@ public:
     Color sceneMix() const { return sceneMix_; }
     // An opaque item covers the whole screen: the 3D scene need not be drawn.
     bool sceneHidden() const { return sceneHidden_; }
+    // The screen less the opaque bars along its edges: the only part where the 3D scene can show.
+    const ScreenRect& sceneArea() const { return sceneArea_; }
 
     const std::vector<Draw>& opaqueDraws() const { return opaque_; }
     const std::vector<Draw>& translucentDraws() const { return translucent_; }
@@ -73,6 +77,7 @@ private:
     std::vector<Draw> opaque_, translucent_;
     Color sceneMix_ = Color::clear();
     bool sceneHidden_ = false;
+    ScreenRect sceneArea_;
     size_t leftOut_ = 0;
 
     struct Cover {
@@ -81,6 +86,8 @@ private:
     };
     std::vector<Cover> covers_;
     std::vector<ScreenRect> drawBounds_;
+    std::vector<ScreenRect> bars_;
+    void cutSceneArea();
 };
 
 }  // namespace engine

@@ -150,4 +150,46 @@ TEST(OverlayPlan, TranslucentItemsKeepTheirOrderWhereTheyOverlap) {
     EXPECT_TRUE(plan.opaqueDraws().empty());
 }
 
+// The scene is drawn only where the opaque bars along the screen's edges leave it open. A bar
+// counts once the bars cut before it have made it run along a whole edge of what is left; a
+// translucent bar, a text or a turned panel hides nothing of the scene.
+TEST(OverlayPlan, OpaqueBarsAlongTheEdgesCutTheSceneDownToWhatTheyLeaveOpen) {
+    auto turned = [](OverlayPlan::Piece p) {
+        p.fills = false;
+        return p;
+    };
+    struct Case {
+        const char* what;
+        std::vector<OverlayPlan::Piece> pieces;
+        ScreenRect area;
+    };
+    const Color solid{0.2f, 0.2f, 0.3f, 1}, glass{0.2f, 0.2f, 0.3f, 0.9f};
+    const std::vector<Case> cases = {
+        {"nothing", {}, {0, 0, kW, kH}},
+        {"bottom and top bars",
+         {plain({0, 0, kW, 400}, solid), plain({-10, 1800, kW + 20, 200}, solid)},
+         {0, 400, kW, 1400}},
+        // The side panel spans the height left between the bars only after they are cut; it is
+        // listed first, so a second pass finds it.
+        {"a side panel between the bars",
+         {plain({0, 350, 130, 1500}, solid), plain({0, 0, kW, 400}, solid), plain({0, 1800, kW, 120}, solid)},
+         {130, 400, kW - 130, 1400}},
+        {"a bar short of the right edge", {plain({0, 0, kW - 1, 400}, solid)}, {0, 0, kW, kH}},
+        {"translucent, turned and text",
+         {plain({0, 0, kW, 400}, glass), turned(plain({0, 1500, kW, 420}, solid)), glyphs({0, 0, kW, 300})},
+         {0, 0, kW, kH}},
+        {"overlapping bars", {plain({0, 0, kW, 300}, solid), plain({0, 200, kW, 300}, solid)}, {0, 500, kW, 1420}},
+        {"bars that meet", {plain({0, 0, kW, 1000}, solid), plain({0, 1000, kW, 920}, solid)}, {0, 1000, kW, 0}},
+    };
+    for (const Case& c : cases) {
+        OverlayPlan plan;
+        plan.build(c.pieces, kW, kH);
+        const ScreenRect& a = plan.sceneArea();
+        EXPECT_FLOAT_EQ(a.x, c.area.x) << c.what;
+        EXPECT_FLOAT_EQ(a.y, c.area.y) << c.what;
+        EXPECT_FLOAT_EQ(a.width, c.area.width) << c.what;
+        EXPECT_FLOAT_EQ(a.height, c.area.height) << c.what;
+    }
+}
+
 }  // namespace

@@ -371,6 +371,39 @@ TEST_F(WindowRender, ThingsOutsideTheViewAreLeftOutAndABarReachingInIsDrawn) {
     EXPECT_TRUE(near(at(img, static_cast<int>(clear.x), static_cast<int>(clear.y)), {0, 0, 0}));
 }
 
+// Opaque bars along the edges keep the scene out of the pixels under them, and every pixel they
+// leave open, up to their fractional edges, still shows the scene.
+TEST_F(WindowRender, TheSceneShowsEverywhereTheOpaqueBarsAlongTheEdgesLeaveOpen) {
+    const Color red{1, 0, 0}, bar{0.1f, 0.2f, 0.9f}, clear{0, 0, 0};
+    tw->loadScene([&](World& w) {
+        GameObject& c = w.createObject("cam");
+        c.transform().setPosition({0, 0, -10});
+        c.addComponent<Camera>().setClearColor(clear);
+        auto m = Material::create(red);
+        m->setLit(false);
+        GameObject& back = w.createObject("back");
+        back.transform().setLocalScale({40, 40, 1});
+        back.addComponent<MeshRenderer>(PrimitiveType::Cube, m);
+    });
+    ListPainter painter;
+    painter.items.push_back(quad({0, 0, 540, 300.5f}, bar));         // bottom
+    painter.items.push_back(quad({0, 250, 120.25f, 700}, bar));      // left, from the bottom bar up
+    painter.items.push_back(quad({-5, 900.75f, 550, 100}, bar));     // top
+    painter.items.push_back(quad({300, 500, 100, 100}, {1, 1, 1}));  // a panel in the open
+    Renderer::of(world()).addPainter(painter);
+    tw->step();
+    PixelImage img;
+    ASSERT_TRUE(Renderer::of(world()).captureFrame(img));
+    ASSERT_EQ(img.width, 540);
+    // Rows and columns next to the bars' edges, and the corners of the open part.
+    for (int y : {301, 302, 480, 899})
+        for (int x : {121, 122, 200, 539}) EXPECT_TRUE(near(at(img, x, y), red)) << x << "," << y;
+    for (auto [x, y] : {std::pair{5, 5}, {539, 299}, {119, 700}, {10, 901}, {539, 959}})
+        EXPECT_TRUE(near(at(img, x, y), bar)) << x << "," << y;
+    EXPECT_TRUE(near(at(img, 350, 550), {1, 1, 1}));
+    Renderer::of(world()).removePainter(painter);
+}
+
 // Blends `top` over `below` the way painting items in order does.
 Color over(Color below, Color top) {
     return {below.r + (top.r - below.r) * top.a, below.g + (top.g - below.g) * top.a,
