@@ -6,9 +6,10 @@
 // of the hazard. A hazard that never overlaps a standing character (it flies over its head, say)
 // fails the first run.
 //
-// Not here: level 10's tank, which drives along the deck beyond the board where no hop can bring
-// a character, and level 20's walls, fences on the lines between cells that rise and drop in
-// place: they kill a character hopping across them, never one standing on a cell.
+// Level 20's walls are fences on the lines between cells that rise and drop in place: they kill a
+// character hopping across them, never one standing on a cell, so a test of their own hops over
+// each standing one. Not here: level 10's tank, which drives along the deck beyond the board
+// where no hop can bring a character.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "LevelBot.h"
 #include "campaign/bosses/LevelBoss09Script.h"
 #include "controller/GameManager.h"
+#include "platform/input/Input.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -412,6 +414,46 @@ TEST_P(HazardReach, ACharacterInItsPathDies) {
     for (const std::string& line : run.tw().log())
         if (line.find("the run ends") != std::string::npos) cause = line;
     EXPECT_TRUE(run.tw().logged("a \"Death\" object")) << "it dies of the hazard, not: " << cause;
+}
+
+// From the middle row of level 20, a hop across each standing wall's bar toward its quadrant dies
+// of the wall, whichever quadrant it is.
+TEST(HazardReachWalls, Level20AHopAcrossAStandingWallDies) {
+    for (int quadrant = 0; quadrant < 4; ++quadrant) {
+        LevelRun run(Hazard{"Jack Hammer's walls", 20, "Level020Wall", 0});
+        std::string why;
+        ASSERT_TRUE(run.Start(why)) << why;
+        engine::World& w = run.tw().world();
+        // The walls' bars along the middle row, standing, in the order the level holds them.
+        std::vector<engine::GameObject*> bars;
+        for (const auto& r : w.roots())
+            if (r->activeInHierarchy() && Lower(r->name()).find("level020wall") != std::string::npos)
+                for (int i = 0; i < r->childCount(); ++i)
+                    if (r->child(i).name() == "AlongRow") bars.push_back(&r->child(i));
+        ASSERT_EQ(bars.size(), 4u);
+        engine::GameObject& bar = *bars[static_cast<size_t>(quadrant)];
+        // Until the bar stands (an attack may have dropped it).
+        for (int f = 0; f < 600 && bar.transform().position().y < 0.4f; ++f) run.tw().step();
+        const Vec3 b = bar.transform().position();
+        ASSERT_GT(b.y, 0.4f) << "the wall of quadrant " << quadrant << " stands";
+        const bool toFar = b.z > 5;
+        run.StandOn(Cell{{std::round(b.x), 0, 5}});
+        run.tw().step();
+        // Wearing the colour of the cube it hops to, so only the wall can end the run.
+        for (const auto& r : w.roots())
+            for (ColoredCubeScript* cube : r->getComponentsInChildren<ColoredCubeScript>()) {
+                const Vec3 p = cube->gameObject().transform().position();
+                if (std::fabs(p.x - std::round(b.x)) < 0.5f && std::fabs(p.z - (toFar ? 6 : 4)) < 0.5f)
+                    run.Character().playerColor = ColoredCubeScript::KindOfTag(cube->gameObject().tag());
+            }
+        const engine::Key key = toFar ? engine::Key::W : engine::Key::S;
+        w.input().keyDown(key);
+        run.tw().step();
+        w.input().keyUp(key);
+        for (int f = 0; f < 60 && !run.Character().playerDied; ++f) run.tw().step();
+        EXPECT_TRUE(run.Character().playerDied) << "a hop across the wall at (" << b.x << ", " << b.z << ") lives";
+        EXPECT_TRUE(run.tw().logged("a \"Death\" object")) << "it dies of the wall";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, HazardReach, ::testing::ValuesIn(kHazards),
