@@ -25,11 +25,11 @@ constexpr float kSwapControlsAfter = 0.1f;
 constexpr float kWinReloadDelay = 6.0f;
 
 // A Swapped path runs up the screen from the character, and the colour buttons fill the bottom
-// rows, so the title leaves the top for the strip just above the buttons (both tiers' top row):
-// more than three cells below the character, where only cubes already hopped over pass on their
-// way out.
-constexpr engine::Vec2 kTitleAt{0, -470};
-constexpr engine::Vec2 kTitleSize{600, 130};
+// rows, so the title leaves the top for the left of the strip just above the buttons (both
+// tiers' top row): more than three cells below the character, where only cubes already hopped
+// over pass on their way out, and beside the pause panel's heading rather than under it.
+constexpr engine::Vec2 kTitleAt{-350, -470};
+constexpr engine::Vec2 kTitleSize{300, 130};
 constexpr float kTitleFontSize = 42;
 
 void PlaceSwappedTitle(engine::Text* title) {

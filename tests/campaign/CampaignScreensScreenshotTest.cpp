@@ -252,6 +252,29 @@ TEST_P(CampaignScreens, SwappedTitleLeavesThePathNearTheCharacterClear) {
         EXPECT_GT(hops, 10);
         EXPECT_GT(checked, 8 * hops) << "the path around the character is measured";
     }
+
+    // Paused, the panel's heading is drawn beside the title, not over it: no bright pixel of the
+    // heading within the title's rectangle.
+    tw->settings().setInt("SwappedChallenge", 0);
+    reload("Ada");
+    tap("playButton");
+    tap("challengeButton");
+    tap("easySwappedChallengeButton");
+    tw->advance(0.3);
+    tap("pauseSnakeButton");
+    const auto paused = shoot("swapped-paused");
+    ASSERT_TRUE(paused);
+    const ScreenRect heading = rectOf("pauseTitle"), title = rectOf("currentLevelText");
+    int headingPixels = 0, overTitle = 0;
+    for (int y = std::max(0, static_cast<int>(heading.y)); y < std::min(paused->height, static_cast<int>(heading.y + heading.height)); ++y)
+        for (int x = std::max(0, static_cast<int>(heading.x)); x < std::min(paused->width, static_cast<int>(heading.x + heading.width)); ++x) {
+            const engine::Color c = pixel(*paused, x, y);
+            if (c.r < 0.85f || c.g < 0.85f || c.b < 0.85f) continue;
+            ++headingPixels;
+            overTitle += title.contains({static_cast<float>(x), static_cast<float>(y)});
+        }
+    EXPECT_GT(headingPixels, 0) << "the heading is drawn";
+    EXPECT_EQ(overTitle, 0) << "the heading is drawn over the title";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CampaignScreens, ::testing::Values(std::pair{540, 960}, std::pair{1080, 1920}),
