@@ -66,6 +66,8 @@ const Scene kScenes[] = {
     {"Level47GroundSlidOff", 47,
      "tourquois L L F F F B B B violet L L F F F B B B R R R R green R R F F F B B B orange R R F F F F wait0.4 F F F",
      1.0f, true, engine::Key::S},
+    // Boarding the shuttling platform as it arrives: it carries its rider off its edge.
+    {"Level33CarriedOffThePlatform", 33, "violet L F F F R green R B B B F F F wait1.5 R", 0.0f, false, engine::Key::A},
     {"Level17NorthSlabSinks", 17, "violet R R F F L L L yellow F F R R F wait0.5 F", 0.2f, false, engine::Key::A},
     {"Level17EastSlabSinks", 17,
      "violet R R F F L L L yellow F F R R F wait0.5 F tourquois F F F R R red wait0.3 R R B B R R wait0.5 R", 0.2f,
