@@ -11,9 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "WanderingPlayer.h"
 #include "platform/core/Time.h"
+#include "platform/services/WebLinks.h"
 
 namespace {
 
@@ -32,6 +34,9 @@ TEST(WanderingPlayer, EveryLevelStageAndModeUnderRandomInput) {
     const auto targets = campaign_test::AllWanderTargets();
     double seconds = 0;
     int runs = 0, wins = 0, losses = 0, pauses = 0, hops = 0;
+    // Links it taps open nothing.
+    const engine::WebLinks::Launcher browser =
+        engine::WebLinks::setLauncher([](const std::vector<std::string>&) { return true; });
     for (int seed = first; seed < first + seeds; ++seed) {
         testing_support::TestWorld tw(static_cast<uint64_t>(seed));
         scene::registerScenes(tw.world());
@@ -47,6 +52,7 @@ TEST(WanderingPlayer, EveryLevelStageAndModeUnderRandomInput) {
         runs += player.runs, wins += player.wins, losses += player.losses, pauses += player.pauses, hops += player.hops;
         engine::Time::setTimeScale(1.0f);
     }
+    engine::WebLinks::setLauncher(browser);
     std::printf("wandering player: seeds %d..%d, %d runs, %.2f h of game time, %d hops, %d pauses, %d won, %d lost\n",
                 first, first + seeds - 1, runs, seconds / 3600, hops, pauses, wins, losses);
     EXPECT_GT(hops, runs) << "the player hops";
