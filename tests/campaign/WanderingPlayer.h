@@ -567,17 +567,20 @@ private:
         }
     }
 
-    // From wherever the run is: the start page within a few taps of the screen's own buttons.
+    // From wherever the run is: the start page within a few taps of the screen's own buttons,
+    // waiting out a stretch with none (a boss's intro shows no button for up to 14 s) and a
+    // countdown that covers them.
     void ReachStartPage() {
         static const std::regex kBack("(backToMenu|backFrom).*|paintExitButton|paintNoSaveAndGoBackButton");
-        for (int tries = 0; tries < 20; ++tries) {
+        const long firstFrame = frames_;
+        for (int taps = 0; taps < 20 && frames_ - firstFrame < 30 * 60;) {
             if (Shown("playButton")) return;
             std::string back;
             for (engine::GameObject* b : ShownButtons())
                 if (std::regex_match(b->name(), kBack)) back = b->name();
             if (back.empty()) back = PauseButton();
             if (!back.empty()) {
-                Tap(back);
+                if (Tap(back)) ++taps;
                 Wait(0.3);
             } else {
                 Did("wait");
