@@ -4,13 +4,16 @@
 // as on a fresh start of the game; what the process keeps between worlds, such as read files and
 // shared meshes, is warm after the first). Headless, and in a window at 1080 x 1920 when a
 // display is there (first uploads of textures and meshes happen in the drawn frame).
-// Counters: tap_ms is the tap and the frame after it; next_ms the longest of the ten frames
-// after that (work left for later shows there); first_tap_ms the first iteration's tap_ms.
+// Counters: tap_ms is the tap and the frame after it; tap_cpu_ms the same in processor time of
+// the game's thread (less disturbed by a busy machine; a window's driver threads are not in it);
+// next_ms the longest of the ten frames after that (work left for later shows there);
+// first_tap_ms the first iteration's tap_ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,6 +40,12 @@ using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60;
 
 double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 enum Mode { kLevel50 = 0, kBigCanvas, kEditor, kEditorSlot };
 constexpr const char* kModeNames[] = {"level-50", "canvas-100x100", "editor", "editor-slot"};
@@ -113,7 +122,7 @@ void BM_FirstLoadOfAMode(benchmark::State& state) {
             return;
         }
     }
-    double tapTotal = 0, nextTotal = 0, first = -1;
+    double tapTotal = 0, cpuTotal = 0, nextTotal = 0, first = -1;
     for (auto _ : state) {
         state.PauseTiming();
         const std::string dir = testing_support::uniqueTempDir("cubiloom-first-load-bench");
@@ -146,9 +155,11 @@ void BM_FirstLoadOfAMode(benchmark::State& state) {
             if (prepare(world, mode)) {
                 state.ResumeTiming();
                 const auto t0 = Clock::now();
+                const double cpu0 = threadCpuMs();
                 ok = tap(world, mode);
                 frame();
                 const double tapMs = msSince(t0);
+                cpuTotal += threadCpuMs() - cpu0;
                 state.PauseTiming();
                 double next = 0;
                 for (int i = 0; i < 10; ++i) {
@@ -172,6 +183,7 @@ void BM_FirstLoadOfAMode(benchmark::State& state) {
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["tap_ms"] = tapTotal / n;
+    state.counters["tap_cpu_ms"] = cpuTotal / n;
     state.counters["next_ms"] = nextTotal / n;
     state.counters["first_tap_ms"] = first;
     state.SetLabel(std::string(kModeNames[mode]) + (windowed ? " window" : " headless"));

@@ -43,21 +43,35 @@ PrimitiveModel& PrimitiveModel::append(const PrimitiveModel& other) {
 }
 
 std::shared_ptr<const engine::Mesh> PrimitiveModel::bake(const std::string& name, engine::Quat frame) const {
-    std::vector<engine::MeshVertex> vertices;
-    std::vector<uint32_t> indices;
+    size_t vertexCount = 0, indexCount = 0;
     for (const Piece& p : pieces_) {
         const engine::Mesh& unit = *engine::Mesh::primitive(p.shape);
-        const auto base = static_cast<uint32_t>(vertices.size());
+        vertexCount += unit.vertices().size();
+        indexCount += unit.indices().size();
+    }
+    std::vector<engine::MeshVertex> vertices(vertexCount);
+    std::vector<uint32_t> indices(indexCount);
+    engine::MeshVertex* vOut = vertices.data();
+    uint32_t* iOut = indices.data();
+    for (const Piece& p : pieces_) {
+        const engine::Mesh& unit = *engine::Mesh::primitive(p.shape);
+        const auto base = static_cast<uint32_t>(vOut - vertices.data());
+        // A piece is one linear map of the unit shape: worked out once, not for every vertex.
         const engine::Quat turn = frame * p.rotation;
-        for (engine::MeshVertex v : unit.vertices()) {
-            v.position = frame * (p.position + p.rotation * engine::scale(v.position, p.size));
-            // Normals go with the inverse scale; a flat piece keeps the normals of its faces.
-            const engine::Vec3 inv{p.size.x != 0 ? 1 / p.size.x : 0, p.size.y != 0 ? 1 / p.size.y : 0,
-                                   p.size.z != 0 ? 1 / p.size.z : 0};
-            v.normal = (turn * engine::scale(v.normal, inv)).normalized();
-            vertices.push_back(v);
+        const engine::Vec3 origin = frame * p.position;
+        const engine::Vec3 ax = turn * engine::Vec3{p.size.x, 0, 0}, ay = turn * engine::Vec3{0, p.size.y, 0},
+                           az = turn * engine::Vec3{0, 0, p.size.z};
+        // Normals go with the inverse scale; a flat piece keeps the normals of its faces.
+        const engine::Vec3 nx = turn * engine::Vec3{p.size.x != 0 ? 1 / p.size.x : 0, 0, 0},
+                           ny = turn * engine::Vec3{0, p.size.y != 0 ? 1 / p.size.y : 0, 0},
+                           nz = turn * engine::Vec3{0, 0, p.size.z != 0 ? 1 / p.size.z : 0};
+        for (const engine::MeshVertex& v : unit.vertices()) {
+            *vOut = v;
+            vOut->position = origin + ax * v.position.x + ay * v.position.y + az * v.position.z;
+            vOut->normal = (nx * v.normal.x + ny * v.normal.y + nz * v.normal.z).normalized();
+            ++vOut;
         }
-        for (uint32_t i : unit.indices()) indices.push_back(base + i);
+        for (uint32_t i : unit.indices()) *iOut++ = base + i;
     }
     return std::make_shared<const engine::Mesh>(name, std::move(vertices), std::move(indices));
 }
