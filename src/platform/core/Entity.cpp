@@ -48,6 +48,13 @@ Entity::~Entity() {
     --t.live;
 }
 
+void Entity::retireHandles() {
+    Slot& s = table().slots[index_];
+    s.entity = nullptr;
+    ++s.generation;
+    if (s.generation == 0) s.generation = 1;
+}
+
 Entity* Entity::resolve(uint32_t index, uint32_t generation) {
     HandleTable& t = table();
     if (index == 0 || index >= t.slots.size()) return nullptr;

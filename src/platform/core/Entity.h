@@ -23,6 +23,9 @@ public:
     uint32_t handleIndex() const { return index_; }
     uint32_t handleGeneration() const { return generation_; }
 
+    // Every handle to this entity reads none from now on, though it is freed later.
+    void retireHandles();
+
     // The live entity in a slot, or nullptr when the generation no longer matches.
     static Entity* resolve(uint32_t index, uint32_t generation);
     static uint32_t liveCount();

@@ -137,6 +137,7 @@ private:
     int layer_ = 0;
     bool active_ = true;
     bool destroyRequested_ = false;
+    bool swept_ = false;  // destroyed in a batch: still in its parent's list until the batch ends
     Transform transform_{this};
     World* world_ = nullptr;
     GameObject* parent_ = nullptr;

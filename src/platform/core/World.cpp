@@ -15,6 +15,7 @@ thread_local RefRecorder* gRefRecorder = nullptr;
 
 namespace {
 World* gCurrent = nullptr;
+constexpr size_t kSweepBatch = 64;
 
 uint64_t keyOf(uint32_t index, uint32_t gen) { return (static_cast<uint64_t>(index) << 32) | gen; }
 }  // namespace
@@ -284,15 +285,26 @@ void World::detachTree(GameObject& g) {
         comp.registryIndex_ = -1;
     }
     for (auto& s : subsystems_) s->objectDestroyed(g);
-    for (auto& ch : g.children_) detachTree(*ch);
+    for (auto& ch : g.children_)
+        if (!ch->swept_) detachTree(*ch);
 }
 
-static void collectTree(GameObject& g, std::vector<Ref<Component>>& out) {
+// Children already destroyed in this batch have had their calls.
+void World::collectTree(GameObject& g, std::vector<Ref<Component>>& out) {
     for (auto& c : g.components()) out.emplace_back(c.get());
-    for (int i = 0; i < g.childCount(); ++i) collectTree(g.child(i), out);
+    for (int i = 0; i < g.childCount(); ++i)
+        if (!g.child(i).swept_) collectTree(g.child(i), out);
+}
+
+void World::retireTree(GameObject& g) {
+    g.retireHandles();
+    for (auto& c : g.components_) c->retireHandles();
+    for (auto& ch : g.children_)
+        if (!ch->swept_) retireTree(*ch);
 }
 
 void World::destroyNow(GameObject& obj) {
+    if (obj.swept_) return;  // already had its calls in this batch
     Ref<GameObject> self(&obj);
     obj.destroyRequested_ = true;
     std::vector<Ref<Component>> comps;
@@ -306,9 +318,33 @@ void World::destroyNow(GameObject& obj) {
         if (Component* c = r.get(); c && c->awoken_) c->onDestroy();
     if (!self) return;
     detachTree(obj);
+    if (batchOpen_) {
+        retireTree(obj);
+        obj.swept_ = true;
+        swept_.push_back(&obj);
+        return;
+    }
     auto& list = obj.parent_ ? obj.parent_->children_ : roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &obj; });
     if (it != list.end()) list.erase(it);  // frees the tree; every handle to it now reads none
+}
+
+// Erasing each of many siblings from one list moves the rest of the list every time; here each
+// list that lost objects is gone through once. An object under a swept one goes with it.
+void World::sweepBatch() {
+    batchOpen_ = false;
+    if (swept_.empty()) return;
+    std::vector<GameObject*> owners;  // nullptr: the roots
+    for (GameObject* g : swept_) {
+        GameObject* p = g->parent_;
+        bool survives = true;
+        for (GameObject* q = p; q && survives; q = q->parent_) survives = !q->swept_;
+        if (survives) owners.push_back(p);
+    }
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    swept_.clear();
+    for (GameObject* p : owners) std::erase_if(p ? p->children_ : roots_, [](const auto& c) { return c->swept_; });
 }
 
 // ---- lookups ---------------------------------------------------------------------------------
@@ -388,6 +424,7 @@ const std::string& World::activeSceneName() const {
 }
 
 void World::unloadScene() {
+    sweepBatch();  // a load asked for by a destroyed object's call: the batch ends here
     // onDestroy code may make new objects; keep going until the scene is empty.
     for (int round = 0; round < 8 && !roots_.empty(); ++round) {
         while (!roots_.empty()) destroyNow(*roots_.back());
@@ -501,11 +538,15 @@ void World::endOfFrame() {
     for (size_t i = 0; i < pendingComponentDestroy_.size(); ++i)
         if (Component* c = pendingComponentDestroy_[i].get()) destroyComponentNow(*c);
     pendingComponentDestroy_.clear();
+    // Many at once (a canvas's cells) are swept from their lists together; a few go one by one,
+    // each gone from its list before the next one's calls.
+    batchOpen_ = pendingDestroy_.size() >= kSweepBatch;
     for (size_t i = 0; i < pendingDestroy_.size(); ++i) {
         Ref<GameObject> r = pendingDestroy_[i];
         if (GameObject* g = r.get()) destroyNow(*g);
     }
     pendingDestroy_.clear();
+    sweepBatch();
 
     // Compact the update list now that nothing iterates it; only the slots after the first hole move.
     if (registryHoles_ > 0) {

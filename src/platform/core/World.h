@@ -127,7 +127,12 @@ private:
     void enlist(Component& c);
     void unlist(Component& c);
     void startPending();
+    // While a batch is open the object stays in its parent's list (its handles read none) until
+    // sweepBatch() takes every such object out, in one pass per list.
     void destroyNow(GameObject& obj);
+    void sweepBatch();
+    static void retireTree(GameObject& g);
+    static void collectTree(GameObject& g, std::vector<Ref<Component>>& out);
     void destroyComponentNow(Component& c);
     void detachTree(GameObject& obj);
     void unloadScene();
@@ -150,6 +155,8 @@ private:
     size_t registryHoles_ = 0;  // null slots waiting for the end of the frame
     std::vector<Ref<Component>> toStart_;
     std::vector<Ref<GameObject>> pendingDestroy_;
+    std::vector<GameObject*> swept_;  // destroyed in this batch, waiting for sweepBatch()
+    bool batchOpen_ = false;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     std::vector<std::pair<double, Ref<GameObject>>> timedDestroy_;
     size_t liveComponents_ = 0;

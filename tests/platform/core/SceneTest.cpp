@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Probe.h"
 #include "support/TestWorld.h"
 
@@ -64,6 +67,58 @@ TEST(Scene, DestroyCallsOnDestroyOnceAndNothingAfter) {
     journal().clear();
     tw.step(3);
     EXPECT_TRUE(journal().empty());
+}
+
+// Says at its destruction whether an object destroyed before it in the same frame still reads.
+struct Witness : Behaviour<Witness> {
+    Ref<GameObject> earlier;
+    void onDestroy() override { journal().push_back(earlier ? "earlier alive" : "earlier gone"); }
+};
+
+// Many objects destroyed in one frame (a canvas's cells): each has its calls once, what was
+// destroyed before it already reads as none, a parent destroyed after its child takes it along,
+// and the siblings left keep their order.
+TEST(Scene, ManyDestroyedInOneFrameLeaveTheRestInOrder) {
+    journal().clear();
+    TestWorld tw;
+    tw.loadScene([](World& w) {
+        GameObject& holder = w.createObject("holder");
+        for (int i = 0; i < 200; ++i) w.createObject("c" + std::to_string(i), &holder).addComponent<Probe>().label =
+            "c" + std::to_string(i);
+        GameObject& sub = w.createObject("sub", &holder);
+        sub.addComponent<Probe>().label = "sub";
+        w.createObject("inner", &sub).addComponent<Probe>().label = "inner";
+        w.createObject("lone").addComponent<Probe>().label = "lone";
+    });
+    tw.step();
+    GameObject& holder = tw.get("holder");
+    std::vector<Ref<GameObject>> gone;
+    for (int i = 0; i < 200; i += 2) {
+        GameObject& c = holder.child(i);
+        if (i > 0) c.addComponent<Witness>().earlier = gone.back();
+        gone.emplace_back(&c);
+        tw.world().destroy(c);
+    }
+    GameObject& sub = *holder.findChild("sub");
+    gone.emplace_back(sub.findChild("inner"));
+    tw.world().destroy(*sub.findChild("inner"));
+    gone.emplace_back(&sub);
+    tw.world().destroy(sub);
+    gone.emplace_back(&tw.get("lone"));
+    tw.world().destroy(tw.get("lone"));
+    tw.step();
+    for (const Ref<GameObject>& g : gone) EXPECT_FALSE(g);
+    EXPECT_EQ(count("earlier gone"), 99);
+    EXPECT_EQ(count("earlier alive"), 0);
+    for (const char* label : {"c0", "c198", "sub", "inner", "lone"}) EXPECT_EQ(count(std::string(label) + ".destroy"), 1) << label;
+    EXPECT_EQ(count("c1.destroy"), 0);
+    ASSERT_EQ(holder.childCount(), 100);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(holder.child(i).name(), "c" + std::to_string(2 * i + 1));
+    EXPECT_EQ(tw.find("lone"), nullptr);
+    tw.world().destroy(holder.child(0));
+    tw.step();
+    EXPECT_EQ(holder.childCount(), 99) << "one at a time still goes";
+    EXPECT_EQ(holder.child(0).name(), "c3");
 }
 
 }  // namespace
