@@ -46,7 +46,11 @@ bool GameManager::IsChallengeTierRunning() const {
 // ---- won -------------------------------------------------------------------------------------
 
 void GameManager::CheckIfLevelDone() {
-    if (!isGameStarted || cubeNumberTillWin != 0) {
+    // A pause tapped in the frame of the last fill stops play after that frame's hop has
+    // landed: the fill still decides the level.
+    const engine::GameObject* pausePanel = pauseAllGamesHolder.get();
+    const bool paused = pausePanel && pausePanel->activeSelf();
+    if (!(isGameStarted || paused) || cubeNumberTillWin != 0) {
         RunBossProgressHooks();
         return;
     }

@@ -55,7 +55,10 @@ void GameManager::SnakePlayButton_isClicked() {
 }
 
 void GameManager::CheckIfEndlessLevelDone() {
-    if (!isGameStarted || cubeNumberTillWin != 0) return;
+    // As for a level: a board filled in the frame of a pause is done.
+    const engine::GameObject* pausePanel = pauseAllGamesHolder.get();
+    const bool paused = pausePanel && pausePanel->activeSelf();
+    if (!(isGameStarted || paused) || cubeNumberTillWin != 0) return;
     auto* sequence = SceneLink<PatternSequenceLink>("CheckIfEndlessLevelDone", "LevelEndlessGeneratorScript");
     if (!sequence) return;
     sequence->SetPatternNumber(sequence->PatternNumber() + 1);

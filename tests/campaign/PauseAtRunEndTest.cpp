@@ -6,6 +6,8 @@
 #include <string>
 
 #include "CampaignScene.h"
+#include "LevelBot.h"
+#include "campaign/LevelSolution.h"
 #include "controller/ChallengeSeries.h"
 #include "platform/ui/RectTransform.h"
 
@@ -125,6 +127,49 @@ TEST_F(PauseAtRunEnd, APauseInTheFrameOfALossLeavesTheLossToRunOn) {
         EXPECT_FALSE(lost.alive()) << "the lost run's scene is reloaded";
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     }
+}
+
+// The last cube filled in the frame of a pause still wins the level.
+TEST_F(PauseAtRunEnd, APauseInTheFrameOfTheLastFillLeavesTheWin) {
+    // Level 2 up to its last hop, which fills its last cube.
+    auto upToTheLastHop = [&] {
+        load([](engine::Settings& s) { s.setInt("LevelUnlocked", 5); });
+        openLevel(2);
+        LevelBot bot(tw);
+        std::vector<std::string> problems;
+        ASSERT_TRUE(bot.Tap("startLevelButton")) << bot.error;
+        ASSERT_TRUE(bot.Play(levels::ParseSolutionLine("blue R3 F3 L L yellow L F F L3 B B red B R3", problems)))
+            << bot.error;
+        ASSERT_EQ(gm().cubeNumberTillWin, 1);
+    };
+    // Where the last fill falls: so many frames after the hop's key.
+    upToTheLastHop();
+    tw.world().input().keyDown(engine::Key::S);
+    int fillFrame = 0;
+    for (; fillFrame < 120 && gm().cubeNumberTillWin != 0; ++fillFrame) {
+        tw.step();
+        if (fillFrame == 0) tw.world().input().keyUp(engine::Key::S);
+    }
+    ASSERT_EQ(gm().cubeNumberTillWin, 0);
+    ASSERT_GT(fillFrame, 1);
+
+    // Again, with the pause tapped in that frame.
+    upToTheLastHop();
+    const engine::Vec2 pause = centreOf("pauseLevelButton");
+    tw.world().input().touchBegan(0, pause);
+    tw.world().input().keyDown(engine::Key::S);
+    for (int f = 1; f < fillFrame; ++f) {
+        tw.step();
+        if (f == 1) tw.world().input().keyUp(engine::Key::S);
+    }
+    ASSERT_NE(gm().cubeNumberTillWin, 0) << "not filled before the pause";
+    tw.world().input().touchEnded(0, pause);
+    tw.step();
+    ASSERT_EQ(gm().cubeNumberTillWin, 0) << "filled in the frame of the pause";
+    tw.advance(1.0, 240);
+    EXPECT_TRUE(shown("levelWinHolder")) << "the level is won";
+    EXPECT_FALSE(shown("pauseAllGamesHolder"));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(PauseAtRunEnd, EveryReloadFromAPausedGameStartsAtFullSpeed) {
