@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "PhoneWindow.h"
 #include "controller/FirstRunDefaults.h"
 #include "controller/GameManager.h"
 #include "platform/EngineModules.h"
@@ -105,23 +106,7 @@ void BM_FirstLoadOfAMode(benchmark::State& state) {
     constexpr int width = 1080, height = 1920;
     engine::Log::setEcho(std::getenv("CUBILOOM_BENCH_LOG") != nullptr);
     std::unique_ptr<engine::Window> window;
-    if (windowed) {
-        std::string why;
-        engine::Window::Options wo;
-        wo.width = width;
-        wo.height = height;
-        wo.vsync = false;
-        wo.resizable = false;
-        window = engine::Window::open(wo, why);
-        if (!window) {
-            state.SkipWithError(("no window: " + why).c_str());
-            return;
-        }
-        if (window->drawableWidth() != width || window->drawableHeight() != height) {
-            state.SkipWithError("the display gives a smaller window");
-            return;
-        }
-    }
+    if (windowed && !(window = bench_support::openPhoneWindow(state, width, height))) return;
     double tapTotal = 0, cpuTotal = 0, nextTotal = 0, first = -1;
     for (auto _ : state) {
         state.PauseTiming();

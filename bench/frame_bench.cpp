@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "PhoneWindow.h"
 #include "PatternGame.h"
 #include "platform/render/GlBackend.h"
 #include "platform/render/Window.h"
@@ -37,23 +38,8 @@ void BM_WholeFrameHeaviestScene(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     const bool returning = state.range(2) != 0;
     engine::Log::setEcho(false);
-    std::string why;
-    engine::Window::Options wo;
-    wo.width = width;
-    wo.height = height;
-    wo.vsync = false;
-    wo.resizable = false;
-    auto window = engine::Window::open(wo, why);
-    if (!window) {
-        state.SkipWithError(("no window: " + why).c_str());
-        return;
-    }
-    if (window->drawableWidth() != width || window->drawableHeight() != height) {
-        state.SkipWithError(("the display gives a window of " + std::to_string(window->drawableWidth()) + " x " +
-                             std::to_string(window->drawableHeight()) + " only")
-                                .c_str());
-        return;
-    }
+    auto window = bench_support::openPhoneWindow(state, width, height);
+    if (!window) return;
     {
         auto gl = std::make_unique<engine::GlBackend>(*window);
         if (!gl->ok()) {

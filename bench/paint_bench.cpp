@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "PhoneWindow.h"
 #include "controller/FirstRunDefaults.h"
 #include "controller/GameManager.h"
 #include "paint/ColorByNumberPictures.h"
@@ -92,24 +93,8 @@ void BM_PaintCanvasFrames(benchmark::State& state) {
     const auto surface = static_cast<Surface>(state.range(2));
     const bool windowed = state.range(3) != 0;
     engine::Log::setEcho(std::getenv("CUBILOOM_BENCH_LOG") != nullptr);
-    std::string why;
-    engine::Window::Options wo;
-    wo.width = width;
-    wo.height = height;
-    wo.vsync = false;
-    wo.resizable = false;
     std::unique_ptr<engine::Window> window;
-    if (windowed) {
-        window = engine::Window::open(wo, why);
-        if (!window) {
-            state.SkipWithError(("no window: " + why).c_str());
-            return;
-        }
-        if (window->drawableWidth() != width || window->drawableHeight() != height) {
-            state.SkipWithError("the display gives a smaller window");
-            return;
-        }
-    }
+    if (windowed && !(window = bench_support::openPhoneWindow(state, width, height))) return;
     const std::string dir = testing_support::uniqueTempDir("cubiloom-paint-bench");
     engine::DataFolder::setPath(dir);
     {

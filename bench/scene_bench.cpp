@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "PhoneWindow.h"
 #include "characters/PartCatalogue.h"
 #include "controller/FirstRunDefaults.h"
 #include "controller/GameManager.h"
@@ -146,21 +147,8 @@ void BM_SceneFrames(benchmark::State& state) {
     const auto scene = static_cast<Scene>(state.range(0));
     constexpr int width = 1080, height = 1920;
     engine::Log::setEcho(std::getenv("CUBILOOM_BENCH_LOG") != nullptr);
-    std::string why;
-    engine::Window::Options wo;
-    wo.width = width;
-    wo.height = height;
-    wo.vsync = false;
-    wo.resizable = false;
-    auto window = engine::Window::open(wo, why);
-    if (!window) {
-        state.SkipWithError(("no window: " + why).c_str());
-        return;
-    }
-    if (window->drawableWidth() != width || window->drawableHeight() != height) {
-        state.SkipWithError("the display gives a smaller window");
-        return;
-    }
+    auto window = bench_support::openPhoneWindow(state, width, height);
+    if (!window) return;
     {
         auto gl = std::make_unique<engine::GlBackend>(*window);
         if (!gl->ok()) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "PhoneWindow.h"
 #include "controller/FirstRunDefaults.h"
 #include "modes/snake/SnakeBot.h"
 #include "platform/EngineModules.h"
@@ -111,19 +112,7 @@ void BM_SnakeFrameAtCube(benchmark::State& state) {
     const int cube = static_cast<int>(state.range(0));
     const bool windowed = state.range(1) != 0;
     std::unique_ptr<engine::Window> window;
-    if (windowed) {
-        std::string why;
-        engine::Window::Options wo;
-        wo.width = 1080;
-        wo.height = 1920;
-        wo.vsync = false;
-        wo.resizable = false;
-        window = engine::Window::open(wo, why);
-        if (!window || window->drawableHeight() != 1920) {
-            state.SkipWithError(("no 1080 x 1920 window: " + why).c_str());
-            return;
-        }
-    }
+    if (windowed && !(window = bench_support::openPhoneWindow(state, 1080, 1920))) return;
     SnakeGame game(1080, 1920);
     if (!game.PlayTo(cube)) {
         state.SkipWithError("the bot stopped before the cube");
