@@ -5,6 +5,7 @@
 # table shows the medians of the rounds. glxgears's frames are timed by bench/gears/swap_timer.c,
 # preloaded into it.
 #   bench/versus_glxgears.sh BUILD_DIR [ROUNDS]     (`make bench BENCH_ARGS=--versus-glxgears`)
+# BENCH_ONLY=REGEX keeps the scenes whose label matches (e.g. BENCH_ONLY='editor|picture').
 # Needs DISPLAY (a screen of at least 1080 x 1920), glxgears (mesa-utils), a C compiler, python3.
 set -euo pipefail
 
@@ -45,6 +46,7 @@ for ((r = 1; r <= rounds; ++r)); do
     for i in "${!cases[@]}"; do
         label=${cases[$i]%%|*}
         filter=${cases[$i]#*|}
+        [[ -z "${BENCH_ONLY:-}" || "$label" =~ $BENCH_ONLY ]] || continue
         echo "round $r/$rounds: $label" >&2
         # A loaded display now and then refuses a new client: a case that got no window runs again.
         for attempt in 1 2 3; do
@@ -79,7 +81,7 @@ EOF
 done
 
 python3 - "$results" "${cases[@]}" <<'EOF'
-import statistics, sys
+import os, statistics, sys
 lines = [l.split() for l in open(sys.argv[1])]
 labels = [c.split("|")[0] for c in sys.argv[2:]]
 def med(kind, i, col):
@@ -90,6 +92,8 @@ worst = 0.0
 for i, label in enumerate(labels):
     sm, sp, gm, gp = med("scene", i, 3), med("scene", i, 4), med("gears", i, 3), med("gears", i, 4)
     if None in (sm, sp, gm, gp):
+        if os.environ.get("BENCH_ONLY"):
+            continue
         print(f"{label:34} (no figures)")
         continue
     rm, rp = sm / gm, sp / gp
