@@ -30,7 +30,9 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr Color kBar{0.08f, 0.09f, 0.13f, 0.94f};
+// Opaque, in the colour they showed at 94 % over the table: the view of the surface then ends at
+// their edges and is not drawn under them.
+constexpr Color kBar{0.114f, 0.125f, 0.165f, 1};
 constexpr Color kExit{0.78f, 0.26f, 0.24f, 1};
 constexpr Color kSave{0.16f, 0.62f, 0.34f, 1};
 constexpr Color kLoad{0.22f, 0.45f, 0.85f, 1};

@@ -9,6 +9,7 @@
 #include "paint/LevelPaintColorByNumberGenerator.h"
 #include "paint/LevelPaintFixedGenerator.h"
 #include "paint/LevelPaintX_XGenerator.h"
+#include "paint/PaintBackdrop.h"
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -31,7 +32,6 @@ constexpr engine::Color kStartSurfaceColour{0.45f, 0.48f, 0.56f, 1};
 constexpr engine::Color kTableColour{0.78f, 0.8f, 0.86f, 1};
 // The table lies this far below the cells: a character that walks off the canvas falls past it.
 constexpr float kTableDepth = 3.0f;
-constexpr float kTableSize = 400.0f;
 // How far above a raster line its strip is drawn: just above the cells.
 constexpr float kStripLift = PaintCanvasGenerator::kCellHeight - PaintCanvasGenerator::kRasterHeight + 0.015f;
 
@@ -50,6 +50,13 @@ void flat(engine::GameObject& g, engine::Color colour, const std::string& name) 
     auto& r = g.addComponent<engine::MeshRenderer>();
     r.setMesh(unitStrip());
     r.setMaterial(engine::Material::create(colour, name));
+}
+
+// The table under a surface, seen all round it: the background of the view.
+void table(engine::GameObject& holder, Vec3 at) {
+    engine::GameObject& table = holder.createChild("PaintTable");
+    table.transform().setLocalPosition(at);
+    table.addComponent<PaintBackdrop>().colour = kTableColour;
 }
 
 engine::GameObject& cellTemplate(engine::AssetRegistry& assets) {
@@ -99,11 +106,7 @@ engine::GameObject& builderTemplate(engine::AssetRegistry& assets, const std::st
     standOn.setSize({1, 1, 1});
     standOn.setCenter({0, -0.5f, 0});
 
-    engine::GameObject& table = t.createChild("PaintTable");
-    table.transform().setLocalPosition(
-        {static_cast<float>(side) * 0.5f - 0.5f, -kTableDepth, static_cast<float>(side) * 0.5f + 0.5f});
-    table.transform().setLocalScale({kTableSize, 1, kTableSize});
-    flat(table, kTableColour, "PaintTable");
+    table(t, {static_cast<float>(side) * 0.5f - 0.5f, -kTableDepth, static_cast<float>(side) * 0.5f + 0.5f});
     return t;
 }
 
@@ -117,14 +120,16 @@ constexpr const char* kDigitPixels[10] = {
     "111100111001111", "111100111101111", "111001001001001", "111101111101111", "111101111001111",
 };
 
-// A number's sprite: its digits and a thin frame around the cell, flat in the cell's x-y plane.
+// A number's sprite: its digits and a thin frame around the cell, flat just above the cell's x-y
+// plane (where the number's own blank cell lies).
 std::shared_ptr<const engine::Mesh> numberMesh(int number) {
     std::vector<engine::MeshVertex> vertices;
     std::vector<uint32_t> indices;
     const engine::Vec3 up{0, 0, -1};
     auto quad = [&](float x0, float y0, float x1, float y1) {
         const auto base = static_cast<uint32_t>(vertices.size());
-        for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) vertices.push_back({{x, y, 0}, up});
+        for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}})
+            vertices.push_back({{x, y, -kNumberLift}, up});
         // Wound to face the cell's -z, which points up.
         for (uint32_t i : {0u, 2u, 1u, 0u, 3u, 2u}) indices.push_back(base + i);
     };
@@ -170,7 +175,6 @@ engine::GameObject& numberSpriteTemplate(engine::AssetRegistry& assets, int numb
     const std::string name = std::string("sprite2D") + (number < 10 ? "0" : "") + std::to_string(number);
     if (engine::GameObject* t = assets.find(name)) return *t;
     engine::GameObject& t = assets.create(name);
-    t.transform().setLocalPosition({0, 0, -kNumberLift});
     auto& r = t.addComponent<engine::MeshRenderer>();
     r.setMesh(numberMesh(number));
     static const std::shared_ptr<engine::Material> ink = [] {
@@ -179,11 +183,14 @@ engine::GameObject& numberSpriteTemplate(engine::AssetRegistry& assets, int numb
         return m;
     }();
     r.setMaterial(ink);
+    // The blank cell under the number: it comes and goes with the number, so a cell is drawn
+    // once whether painted (its own sprite) or not (this one), with no ground under them all.
+    t.addComponent<engine::SpriteRenderer>(engine::Color::white()).setSize({kPaintCellFace, kPaintCellFace});
     return t;
 }
 
-// A picture's template: its cells as the first children in reading order, then the white ground
-// that unpainted cells show under their numbers, then the table far below.
+// A picture's template: its cells as the first children in reading order, then the table far
+// below.
 engine::GameObject* pictureTemplate(engine::AssetRegistry& assets, const ColorByNumberPicture& row) {
     const std::string name = row.templateName();
     if (engine::GameObject* t = assets.find(name)) return t;
@@ -217,15 +224,7 @@ engine::GameObject* pictureTemplate(engine::AssetRegistry& assets, const ColorBy
     const Vec3 first = grid->CellPosition(0, 0);
     const Vec3 last = grid->CellPosition(grid->numbers.size() - 1, 0);
     const Vec3 middle{(first.x + last.x) / 2, 0, (first.z + last.z) / 2};
-    engine::GameObject& ground = t.createChild("PaintPictureGround");
-    ground.transform().setLocalPosition({middle.x, PaintCanvasGenerator::kCellHeight - 0.01f, middle.z});
-    ground.transform().setLocalRotation(flatPose);
-    ground.addComponent<engine::SpriteRenderer>(engine::Color::white())
-        .setSize({static_cast<float>(grid->width), static_cast<float>(grid->height)});
-    engine::GameObject& table = t.createChild("PaintTable");
-    table.transform().setLocalPosition({middle.x, -kTableDepth, middle.z});
-    table.transform().setLocalScale({kTableSize, 1, kTableSize});
-    flat(table, kTableColour, "PaintTable");
+    table(t, {middle.x, -kTableDepth, middle.z});
     return &t;
 }
 

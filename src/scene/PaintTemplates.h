@@ -37,7 +37,8 @@ PaintTemplates registerPaintTemplates(engine::AssetRegistry& assets);
 // A colour-by-number picture's template "levelPaintColorByNumber001Generator" ..., made from its
 // grid at the first call of a run: the picture's cells (tagged "2DColorableNumberSprite", with
 // `ColorableNumberSpriteScript` and the number sprites "sprite2D01" ... "sprite2D15") as its first
-// children in the grid's reading order, then a white ground under them and the table far below.
+// children in the grid's reading order (a number sprite lies on a white cell of its own), then
+// the table far below.
 // None when the picture's grid is missing or faulty.
 const engine::GameObject* registerPictureTemplate(engine::AssetRegistry& assets, const ColorByNumberPicture& row);
 
