@@ -193,7 +193,7 @@ struct GlBackend::Impl {
         GLint first = 0;
         GLsizei count = 0;
     };
-    std::vector<Range> opaqueRanges, translucentRanges;
+    std::vector<Range> opaqueRanges, orderedRanges;
 
     explicit Impl(Window& w) : window(w) {}
 
@@ -645,7 +645,7 @@ struct GlBackend::Impl {
         plainVerts.clear();
         texturedVerts.clear();
         opaqueRanges.clear();
-        translucentRanges.clear();
+        orderedRanges.clear();
         Font* font = &Font::standard();
         font->beginFrame();
         if (!font->ok()) font = nullptr;
@@ -654,9 +654,10 @@ struct GlBackend::Impl {
             fontVersion = font->atlasVersion();
         }
         shapeItems(f, font);
-        plan.build(pieces, static_cast<float>(f.width), static_cast<float>(f.height));
+        plan.build(pieces, static_cast<float>(f.width), static_cast<float>(f.height),
+                   f.hasCamera && f.instanceCount() > 0);
         for (const OverlayPlan::Draw& d : plan.opaqueDraws()) opaqueRanges.push_back(emit(f, d));
-        for (const OverlayPlan::Draw& d : plan.translucentDraws()) translucentRanges.push_back(emit(f, d));
+        for (const OverlayPlan::Draw& d : plan.orderedDraws()) orderedRanges.push_back(emit(f, d));
         if (font && fontVersion != font->atlasVersion()) {
             // Glyphs made while laying out this frame's texts go up before anything is drawn.
             glBindTexture(GL_TEXTURE_2D, fontTex);
@@ -669,19 +670,20 @@ struct GlBackend::Impl {
         upload(vboTextured, capacityTextured, texturedVerts);
     }
 
+    // `depthWrite`: the draws are the opaque ones before the scene, which keep it from what they cover.
     void draw2d(const RenderFrame& f, const std::vector<OverlayPlan::Draw>& draws, const std::vector<Range>& ranges,
-                bool opaque) {
+                bool depthWrite) {
         if (draws.empty()) return;
         glDisable(GL_CULL_FACE);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LESS);
-        glDepthMask(opaque ? GL_TRUE : GL_FALSE);
-        if (opaque) {
-            glDisable(GL_BLEND);
+        if (plan.usesDepth()) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LESS);
         } else {
-            glEnable(GL_BLEND);
-            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDisable(GL_DEPTH_TEST);
         }
+        glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
+        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        int blending = -1;
         const float w = static_cast<float>(f.width), h = static_cast<float>(f.height);
         gl.UseProgram(progPlain);
         gl.Uniform2f(uPlainScreen, w, h);
@@ -705,6 +707,13 @@ struct GlBackend::Impl {
                               glyphsDraw ? fontTex : imageKeys[static_cast<size_t>(d.key - OverlayPlan::kFirstImage)]);
                 gl.Uniform1i(uCoverage, glyphsDraw ? 1 : 0);
             }
+            if (blending != (d.opaque ? 0 : 1)) {
+                blending = d.opaque ? 0 : 1;
+                if (d.opaque)
+                    glDisable(GL_BLEND);
+                else
+                    glEnable(GL_BLEND);
+            }
             glDrawArrays(GL_TRIANGLES, ranges[i].first, ranges[i].count);
             ++drawCalls;
         }
@@ -718,14 +727,16 @@ struct GlBackend::Impl {
         drawCalls = 0;
         prepare2d(f);
         glViewport(0, 0, f.width, f.height);
-        const Color clear = OverlayPlan::mixed(f.clearColor, plan.sceneMix());
+        const Color clear =
+            plan.background().a > 0 ? plan.background() : OverlayPlan::mixed(f.clearColor, plan.sceneMix());
         glClearColor(clear.r, clear.g, clear.b, 1.0f);
+        // Without a scene the items are drawn in order and the depth buffer is not touched at all.
         glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(plan.usesDepth() ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
         // Opaque items first: the scene then skips the pixels they cover.
         draw2d(f, plan.opaqueDraws(), opaqueRanges, true);
-        if (!plan.sceneHidden()) draw3d(f);
-        draw2d(f, plan.translucentDraws(), translucentRanges, false);
+        if (plan.usesDepth()) draw3d(f);
+        draw2d(f, plan.orderedDraws(), orderedRanges, false);
     }
 };
 

@@ -46,11 +46,12 @@ Color OverlayPlan::combined(Color below, Color above) {
             (below.b * wb + above.b * wa) / amount, amount};
 }
 
-void OverlayPlan::build(const std::vector<Piece>& pieces, float screenWidth, float screenHeight) {
+void OverlayPlan::build(const std::vector<Piece>& pieces, float screenWidth, float screenHeight, bool scene) {
     const size_t n = pieces.size();
     items_.assign(n, Item{});
     opaque_.clear();
-    translucent_.clear();
+    ordered_.clear();
+    background_ = Color::clear();
     drawBounds_.clear();
     covers_.clear();
     sceneMix_ = Color::clear();
@@ -73,6 +74,14 @@ void OverlayPlan::build(const std::vector<Piece>& pieces, float screenWidth, flo
         }
         if (p.key == kPlain && !p.opaque && p.fills && inside(screen, p.bounds)) {
             over = combined({p.color.r, p.color.g, p.color.b, clamp01(p.color.a)}, over);
+            ++leftOut_;
+            continue;
+        }
+        if (p.key == kPlain && p.opaque && p.fills && inside(screen, p.bounds)) {
+            // Nothing below it shows: it becomes the colour the screen is cleared to.
+            background_ = mixed(p.color, over);
+            background_.a = 1;
+            sceneHidden_ = true;
             ++leftOut_;
             continue;
         }
@@ -101,31 +110,34 @@ void OverlayPlan::build(const std::vector<Piece>& pieces, float screenWidth, flo
     }
     sceneMix_ = sceneHidden_ ? Color::clear() : over;
     cutSceneArea();
+    usesDepth_ = scene && !sceneHidden_ && sceneArea_.width > 0 && sceneArea_.height > 0;
+    if (!usesDepth_) opaque_.clear();
 
     for (size_t i = 0; i < n; ++i) {
         const Piece& p = pieces[i];
-        if (!items_[i].drawn || p.opaque) continue;
-        size_t last = translucent_.size();
-        for (size_t d = translucent_.size(); d-- > 0 && translucent_.size() - d <= kMaxDrawsBack;)
-            if (translucent_[d].key == p.key) {
+        if (!items_[i].drawn || (p.opaque && usesDepth_)) continue;
+        size_t last = ordered_.size();
+        for (size_t d = ordered_.size(); d-- > 0 && ordered_.size() - d <= kMaxDrawsBack;)
+            if (ordered_[d].key == p.key) {
                 last = d;
                 break;
             }
-        bool join = last < translucent_.size();
+        bool join = last < ordered_.size();
         size_t looked = 0;
-        for (size_t d = last + 1; join && d < translucent_.size(); ++d) {
+        for (size_t d = last + 1; join && d < ordered_.size(); ++d) {
             if (!overlaps(drawBounds_[d], p.bounds)) continue;
-            for (uint32_t j : translucent_[d].items)
+            for (uint32_t j : ordered_[d].items)
                 if (++looked > kMaxLookBack || overlaps(pieces[j].bounds, p.bounds)) {
                     join = false;
                     break;
                 }
         }
         if (join) {
-            translucent_[last].items.push_back(static_cast<uint32_t>(i));
+            ordered_[last].items.push_back(static_cast<uint32_t>(i));
+            ordered_[last].opaque = ordered_[last].opaque && p.opaque;
             drawBounds_[last] = united(drawBounds_[last], p.bounds);
         } else {
-            translucent_.push_back({p.key, false, {static_cast<uint32_t>(i)}});
+            ordered_.push_back({p.key, p.opaque, {static_cast<uint32_t>(i)}});
             drawBounds_.push_back(p.bounds);
         }
     }

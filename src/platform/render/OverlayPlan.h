@@ -14,6 +14,10 @@
 //    cut the 3D scene's area down: nothing of the scene can show under them.
 //  - Translucent items are drawn after the 3D scene in list order, blended; an item joins the last
 //    draw of its kind when nothing drawn after that draw overlaps it, so like items share a draw.
+//  - The lowest opaque plain quad over the whole screen is not drawn: the screen is cleared to its
+//    colour instead, which costs nothing more than the clear that is made anyway.
+//  - A frame without a 3D scene to draw needs no depth buffer: every item is then drawn in list
+//    order like the translucent ones, and a draw of opaque items only is not blended.
 #include <cstdint>
 #include <vector>
 
@@ -45,7 +49,8 @@ public:
         std::vector<uint32_t> items;  // indices into the pieces
     };
 
-    void build(const std::vector<Piece>& pieces, float screenWidth, float screenHeight);
+    // `scene`: the frame has 3D instances that would be drawn where the 2D list leaves them open.
+    void build(const std::vector<Piece>& pieces, float screenWidth, float screenHeight, bool scene = true);
 
     bool drawn(size_t i) const { return items_[i].drawn; }
     float depth(size_t i) const { return items_[i].depth; }
@@ -57,9 +62,16 @@ public:
     bool sceneHidden() const { return sceneHidden_; }
     // The screen less the opaque bars along its edges: the only part where the 3D scene can show.
     const ScreenRect& sceneArea() const { return sceneArea_; }
+    // The colour the screen is cleared to in place of the lowest full-screen opaque quad (alpha 0:
+    // there is none, and the clear colour is the scene's).
+    Color background() const { return background_; }
+    // The 3D scene is drawn this frame, so the 2D items keep their order by depth.
+    bool usesDepth() const { return usesDepth_; }
 
+    // Drawn before the scene, nearest first, depth tested; empty when no depth is used.
     const std::vector<Draw>& opaqueDraws() const { return opaque_; }
-    const std::vector<Draw>& translucentDraws() const { return translucent_; }
+    // Drawn after the scene in list order; a draw is opaque when all its items are.
+    const std::vector<Draw>& orderedDraws() const { return ordered_; }
     size_t itemsLeftOut() const { return leftOut_; }
 
     // c mixed with `over` (rgb, amount in a); alpha stays.
@@ -74,9 +86,11 @@ private:
         Color mix = Color::clear();
     };
     std::vector<Item> items_;
-    std::vector<Draw> opaque_, translucent_;
+    std::vector<Draw> opaque_, ordered_;
     Color sceneMix_ = Color::clear();
+    Color background_ = Color::clear();
     bool sceneHidden_ = false;
+    bool usesDepth_ = true;
     ScreenRect sceneArea_;
     size_t leftOut_ = 0;
 

@@ -62,16 +62,82 @@ TEST(OverlayPlan, LeavesOutWhatPaintsNothingOnScreenOrLiesUnderALaterOpaqueItem)
     EXPECT_FALSE(plan.sceneHidden());
 }
 
+// The lowest opaque quad over the whole screen hides the scene and all before it, and becomes the
+// colour the screen is cleared to, with the dimmers above it mixed in; an image over the whole
+// screen hides as much but is drawn.
 TEST(OverlayPlan, AnOpaqueItemOverTheWholeScreenHidesTheSceneAndEverythingBeforeIt) {
+    const Color dim{0, 0, 0.5f, 0.5f};
     std::vector<OverlayPlan::Piece> pieces = {plain({0, 0, 50, 50}, {1, 0, 0, 1}), glyphs({0, 0, 5000, 5000}),
-                                              plain({0, 0, kW, kH}, {0, 0, 0, 1}), glyphs({10, 10, 100, 40})};
+                                              plain({-10, -10, kW + 20, kH + 20}, {0.2f, 0.4f, 0.6f, 1}),
+                                              glyphs({10, 10, 100, 40}), plain({0, 0, kW, kH}, dim)};
     OverlayPlan plan;
     plan.build(pieces, kW, kH);
     EXPECT_TRUE(plan.sceneHidden());
-    EXPECT_FALSE(plan.drawn(0));
-    EXPECT_FALSE(plan.drawn(1));
-    EXPECT_TRUE(plan.drawn(2));
+    EXPECT_FALSE(plan.usesDepth());
+    for (size_t i : {0, 1, 2, 4}) EXPECT_FALSE(plan.drawn(i)) << i;
     EXPECT_TRUE(plan.drawn(3));
+    expectNear(plan.background(), over({0.2f, 0.4f, 0.6f}, dim));
+    EXPECT_EQ(plan.background().a, 1.0f);
+
+    OverlayPlan::Piece image = pieces[2];
+    image.key = OverlayPlan::kFirstImage;
+    pieces[2] = image;
+    plan.build(pieces, kW, kH);
+    EXPECT_TRUE(plan.sceneHidden());
+    EXPECT_TRUE(plan.drawn(2));
+    EXPECT_FALSE(plan.drawn(1));
+    EXPECT_EQ(plan.background().a, 0.0f) << "the scene's clear colour stays";
+
+    plan.build({plain({0, 0, kW, kH}, {0, 0, 0, 0.99f})}, kW, kH);
+    EXPECT_EQ(plan.background().a, 0.0f) << "a translucent quad is a dimmer, not the background";
+}
+
+// With no scene to draw (none in the frame, or none left open by the bars) nothing needs depth:
+// opaque and translucent items are drawn together in list order, and only a draw whose items are
+// all opaque goes unblended.
+TEST(OverlayPlan, WithoutASceneEveryItemIsDrawnInListOrder) {
+    const Color solid{0.5f, 0.5f, 0.5f, 1}, glass{1, 1, 1, 0.5f};
+    const std::vector<OverlayPlan::Piece> pieces = {
+        plain({0, 0, kW, 300}, solid),       // 0 a bar
+        plain({0, 1620, kW, 300}, solid),    // 1 a bar
+        plain({100, 500, 200, 200}, solid),  // 2 a tile
+        glyphs({120, 620, 100, 40}),         // 3 its label
+        plain({150, 600, 200, 200}, glass),  // 4 over the tile and its label
+        plain({500, 500, 100, 100}, solid),  // 5 over nothing drawn after 4: joins the tiles
+        glyphs({500, 900, 100, 40}),         // 6 joins 3
+    };
+    struct Case {
+        const char* what;
+        std::vector<OverlayPlan::Piece> pieces;
+        bool scene;
+    };
+    std::vector<OverlayPlan::Piece> closed = pieces;
+    closed.push_back(plain({0, 250, kW, 1400}, solid));  // 7 fills what the bars leave, hiding 2 to 6
+    for (const Case& c : {Case{"no scene", pieces, false}, Case{"the bars leave no room", closed, true}}) {
+        OverlayPlan plan;
+        plan.build(c.pieces, kW, kH, c.scene);
+        EXPECT_FALSE(plan.usesDepth()) << c.what;
+        EXPECT_TRUE(plan.opaqueDraws().empty()) << c.what;
+        const auto& draws = plan.orderedDraws();
+        std::vector<std::vector<uint32_t>> items;
+        std::vector<bool> opaque;
+        for (const auto& d : draws) {
+            items.push_back(d.items);
+            opaque.push_back(d.opaque);
+        }
+        if (c.scene) {
+            EXPECT_EQ(items, (std::vector<std::vector<uint32_t>>{{0, 1, 7}})) << c.what;
+            EXPECT_EQ(opaque, (std::vector<bool>{true})) << c.what;
+        } else {
+            EXPECT_EQ(items, (std::vector<std::vector<uint32_t>>{{0, 1, 2}, {3, 6}, {4, 5}})) << c.what;
+            EXPECT_EQ(opaque, (std::vector<bool>{true, false, false})) << c.what;
+        }
+    }
+    OverlayPlan plan;
+    plan.build(pieces, kW, kH, true);
+    EXPECT_TRUE(plan.usesDepth());
+    ASSERT_EQ(plan.opaqueDraws().size(), 1u);
+    EXPECT_EQ(plan.opaqueDraws()[0].items, (std::vector<uint32_t>{5, 2, 1, 0}));
 }
 
 // Dimmers over the whole screen are mixed into what lies below them; the pixels must come out as
@@ -123,8 +189,8 @@ TEST(OverlayPlan, OpaqueItemsOfOneKindShareOneDrawNearestFirstWhateverLiesBetwee
         ASSERT_LT(plan.depth(items[k - 1]), plan.depth(items[k])) << "a later item lies nearer";
     }
     // The labels lie over their own tiles only: none overlaps another, so all share one draw.
-    ASSERT_EQ(plan.translucentDraws().size(), 1u);
-    EXPECT_EQ(plan.translucentDraws()[0].items.size(), 1000u);
+    ASSERT_EQ(plan.orderedDraws().size(), 1u);
+    EXPECT_EQ(plan.orderedDraws()[0].items.size(), 1000u);
     for (size_t i = 0; i < pieces.size(); ++i) {
         EXPECT_GE(plan.depth(i), 0.0f);
         EXPECT_LT(plan.depth(i), OverlayPlan::kDepthSpan);
@@ -142,7 +208,7 @@ TEST(OverlayPlan, TranslucentItemsKeepTheirOrderWhereTheyOverlap) {
     };
     OverlayPlan plan;
     plan.build(pieces, kW, kH);
-    const auto& draws = plan.translucentDraws();
+    const auto& draws = plan.orderedDraws();
     ASSERT_EQ(draws.size(), 3u);
     EXPECT_EQ(draws[0].items, (std::vector<uint32_t>{0}));
     EXPECT_EQ(draws[1].items, (std::vector<uint32_t>{1, 4}));

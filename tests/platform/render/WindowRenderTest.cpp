@@ -480,6 +480,53 @@ TEST_F(WindowRender, LayeredScreenItemsShowAsPaintedInOrderAndLikeItemsShareADra
     EXPECT_LE(gl->drawCalls(), 7);
 }
 
+// A screen with nothing of a scene to draw: its background quad becomes the clear colour and the
+// other items, opaque and translucent mixed, are drawn in list order without a depth buffer. Each
+// probed pixel is what painting every item in order gives.
+TEST_F(WindowRender, AScreenWithoutASceneShowsItsItemsAsPaintedInOrder) {
+    tw->loadScene([&](World& w) {
+        GameObject& c = w.createObject("cam");
+        c.transform().setPosition({0, 0, -10});
+        c.addComponent<Camera>().setClearColor({1, 0, 1});
+        auto m = Material::create({1, 0, 0});
+        m->setLit(false);
+        GameObject& cube = w.createObject("cube");
+        cube.transform().setLocalScale({40, 40, 1});
+        cube.addComponent<MeshRenderer>(PrimitiveType::Cube, m);
+    });
+    const Color back{0.1f, 0.3f, 0.5f}, tile{0.9f, 0.8f, 0.1f}, glass{1, 1, 1, 0.5f}, dim{0, 0, 0, 0.25f};
+    ListPainter painter;
+    painter.items.push_back(quad({0, 0, 540, 960}, back));    // hides the cube
+    painter.items.push_back(quad({100, 100, 200, 200}, tile));  // a tile
+    painter.items.push_back(quad({150, 150, 200, 200}, glass));  // over it
+    painter.items.push_back(quad({200, 200, 50, 50}, tile));    // over the glass
+    Draw2DItem label;
+    label.kind = Draw2DItem::Kind::Text;
+    label.rect = {100, 400, 300, 60};
+    label.text = "ok";
+    label.fontSize = 40;
+    label.color = {0, 0, 0};
+    painter.items.push_back(label);
+    painter.items.push_back(quad({0, 0, 540, 960}, dim));  // a dimmer over all
+    Renderer::of(world()).addPainter(painter);
+    tw->step();
+    PixelImage shot;
+    ASSERT_TRUE(Renderer::of(world()).captureFrame(shot));
+    EXPECT_TRUE(near(at(shot, 500, 900), over(back, dim))) << "the background";
+    EXPECT_TRUE(near(at(shot, 120, 120), over(tile, dim))) << "the tile";
+    EXPECT_TRUE(near(at(shot, 170, 170), over(over(tile, glass), dim))) << "the glass over the tile";
+    EXPECT_TRUE(near(at(shot, 320, 320), over(over(back, glass), dim))) << "the glass over the background";
+    EXPECT_TRUE(near(at(shot, 220, 220), over(tile, dim))) << "the tile over the glass";
+    bool dark = false;  // the label's strokes
+    for (int y = 400; y < 460 && !dark; ++y)
+        for (int x = 100; x < 400 && !dark; ++x) dark = near(at(shot, x, y), over({0, 0, 0}, dim), 0.06f);
+    EXPECT_TRUE(dark) << "the label";
+    auto* gl = dynamic_cast<GlBackend*>(&Renderer::of(world()).backend());
+    ASSERT_NE(gl, nullptr);
+    EXPECT_EQ(gl->drawCalls(), 2) << "the quads in one draw and the label in another; the background is the clear";
+    Renderer::of(world()).removePainter(painter);
+}
+
 // Records the first touch each frame.
 struct TouchLog : Behaviour<TouchLog> {
     std::vector<Touch> seen;
