@@ -193,7 +193,7 @@ struct GlBackend::Impl {
         GLint first = 0;
         GLsizei count = 0;
     };
-    std::vector<Range> opaqueRanges, orderedRanges;
+    std::vector<Range> ranges;
 
     explicit Impl(Window& w) : window(w) {}
 
@@ -644,8 +644,7 @@ struct GlBackend::Impl {
     void prepare2d(const RenderFrame& f) {
         plainVerts.clear();
         texturedVerts.clear();
-        opaqueRanges.clear();
-        orderedRanges.clear();
+        ranges.clear();
         Font* font = &Font::standard();
         font->beginFrame();
         if (!font->ok()) font = nullptr;
@@ -656,8 +655,7 @@ struct GlBackend::Impl {
         shapeItems(f, font);
         plan.build(pieces, static_cast<float>(f.width), static_cast<float>(f.height),
                    f.hasCamera && f.instanceCount() > 0);
-        for (const OverlayPlan::Draw& d : plan.opaqueDraws()) opaqueRanges.push_back(emit(f, d));
-        for (const OverlayPlan::Draw& d : plan.orderedDraws()) orderedRanges.push_back(emit(f, d));
+        for (const OverlayPlan::Draw& d : plan.orderedDraws()) ranges.push_back(emit(f, d));
         if (font && fontVersion != font->atlasVersion()) {
             // Glyphs made while laying out this frame's texts go up before anything is drawn.
             glBindTexture(GL_TEXTURE_2D, fontTex);
@@ -670,18 +668,14 @@ struct GlBackend::Impl {
         upload(vboTextured, capacityTextured, texturedVerts);
     }
 
-    // `depthWrite`: the draws are the opaque ones before the scene, which keep it from what they cover.
-    void draw2d(const RenderFrame& f, const std::vector<OverlayPlan::Draw>& draws, const std::vector<Range>& ranges,
-                bool depthWrite) {
+    // Over everything drawn so far, in list order. Opaque draws go unblended and without a depth
+    // test, so that a software renderer can drop what lies under them tile by tile.
+    void draw2d(const RenderFrame& f) {
+        const std::vector<OverlayPlan::Draw>& draws = plan.orderedDraws();
         if (draws.empty()) return;
         glDisable(GL_CULL_FACE);
-        if (plan.usesDepth()) {
-            glEnable(GL_DEPTH_TEST);
-            glDepthFunc(GL_LESS);
-        } else {
-            glDisable(GL_DEPTH_TEST);
-        }
-        glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
         gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         int blending = -1;
         const float w = static_cast<float>(f.width), h = static_cast<float>(f.height);
@@ -719,7 +713,6 @@ struct GlBackend::Impl {
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
-        glDisable(GL_DEPTH_TEST);
         gl.BindVertexArray(0);
     }
 
@@ -730,13 +723,11 @@ struct GlBackend::Impl {
         const Color clear =
             plan.background().a > 0 ? plan.background() : OverlayPlan::mixed(f.clearColor, plan.sceneMix());
         glClearColor(clear.r, clear.g, clear.b, 1.0f);
-        // Without a scene the items are drawn in order and the depth buffer is not touched at all.
+        // Only the scene uses the depth buffer: without one it is not touched at all.
         glDepthMask(GL_TRUE);
         glClear(plan.usesDepth() ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
-        // Opaque items first: the scene then skips the pixels they cover.
-        draw2d(f, plan.opaqueDraws(), opaqueRanges, true);
         if (plan.usesDepth()) draw3d(f);
-        draw2d(f, plan.orderedDraws(), orderedRanges, false);
+        draw2d(f);
     }
 };
 

@@ -49,7 +49,6 @@ Color OverlayPlan::combined(Color below, Color above) {
 void OverlayPlan::build(const std::vector<Piece>& pieces, float screenWidth, float screenHeight, bool scene) {
     const size_t n = pieces.size();
     items_.assign(n, Item{});
-    opaque_.clear();
     ordered_.clear();
     background_ = Color::clear();
     drawBounds_.clear();
@@ -96,26 +95,14 @@ void OverlayPlan::build(const std::vector<Piece>& pieces, float screenWidth, flo
             else if (p.bounds.width * p.bounds.height >= minCover && covers_.size() < kMaxCovers)
                 covers_.push_back({i, p.bounds});
         }
-        if (p.opaque) {
-            // Nearest first, so the depth test spares what lies below.
-            Draw* d = nullptr;
-            for (Draw& o : opaque_)
-                if (o.key == p.key) d = &o;
-            if (!d) {
-                opaque_.push_back({p.key, true, {}});
-                d = &opaque_.back();
-            }
-            d->items.push_back(static_cast<uint32_t>(i));
-        }
     }
     sceneMix_ = sceneHidden_ ? Color::clear() : over;
     cutSceneArea();
     usesDepth_ = scene && !sceneHidden_ && sceneArea_.width > 0 && sceneArea_.height > 0;
-    if (!usesDepth_) opaque_.clear();
 
     for (size_t i = 0; i < n; ++i) {
         const Piece& p = pieces[i];
-        if (!items_[i].drawn || (p.opaque && usesDepth_)) continue;
+        if (!items_[i].drawn) continue;
         size_t last = ordered_.size();
         for (size_t d = ordered_.size(); d-- > 0 && ordered_.size() - d <= kMaxDrawsBack;)
             if (ordered_[d].key == p.key) {

@@ -7,17 +7,15 @@
 //  - A translucent plain quad over the whole screen (a dimmer) is not drawn: its colour is mixed
 //    into everything painted before it, the 3D scene and the clear colour included. Mixing
 //    c' = c (1 - a) + d a into what lies below is exactly what blending it on top would give.
-//  - Every drawn item gets a depth, later items nearer, so that the painting order holds whatever
-//    order the draws come in: opaque items are drawn first (before the 3D scene, which then skips
-//    what they cover), without blending, one draw per kind, nearest first.
 //  - Opaque upright quads that run along a whole edge of what is left of the screen (bars, panels)
 //    cut the 3D scene's area down: nothing of the scene can show under them.
-//  - Translucent items are drawn after the 3D scene in list order, blended; an item joins the last
-//    draw of its kind when nothing drawn after that draw overlaps it, so like items share a draw.
 //  - The lowest opaque plain quad over the whole screen is not drawn: the screen is cleared to its
 //    colour instead, which costs nothing more than the clear that is made anyway.
-//  - A frame without a 3D scene to draw needs no depth buffer: every item is then drawn in list
-//    order like the translucent ones, and a draw of opaque items only is not blended.
+//  - Every item is drawn after the 3D scene in list order, with no depth test: an item joins the
+//    last draw of its kind when nothing drawn after that draw overlaps it, so like items share a
+//    draw; a draw whose items are all opaque is not blended. A software renderer then drops what
+//    was drawn earlier in every tile an opaque draw covers wholly, the clear and the scene included.
+//  - The depth buffer is used (and cleared) only when there is a 3D scene to draw.
 #include <cstdint>
 #include <vector>
 
@@ -28,7 +26,8 @@ namespace engine {
 
 class OverlayPlan {
 public:
-    // Depths of 2D items lie in [0, kDepthSpan); the 3D scene is drawn into [kDepthSpan, 1].
+    // Depths of 2D items lie in [0, kDepthSpan), later items nearer; the 3D scene is drawn into
+    // [kDepthSpan, 1].
     static constexpr float kDepthSpan = 0.125f;
     // Only opaque items at least this share of the screen are tried as covers of others.
     static constexpr float kCoverMinShare = 1.0f / 400;
@@ -65,11 +64,9 @@ public:
     // The colour the screen is cleared to in place of the lowest full-screen opaque quad (alpha 0:
     // there is none, and the clear colour is the scene's).
     Color background() const { return background_; }
-    // The 3D scene is drawn this frame, so the 2D items keep their order by depth.
+    // The 3D scene is drawn this frame (and so needs the depth buffer).
     bool usesDepth() const { return usesDepth_; }
 
-    // Drawn before the scene, nearest first, depth tested; empty when no depth is used.
-    const std::vector<Draw>& opaqueDraws() const { return opaque_; }
     // Drawn after the scene in list order; a draw is opaque when all its items are.
     const std::vector<Draw>& orderedDraws() const { return ordered_; }
     size_t itemsLeftOut() const { return leftOut_; }
@@ -86,7 +83,7 @@ private:
         Color mix = Color::clear();
     };
     std::vector<Item> items_;
-    std::vector<Draw> opaque_, ordered_;
+    std::vector<Draw> ordered_;
     Color sceneMix_ = Color::clear();
     Color background_ = Color::clear();
     bool sceneHidden_ = false;

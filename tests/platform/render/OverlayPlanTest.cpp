@@ -92,54 +92,6 @@ TEST(OverlayPlan, AnOpaqueItemOverTheWholeScreenHidesTheSceneAndEverythingBefore
     EXPECT_EQ(plan.background().a, 0.0f) << "a translucent quad is a dimmer, not the background";
 }
 
-// With no scene to draw (none in the frame, or none left open by the bars) nothing needs depth:
-// opaque and translucent items are drawn together in list order, and only a draw whose items are
-// all opaque goes unblended.
-TEST(OverlayPlan, WithoutASceneEveryItemIsDrawnInListOrder) {
-    const Color solid{0.5f, 0.5f, 0.5f, 1}, glass{1, 1, 1, 0.5f};
-    const std::vector<OverlayPlan::Piece> pieces = {
-        plain({0, 0, kW, 300}, solid),       // 0 a bar
-        plain({0, 1620, kW, 300}, solid),    // 1 a bar
-        plain({100, 500, 200, 200}, solid),  // 2 a tile
-        glyphs({120, 620, 100, 40}),         // 3 its label
-        plain({150, 600, 200, 200}, glass),  // 4 over the tile and its label
-        plain({500, 500, 100, 100}, solid),  // 5 over nothing drawn after 4: joins the tiles
-        glyphs({500, 900, 100, 40}),         // 6 joins 3
-    };
-    struct Case {
-        const char* what;
-        std::vector<OverlayPlan::Piece> pieces;
-        bool scene;
-    };
-    std::vector<OverlayPlan::Piece> closed = pieces;
-    closed.push_back(plain({0, 250, kW, 1400}, solid));  // 7 fills what the bars leave, hiding 2 to 6
-    for (const Case& c : {Case{"no scene", pieces, false}, Case{"the bars leave no room", closed, true}}) {
-        OverlayPlan plan;
-        plan.build(c.pieces, kW, kH, c.scene);
-        EXPECT_FALSE(plan.usesDepth()) << c.what;
-        EXPECT_TRUE(plan.opaqueDraws().empty()) << c.what;
-        const auto& draws = plan.orderedDraws();
-        std::vector<std::vector<uint32_t>> items;
-        std::vector<bool> opaque;
-        for (const auto& d : draws) {
-            items.push_back(d.items);
-            opaque.push_back(d.opaque);
-        }
-        if (c.scene) {
-            EXPECT_EQ(items, (std::vector<std::vector<uint32_t>>{{0, 1, 7}})) << c.what;
-            EXPECT_EQ(opaque, (std::vector<bool>{true})) << c.what;
-        } else {
-            EXPECT_EQ(items, (std::vector<std::vector<uint32_t>>{{0, 1, 2}, {3, 6}, {4, 5}})) << c.what;
-            EXPECT_EQ(opaque, (std::vector<bool>{true, false, false})) << c.what;
-        }
-    }
-    OverlayPlan plan;
-    plan.build(pieces, kW, kH, true);
-    EXPECT_TRUE(plan.usesDepth());
-    ASSERT_EQ(plan.opaqueDraws().size(), 1u);
-    EXPECT_EQ(plan.opaqueDraws()[0].items, (std::vector<uint32_t>{5, 2, 1, 0}));
-}
-
 // Dimmers over the whole screen are mixed into what lies below them; the pixels must come out as
 // painting every layer in order would make them.
 TEST(OverlayPlan, DimmersMixedIntoWhatLiesBelowGiveThePixelsOfPaintingThemInOrder) {
@@ -172,28 +124,31 @@ TEST(OverlayPlan, DimmersMixedIntoWhatLiesBelowGiveThePixelsOfPaintingThemInOrde
     EXPECT_EQ(plan.mix(4).a, 0.0f) << "nothing dims what lies above the dimmers";
 }
 
-TEST(OverlayPlan, OpaqueItemsOfOneKindShareOneDrawNearestFirstWhateverLiesBetween) {
+// A hundred tiles with a label each, in list order: a tile overlaps no label but its own, so the
+// tiles share one draw and the labels another.
+TEST(OverlayPlan, LikeItemsShareOneDrawWhereNothingBetweenThemOverlaps) {
     std::vector<OverlayPlan::Piece> pieces;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 100; ++i) {
         const float x = static_cast<float>(i % 50) * 20, y = static_cast<float>(i / 50) * 20;
         pieces.push_back(plain({x, y, 18, 18}, {0.5f, 0.5f, 0.5f, 1}));
         pieces.push_back(glyphs({x + 2, y + 2, 10, 10}));
     }
     OverlayPlan plan;
     plan.build(pieces, kW, kH);
-    ASSERT_EQ(plan.opaqueDraws().size(), 1u);
-    const auto& items = plan.opaqueDraws()[0].items;
-    ASSERT_EQ(items.size(), 1000u);
-    for (size_t k = 1; k < items.size(); ++k) {
-        ASSERT_GT(items[k - 1], items[k]) << "nearest first";
-        ASSERT_LT(plan.depth(items[k - 1]), plan.depth(items[k])) << "a later item lies nearer";
+    const auto& draws = plan.orderedDraws();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_TRUE(draws[0].opaque);
+    EXPECT_FALSE(draws[1].opaque);
+    for (const auto& d : draws) {
+        ASSERT_EQ(d.items.size(), 100u);
+        for (size_t k = 1; k < d.items.size(); ++k) ASSERT_LT(d.items[k - 1], d.items[k]) << "in list order";
     }
-    // The labels lie over their own tiles only: none overlaps another, so all share one draw.
-    ASSERT_EQ(plan.orderedDraws().size(), 1u);
-    EXPECT_EQ(plan.orderedDraws()[0].items.size(), 1000u);
     for (size_t i = 0; i < pieces.size(); ++i) {
         EXPECT_GE(plan.depth(i), 0.0f);
         EXPECT_LT(plan.depth(i), OverlayPlan::kDepthSpan);
+        if (i > 0) {
+            EXPECT_LT(plan.depth(i), plan.depth(i - 1)) << "a later item lies nearer";
+        }
     }
 }
 
@@ -213,7 +168,48 @@ TEST(OverlayPlan, TranslucentItemsKeepTheirOrderWhereTheyOverlap) {
     EXPECT_EQ(draws[0].items, (std::vector<uint32_t>{0}));
     EXPECT_EQ(draws[1].items, (std::vector<uint32_t>{1, 4}));
     EXPECT_EQ(draws[2].items, (std::vector<uint32_t>{2, 3}));
-    EXPECT_TRUE(plan.opaqueDraws().empty());
+}
+
+// Opaque and translucent items are drawn together in list order, and only a draw whose items are
+// all opaque goes unblended. The depth buffer is wanted only when a scene is drawn: not without
+// one, nor when the bars leave it no room.
+TEST(OverlayPlan, OpaqueAndTranslucentItemsAreDrawnTogetherInListOrder) {
+    const Color solid{0.5f, 0.5f, 0.5f, 1}, glass{1, 1, 1, 0.5f};
+    const std::vector<OverlayPlan::Piece> pieces = {
+        plain({0, 0, kW, 300}, solid),       // 0 a bar
+        plain({0, 1620, kW, 300}, solid),    // 1 a bar
+        plain({100, 500, 200, 200}, solid),  // 2 a tile
+        glyphs({120, 620, 100, 40}),         // 3 its label
+        plain({150, 600, 200, 200}, glass),  // 4 over the tile and its label
+        plain({500, 500, 100, 100}, solid),  // 5 over nothing drawn after 4: joins it
+        glyphs({500, 900, 100, 40}),         // 6 joins 3
+    };
+    std::vector<OverlayPlan::Piece> closed = pieces;
+    closed.push_back(plain({0, 250, kW, 1400}, solid));  // 7 fills what the bars leave, hiding 2 to 6
+    using Lists = std::vector<std::vector<uint32_t>>;
+    struct Case {
+        const char* what;
+        std::vector<OverlayPlan::Piece> pieces;
+        bool scene, depth;
+        Lists items;
+        std::vector<bool> opaque;
+    };
+    const Lists open = {{0, 1, 2}, {3, 6}, {4, 5}};
+    for (const Case& c : {Case{"a scene", pieces, true, true, open, {true, false, false}},
+                          Case{"no scene", pieces, false, false, open, {true, false, false}},
+                          Case{"the bars leave no room", closed, true, false, {{0, 1, 7}}, {true}}}) {
+        OverlayPlan plan;
+        plan.build(c.pieces, kW, kH, c.scene);
+        EXPECT_EQ(plan.usesDepth(), c.depth) << c.what;
+        Lists items;
+        std::vector<bool> opaque;
+        for (const auto& d : plan.orderedDraws()) {
+            items.push_back(d.items);
+            opaque.push_back(d.opaque);
+        }
+        EXPECT_EQ(items, c.items) << c.what;
+        EXPECT_EQ(opaque, c.opaque) << c.what;
+    }
 }
 
 // The scene is drawn only where the opaque bars along the screen's edges leave it open. A bar
