@@ -10,6 +10,7 @@
 #include "paint/LevelPaintFixedGenerator.h"
 #include "paint/LevelPaintX_XGenerator.h"
 #include "paint/PaintBackdrop.h"
+#include "paint/PaintNumberSprite.h"
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -175,17 +176,12 @@ engine::GameObject& numberSpriteTemplate(engine::AssetRegistry& assets, int numb
     const std::string name = std::string("sprite2D") + (number < 10 ? "0" : "") + std::to_string(number);
     if (engine::GameObject* t = assets.find(name)) return *t;
     engine::GameObject& t = assets.create(name);
-    auto& r = t.addComponent<engine::MeshRenderer>();
-    r.setMesh(numberMesh(number));
-    static const std::shared_ptr<engine::Material> ink = [] {
-        auto m = engine::Material::create(kNumberColour, "PaintNumber");
-        m->setLit(false);
-        return m;
-    }();
-    r.setMaterial(ink);
-    // The blank cell under the number: it comes and goes with the number, so a cell is drawn
-    // once whether painted (its own sprite) or not (this one), with no ground under them all.
-    t.addComponent<engine::SpriteRenderer>(engine::Color::white()).setSize({kPaintCellFace, kPaintCellFace});
+    // The number on a blank cell of its own: it comes and goes with the number, so a cell is
+    // drawn once whether painted (its own sprite) or not (this one), with no ground under them all.
+    auto& sprite = t.addComponent<PaintNumberSprite>();
+    sprite.strokes = numberMesh(number);
+    sprite.ink = kNumberColour;
+    sprite.face = kPaintCellFace;
     return t;
 }
 
