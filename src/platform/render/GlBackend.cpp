@@ -19,8 +19,15 @@ namespace {
 
 // Lambert light is worked out per vertex: across a flat face it is the same for every pixel, and
 // the fragments (what the software renderer spends its time on) only pass the colour on. The
-// dimmers above the scene are mixed in here too, which is linear and so the same per vertex.
+// dimmers above the scene are mixed in here too, which is linear and so the same per vertex. For
+// a mesh whose faces are flat the colour is not even interpolated (FLAT): a triangle's three
+// vertices have the same colour already.
 const char* k3dVertex = R"(
+#ifdef FLAT
+#define SHADING flat
+#else
+#define SHADING
+#endif
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 iM0;
@@ -34,9 +41,9 @@ uniform vec3 uLightColor;
 uniform float uAmbient;
 uniform int uLit;
 uniform vec4 uMix;
-out vec4 vColor;
+SHADING out vec4 vColor;
 #ifdef TWO_SIDED
-out vec4 vBackColor;
+SHADING out vec4 vBackColor;
 #endif
 vec4 shade(float d) {
     vec3 c = iColor.rgb;
@@ -58,9 +65,14 @@ void main() {
 )";
 
 const char* k3dFragment = R"(
-in vec4 vColor;
+#ifdef FLAT
+#define SHADING flat
+#else
+#define SHADING
+#endif
+SHADING in vec4 vColor;
 #ifdef TWO_SIDED
-in vec4 vBackColor;
+SHADING in vec4 vBackColor;
 #endif
 out vec4 fragColor;
 void main() {
@@ -150,12 +162,12 @@ struct GlBackend::Impl {
     int frames = 0;
     int drawCalls = 0;
 
-    // The scene's program for faces seen from outside only, and for faces seen from both sides.
+    // The scene's programs, by [faces seen from both sides][flat faces].
     struct SceneProgram {
         GLuint id = 0;
         GLint uViewProj = -1, uTowardLight = -1, uLightColor = -1, uAmbient = -1, uLit = -1, uMix = -1;
     };
-    SceneProgram oneSided, twoSided;
+    SceneProgram scenePrograms[2][2];
     GLuint progPlain = 0, progTextured = 0;
     GLint uPlainScreen = -1, uScreen = -1, uTexture = -1, uCoverage = -1;
 
@@ -268,9 +280,12 @@ struct GlBackend::Impl {
             error = std::string("OpenGL entry point missing: ") + (missing ? missing : "?");
             return false;
         }
-        if (!sceneProgram(oneSided, "#version 330 core\n") ||
-            !sceneProgram(twoSided, "#version 330 core\n#define TWO_SIDED\n"))
-            return false;
+        for (int two = 0; two < 2; ++two)
+            for (int flat = 0; flat < 2; ++flat) {
+                const std::string header = std::string("#version 330 core\n") + (two ? "#define TWO_SIDED\n" : "") +
+                                           (flat ? "#define FLAT\n" : "");
+                if (!sceneProgram(scenePrograms[two][flat], header.c_str())) return false;
+            }
         progPlain = program(k2dPlainVertex, k2dPlainFragment);
         progTextured = progPlain ? program(k2dTexturedVertex, k2dTexturedFragment) : 0;
         if (!progPlain || !progTextured) return false;
@@ -314,8 +329,8 @@ struct GlBackend::Impl {
         gl.DeleteVertexArrays(1, &vaoPlain);
         gl.DeleteBuffers(1, &vboTextured);
         gl.DeleteVertexArrays(1, &vaoTextured);
-        gl.DeleteProgram(oneSided.id);
-        gl.DeleteProgram(twoSided.id);
+        for (auto& row : scenePrograms)
+            for (SceneProgram& p : row) gl.DeleteProgram(p.id);
         gl.DeleteProgram(progPlain);
         gl.DeleteProgram(progTextured);
     }
@@ -402,18 +417,20 @@ struct GlBackend::Impl {
         glCullFace(GL_BACK);
         const Mat4 vp = f.projection * f.view;
         const Color mix = plan.sceneMix();
-        for (SceneProgram* p : {&oneSided, &twoSided}) {
-            gl.UseProgram(p->id);
-            gl.UniformMatrix4fv(p->uViewProj, 1, GL_FALSE, vp.m);
-            gl.Uniform3f(p->uTowardLight, f.towardLight.x, f.towardLight.y, f.towardLight.z);
-            gl.Uniform3f(p->uLightColor, f.lightColor.r, f.lightColor.g, f.lightColor.b);
-            gl.Uniform1f(p->uAmbient, f.ambient);
-            gl.Uniform4f(p->uMix, mix.r, mix.g, mix.b, mix.a);
-        }
+        for (auto& row : scenePrograms)
+            for (SceneProgram& program : row) {
+                SceneProgram* p = &program;
+                gl.UseProgram(p->id);
+                gl.UniformMatrix4fv(p->uViewProj, 1, GL_FALSE, vp.m);
+                gl.Uniform3f(p->uTowardLight, f.towardLight.x, f.towardLight.y, f.towardLight.z);
+                gl.Uniform3f(p->uLightColor, f.lightColor.r, f.lightColor.g, f.lightColor.b);
+                gl.Uniform1f(p->uAmbient, f.ambient);
+                gl.Uniform4f(p->uMix, mix.r, mix.g, mix.b, mix.a);
+            }
         const SceneProgram* in = nullptr;
         for (size_t i = 0; i < f.batchCount(); ++i) {
             const MeshBatch& b = f.batch(i);
-            const SceneProgram* want = b.twoSided ? &twoSided : &oneSided;
+            const SceneProgram* want = &scenePrograms[b.twoSided ? 1 : 0][b.mesh->flatFaces() ? 1 : 0];
             if (want != in) {
                 gl.UseProgram(want->id);
                 in = want;

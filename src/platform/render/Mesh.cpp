@@ -26,6 +26,11 @@ Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint3
     }
     if (out != indices_.size()) Log::warning("mesh '" + name_ + "': triangles with bad indices dropped");
     indices_.resize(out);
+    auto same = [](const Vec3& a, const Vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    for (size_t i = 0; i < indices_.size() && flatFaces_; i += 3) {
+        const Vec3& n = vertices_[indices_[i]].normal;
+        flatFaces_ = same(n, vertices_[indices_[i + 1]].normal) && same(n, vertices_[indices_[i + 2]].normal);
+    }
     if (!vertices_.empty()) {
         min_ = max_ = vertices_.front().position;
         for (const MeshVertex& v : vertices_)

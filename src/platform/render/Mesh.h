@@ -51,6 +51,9 @@ public:
     size_t triangleCount() const { return indices_.size() / 3; }
     Vec3 boundsMin() const { return min_; }
     Vec3 boundsMax() const { return max_; }
+    // Every triangle's three normals are the same, so its shading is one colour across it and a
+    // back end need not blend the colour over the face.
+    bool flatFaces() const { return flatFaces_; }
     // Unique per mesh made in this process; back ends key their buffers on it.
     uint64_t id() const { return id_; }
 
@@ -59,6 +62,7 @@ private:
     std::vector<MeshVertex> vertices_;
     std::vector<uint32_t> indices_;
     Vec3 min_, max_;
+    bool flatFaces_ = true;
     uint64_t id_;
 };
 

@@ -77,4 +77,16 @@ TEST(Meshes, TrianglesPointingPastTheVerticesAreDropped) {
     EXPECT_TRUE(approx(m.boundsMax(), {1, 0, 1}));
 }
 
+// A face is flat when its three normals are the same; one bent normal anywhere makes the mesh smooth.
+TEST(Meshes, FacesAreFlatWhenEveryTriangleHasOneNormal) {
+    std::vector<MeshVertex> v = {
+        {{0, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {0, 1, 0}}, {{1, 0, 1}, {0, 1, 0}}};
+    EXPECT_TRUE(Mesh("flat", v, {0, 1, 2, 2, 1, 3}).flatFaces());
+    v[3].normal = {0, 0.99f, 0.1f};
+    EXPECT_FALSE(Mesh("bent", v, {0, 1, 2, 2, 1, 3}).flatFaces());
+    EXPECT_TRUE(Mesh("bent vertex unused", v, {0, 1, 2}).flatFaces());
+    EXPECT_TRUE(Mesh::primitive(PrimitiveType::Cube)->flatFaces());
+    EXPECT_FALSE(Mesh::primitive(PrimitiveType::Sphere)->flatFaces());
+}
+
 }  // namespace

@@ -496,10 +496,10 @@ TEST_F(WindowRender, AScreenWithoutASceneShowsItsItemsAsPaintedInOrder) {
     });
     const Color back{0.1f, 0.3f, 0.5f}, tile{0.9f, 0.8f, 0.1f}, glass{1, 1, 1, 0.5f}, dim{0, 0, 0, 0.25f};
     ListPainter painter;
-    painter.items.push_back(quad({0, 0, 540, 960}, back));    // hides the cube
-    painter.items.push_back(quad({100, 100, 200, 200}, tile));  // a tile
+    painter.items.push_back(quad({0, 0, 540, 960}, back));       // hides the cube
+    painter.items.push_back(quad({100, 100, 200, 200}, tile));   // a tile
     painter.items.push_back(quad({150, 150, 200, 200}, glass));  // over it
-    painter.items.push_back(quad({200, 200, 50, 50}, tile));    // over the glass
+    painter.items.push_back(quad({200, 200, 50, 50}, tile));     // over the glass
     Draw2DItem label;
     label.kind = Draw2DItem::Kind::Text;
     label.rect = {100, 400, 300, 60};
@@ -525,6 +525,49 @@ TEST_F(WindowRender, AScreenWithoutASceneShowsItsItemsAsPaintedInOrder) {
     ASSERT_NE(gl, nullptr);
     EXPECT_EQ(gl->drawCalls(), 2) << "the quads in one draw and the label in another; the background is the clear";
     Renderer::of(world()).removePainter(painter);
+}
+
+// A smooth mesh's light changes gently across it, a flat-faced one is one colour a face: a ball
+// shows no steps between neighbouring pixels, a cube's face shows one colour.
+TEST_F(WindowRender, SmoothMeshesShadeGentlyAcrossTheirFacesAndFlatOnesInOneColour) {
+    Camera* cam = nullptr;
+    tw->loadScene([&](World& w) {
+        GameObject& c = w.createObject("cam");
+        c.transform().setPosition({0, 0, -10});
+        cam = &c.addComponent<Camera>();
+        cam->setClearColor({0, 0, 0});
+        GameObject& ball = w.createObject("ball");
+        ball.transform().setPosition({0, 2, 0});
+        ball.transform().setLocalScale({4, 4, 4});
+        ball.addComponent<MeshRenderer>(PrimitiveType::Sphere, Material::create({0.9f, 0.9f, 0.9f}));
+        GameObject& cube = w.createObject("cube");
+        cube.transform().setPosition({0, -2.5f, 0});
+        cube.transform().setRotation(Quat::euler(20, 30, 0));
+        cube.transform().setLocalScale({2, 2, 2});
+        cube.addComponent<MeshRenderer>(PrimitiveType::Cube, Material::create({0.9f, 0.9f, 0.9f}));
+    });
+    tw->step();
+    PixelImage shot;
+    ASSERT_TRUE(Renderer::of(world()).captureFrame(shot));
+    const Vec3 ball = cam->worldToScreenPoint({0, 2, 0});
+    const int bx = static_cast<int>(ball.x), by = static_cast<int>(ball.y);
+    int largestStep = 0, lit = 0;
+    for (int x = bx - 60; x < bx + 60; ++x) {
+        const uint8_t* a = &shot.rgba[(static_cast<size_t>(by) * shot.width + x) * 4];
+        const uint8_t* b = a + 4;
+        if (a[0] > 0) ++lit;
+        largestStep = std::max(largestStep, std::abs(static_cast<int>(a[0]) - static_cast<int>(b[0])));
+    }
+    EXPECT_EQ(lit, 120) << "the ball fills the probed line";
+    EXPECT_LE(largestStep, 3) << "no facet edges across the ball";
+    // A square around the cube's centre lies on its front face.
+    const Vec3 cube = cam->worldToScreenPoint({0, -2.5f, 0});
+    const int cx = static_cast<int>(cube.x), cy = static_cast<int>(cube.y);
+    const Rgb centre = at(shot, cx, cy);
+    EXPECT_GT(centre.r, 0.1f);
+    for (int dy = -8; dy <= 8; dy += 4)
+        for (int dx = -8; dx <= 8; dx += 4)
+            EXPECT_TRUE(near(at(shot, cx + dx, cy + dy), {centre.r, centre.g, centre.b}, 0.0f));
 }
 
 // Records the first touch each frame.
