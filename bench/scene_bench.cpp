@@ -2,9 +2,10 @@
 // editor with 38 parts on the body, the boss fights of levels 30, 40 and 50 some seconds in (the
 // character spared, so the fight goes on), the level list, the character shop and a new player's
 // start page under the terms dialog. A frame is the whole of it: events, game, gathering,
-// drawing and presenting. Counters: the mean frame, its 95th percentile, the process's
-// processor time a frame, the draws. Needs a display as large as the window (`make bench` starts
-// one); bench/versus_glxgears.sh sets these beside glxgears. With CUBILOOM_BENCH_SHOTS naming a
+// drawing and presenting. Counters: the mean frame, its 95th percentile, the processor time a
+// frame of the process and of the main thread alone, the draws and the 3D triangles of the last
+// frame. Needs a display as large as the window (`make bench` starts one);
+// bench/versus_glxgears.sh sets these beside glxgears. With CUBILOOM_BENCH_SHOTS naming a
 // folder, the last frame of each case is saved there.
 #include <benchmark/benchmark.h>
 
@@ -47,6 +48,13 @@ constexpr int kFrames = 240;
 double processCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The calling thread's own: the game and the driver's work on its vertices, without its helpers.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
@@ -169,11 +177,11 @@ void BM_SceneFrames(benchmark::State& state) {
         }
         game.frames(30);
         std::vector<double> times;
-        double total = 0, cpu = 0;
+        double total = 0, cpu = 0, mainCpu = 0;
         for (auto _ : state) {
             times.clear();
             const auto begin = Clock::now();
-            const double cpuBegin = processCpuMs();
+            const double cpuBegin = processCpuMs(), mainBegin = threadCpuMs();
             for (int i = 0; i < kFrames; ++i) {
                 const auto t0 = Clock::now();
                 window->pumpEvents(game.world);
@@ -182,6 +190,7 @@ void BM_SceneFrames(benchmark::State& state) {
             }
             total += msSince(begin);
             cpu += processCpuMs() - cpuBegin;
+            mainCpu += threadCpuMs() - mainBegin;
             state.PauseTiming();
             if (const char* shots = std::getenv("CUBILOOM_BENCH_SHOTS"))
                 engine::Renderer::of(game.world)
@@ -195,7 +204,13 @@ void BM_SceneFrames(benchmark::State& state) {
         state.counters["p95_ms"] = times[times.size() * 95 / 100];
         state.counters["fps"] = 1000.0 / mean;
         state.counters["cpu_ms"] = cpu / count;
+        state.counters["main_cpu_ms"] = mainCpu / count;
         state.counters["draws"] = backend->drawCalls();
+        const engine::RenderFrame& last = engine::Renderer::of(game.world).lastFrame();
+        double triangles = 0;
+        for (size_t i = 0; i < last.batchCount(); ++i)
+            triangles += static_cast<double>(last.batch(i).mesh->triangleCount() * last.batch(i).instances.size());
+        state.counters["triangles"] = triangles;
         state.SetLabel(kSceneNames[scene]);
     }
 }

@@ -1,6 +1,9 @@
 #include "characters/PrimitiveModel.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "platform/render/PrimitiveMeshes.h"
 
 PrimitiveModel& PrimitiveModel::add(engine::PrimitiveType shape, engine::Vec3 position, engine::Vec3 size,
                                     engine::Vec3 euler) {
@@ -42,36 +45,171 @@ PrimitiveModel& PrimitiveModel::append(const PrimitiveModel& other) {
     return *this;
 }
 
-std::shared_ptr<const engine::Mesh> PrimitiveModel::bake(const std::string& name, engine::Quat frame) const {
-    size_t vertexCount = 0, indexCount = 0;
-    for (const Piece& p : pieces_) {
-        const engine::Mesh& unit = *engine::Mesh::primitive(p.shape);
-        vertexCount += unit.vertices().size();
-        indexCount += unit.indices().size();
+namespace {
+
+using engine::PrimitiveType;
+using engine::Vec3;
+
+// The radius of a piece's round edge, in model units.
+float roundRadius(PrimitiveType shape, Vec3 size) {
+    const float x = std::fabs(size.x), y = std::fabs(size.y), z = std::fabs(size.z);
+    switch (shape) {
+        case PrimitiveType::Sphere:
+        case PrimitiveType::Capsule: return 0.5f * std::max({x, y, z});
+        default: return 0.5f * std::max(x, z);  // the round edge lies in x-z
+    }
+}
+
+// A closed convex piece and the room inside its faces, in the unit shape's own measures: a
+// point well inside one is hidden from every side by the piece's own faces.
+struct Solid {
+    PrimitiveType shape;
+    engine::Quat toUnit;  // undoes the piece's turn
+    Vec3 origin, inverseSize;
+    float reach = 0;  // how far inside the faces reach: from the centre, or from the capsule's core
+    Vec3 boundsMin, boundsMax;
+
+    bool holds(Vec3 p) const {
+        constexpr float kMargin = 1e-3f;  // a point on a face (two pieces touching) is not inside
+        for (int a = 0; a < 3; ++a)
+            if (p[a] <= boundsMin[a] || p[a] >= boundsMax[a]) return false;
+        Vec3 u = toUnit * (p - origin);
+        u = {u.x * inverseSize.x, u.y * inverseSize.y, u.z * inverseSize.z};
+        switch (shape) {
+            case PrimitiveType::Cube:
+                return std::max({std::fabs(u.x), std::fabs(u.y), std::fabs(u.z)}) < 0.5f - kMargin;
+            case PrimitiveType::Sphere: return u.magnitude() < reach - kMargin;
+            case PrimitiveType::Capsule:
+                return Vec3{u.x, std::fabs(u.y) > 0.5f ? std::fabs(u.y) - 0.5f : 0, u.z}.magnitude() < reach - kMargin;
+            case PrimitiveType::Cylinder:
+                return std::fabs(u.y) < 1 - kMargin && std::sqrt(u.x * u.x + u.z * u.z) < reach - kMargin;
+            default: return false;
+        }
+    }
+};
+
+// How far the faces of a unit shape keep from its centre (the capsule: from its core, the
+// cylinder: from its axis, counting its sides only); the drawn shape lies inside the true one.
+float innerReach(PrimitiveType shape, const engine::Mesh& unit) {
+    if (shape == PrimitiveType::Cube) return 0.5f;
+    const auto& v = unit.vertices();
+    const auto& ix = unit.indices();
+    float reach = 1e9f;
+    for (size_t i = 0; i < ix.size(); i += 3) {
+        const Vec3 a = v[ix[i]].position;
+        const Vec3 n = cross(v[ix[i + 1]].position - a, v[ix[i + 2]].position - a).normalized();
+        if (shape == PrimitiveType::Cylinder && std::fabs(n.y) > 0.5f) continue;  // the ends are flat at +-1
+        const float d = dot(n, a);
+        if (shape == PrimitiveType::Capsule)
+            reach = std::min(reach, d - std::fabs(n.y) * 0.5f);
+        else
+            reach = std::min(reach, d);
+    }
+    return reach;
+}
+
+bool isSolid(PrimitiveType shape) {
+    return shape == PrimitiveType::Cube || shape == PrimitiveType::Sphere || shape == PrimitiveType::Capsule ||
+           shape == PrimitiveType::Cylinder;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Mesh> PrimitiveModel::bake(const std::string& name, engine::Quat frame,
+                                                         float pixelsPerUnit) const {
+    return bakeTogether({{name, this}}, frame, pixelsPerUnit).front();
+}
+
+std::vector<std::shared_ptr<const engine::Mesh>> PrimitiveModel::bakeTogether(
+    const std::vector<std::pair<std::string, const PrimitiveModel*>>& models, engine::Quat frame,
+    float pixelsPerUnit) {
+    // Every piece of every model, in order, with the model it belongs to.
+    std::vector<const Piece*> pieces;
+    std::vector<size_t> owner;
+    for (size_t m = 0; m < models.size(); ++m)
+        for (const Piece& p : models[m].second->pieces_) {
+            pieces.push_back(&p);
+            owner.push_back(m);
+        }
+    // Each piece's tessellation, as fine as its largest size on screen needs.
+    std::vector<std::shared_ptr<const engine::Mesh>> units;
+    units.reserve(pieces.size());
+    size_t vertexCount = 0;
+    for (const Piece* p : pieces) {
+        const int segments = pixelsPerUnit > 0 && engine::PrimitiveMeshes::isRound(p->shape)
+                                 ? engine::PrimitiveMeshes::segmentsFor(roundRadius(p->shape, p->size) * pixelsPerUnit)
+                                 : 0;
+        units.push_back(segments > 0 ? engine::Mesh::primitive(p->shape, segments) : engine::Mesh::primitive(p->shape));
+        vertexCount += units.back()->vertices().size();
     }
     std::vector<engine::MeshVertex> vertices(vertexCount);
-    std::vector<uint32_t> indices(indexCount);
+    std::vector<Solid> solids(pieces.size());
+    std::vector<uint32_t> firstVertex(pieces.size());
     engine::MeshVertex* vOut = vertices.data();
-    uint32_t* iOut = indices.data();
-    for (const Piece& p : pieces_) {
-        const engine::Mesh& unit = *engine::Mesh::primitive(p.shape);
-        const auto base = static_cast<uint32_t>(vOut - vertices.data());
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const Piece& p = *pieces[k];
+        const engine::Mesh& unit = *units[k];
+        firstVertex[k] = static_cast<uint32_t>(vOut - vertices.data());
         // A piece is one linear map of the unit shape: worked out once, not for every vertex.
         const engine::Quat turn = frame * p.rotation;
-        const engine::Vec3 origin = frame * p.position;
-        const engine::Vec3 ax = turn * engine::Vec3{p.size.x, 0, 0}, ay = turn * engine::Vec3{0, p.size.y, 0},
-                           az = turn * engine::Vec3{0, 0, p.size.z};
+        const Vec3 origin = frame * p.position;
+        const Vec3 ax = turn * Vec3{p.size.x, 0, 0}, ay = turn * Vec3{0, p.size.y, 0}, az = turn * Vec3{0, 0, p.size.z};
         // Normals go with the inverse scale; a flat piece keeps the normals of its faces.
-        const engine::Vec3 nx = turn * engine::Vec3{p.size.x != 0 ? 1 / p.size.x : 0, 0, 0},
-                           ny = turn * engine::Vec3{0, p.size.y != 0 ? 1 / p.size.y : 0, 0},
-                           nz = turn * engine::Vec3{0, 0, p.size.z != 0 ? 1 / p.size.z : 0};
+        const Vec3 nx = turn * Vec3{p.size.x != 0 ? 1 / p.size.x : 0, 0, 0},
+                   ny = turn * Vec3{0, p.size.y != 0 ? 1 / p.size.y : 0, 0},
+                   nz = turn * Vec3{0, 0, p.size.z != 0 ? 1 / p.size.z : 0};
+        Solid& solid = solids[k];
+        solid.shape = p.shape;
+        solid.boundsMin = solid.boundsMax = origin;
         for (const engine::MeshVertex& v : unit.vertices()) {
             *vOut = v;
             vOut->position = origin + ax * v.position.x + ay * v.position.y + az * v.position.z;
             vOut->normal = (nx * v.normal.x + ny * v.normal.y + nz * v.normal.z).normalized();
+            for (int a = 0; a < 3; ++a) {
+                solid.boundsMin[a] = std::min(solid.boundsMin[a], vOut->position[a]);
+                solid.boundsMax[a] = std::max(solid.boundsMax[a], vOut->position[a]);
+            }
             ++vOut;
         }
-        for (uint32_t i : unit.indices()) *iOut++ = base + i;
+        // A flat piece holds nothing.
+        if (isSolid(p.shape) && p.size.x != 0 && p.size.y != 0 && p.size.z != 0) {
+            solid.toUnit = turn.inverse();
+            solid.origin = origin;
+            solid.inverseSize = {1 / p.size.x, 1 / p.size.y, 1 / p.size.z};
+            solid.reach = innerReach(p.shape, unit);
+        } else {
+            solid.shape = PrimitiveType::Plane;
+        }
     }
-    return std::make_shared<const engine::Mesh>(name, std::move(vertices), std::move(indices));
+
+    // Triangles inside another piece are never seen: their corners inside a convex piece put all
+    // of them inside it, behind its faces. Pieces overlap a good deal (chains of balls, pupils
+    // sunk into eyes), so this leaves out much of a model.
+    std::vector<std::vector<uint32_t>> kept(models.size());
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const auto& ix = units[k]->indices();
+        for (size_t i = 0; i < ix.size(); i += 3) {
+            const uint32_t a = firstVertex[k] + ix[i], b = firstVertex[k] + ix[i + 1], c = firstVertex[k] + ix[i + 2];
+            bool hidden = false;
+            for (size_t q = 0; q < solids.size() && !hidden; ++q)
+                hidden = q != k && solids[q].holds(vertices[a].position) && solids[q].holds(vertices[b].position) &&
+                         solids[q].holds(vertices[c].position);
+            if (!hidden) kept[owner[k]].insert(kept[owner[k]].end(), {a, b, c});
+        }
+    }
+    // Each model keeps the vertices its triangles use, in their order.
+    std::vector<std::shared_ptr<const engine::Mesh>> out;
+    std::vector<uint32_t> renumber(vertices.size(), UINT32_MAX);
+    for (size_t m = 0; m < models.size(); ++m) {
+        std::vector<engine::MeshVertex> used;
+        for (uint32_t& i : kept[m]) {
+            if (renumber[i] == UINT32_MAX) {
+                renumber[i] = static_cast<uint32_t>(used.size());
+                used.push_back(vertices[i]);
+            }
+            i = renumber[i];
+        }
+        out.push_back(std::make_shared<const engine::Mesh>(models[m].first, std::move(used), std::move(kept[m])));
+    }
+    return out;
 }

@@ -5,6 +5,7 @@
 // maps the frame the model was drawn in onto the template's local frame.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -28,7 +29,17 @@ public:
 
     bool empty() const { return pieces_.empty(); }
 
-    std::shared_ptr<const engine::Mesh> bake(const std::string& name, engine::Quat frame = {}) const;
+    // `pixelsPerUnit`: the most pixels one unit of the model can span on screen, wherever it is
+    // shown; each round piece gets the fewest sides whose faces keep within
+    // PrimitiveMeshes::kMaxGapPixels of its true surface there. 0 keeps every piece the shared
+    // primitive shape. Triangles hidden inside another piece are left out.
+    std::shared_ptr<const engine::Mesh> bake(const std::string& name, engine::Quat frame = {},
+                                             float pixelsPerUnit = 0) const;
+    // Models that are always drawn together, in one pose (an object and its children), baked as
+    // above into one mesh each: a triangle hidden inside a piece of any of them is left out.
+    static std::vector<std::shared_ptr<const engine::Mesh>> bakeTogether(
+        const std::vector<std::pair<std::string, const PrimitiveModel*>>& models, engine::Quat frame = {},
+        float pixelsPerUnit = 0);
 
 private:
     struct Piece {

@@ -1,6 +1,7 @@
 #include "scene/PartTemplates.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "scene/CameraRig.h"
 
 namespace scene {
 
@@ -31,6 +33,18 @@ using engine::Vec3;
 
 // The base tint of every part; the saved colour replaces it.
 constexpr Color kWhite{1.0f, 1.0f, 1.0f};
+
+// The closest any part comes to the camera: the editor's front and tilt views (the nearest) with
+// the part at the corner of its box turned towards the camera and its pieces reaching out of it.
+// The play views look from much farther off.
+constexpr float kNearestPartDistance = 3.0f;
+
+// The most pixels one unit of a part's own model spans on the 1920-pixel-tall canvas: there,
+// at the part's largest scale.
+float partPixelsPerUnit(float partScale) {
+    const float focal = 1920.0f * 0.5f / std::tan(kCameraFieldOfView * 0.5f * engine::kDeg2Rad);
+    return focal / kNearestPartDistance * partScale * EditorObjectScript::kDefaultMaxScale;
+}
 
 // Weapons and effects are touched on their own shape; the rest on their box.
 bool usesMeshCollider(std::string_view name) { return name.substr(0, 6) == "Weapon" || name.substr(0, 7) == "Effects"; }
@@ -56,21 +70,25 @@ const BakedLook& baked(const PartCatalogue::Kind& kind) {
     const std::string name(kind.name);
     BakedLook out;
     out.scale = look.scale;
-    out.main = look.main.bake(name, frame);
-    if (!look.trim.empty()) out.trim = look.trim.bake(name + "Trim", frame);
+    // The pieces of a part always show together: what one hides of another is left out.
+    std::vector<std::pair<std::string, const PrimitiveModel*>> models = {{name, &look.main}};
+    if (!look.trim.empty()) models.emplace_back(name + "Trim", &look.trim);
     int n = 0;
-    for (const auto& [colour, model] : look.accents)
-        out.accents.emplace_back(colour, model.bake(name + "Accent" + std::to_string(++n), frame));
-    out.boundsMin = out.main->boundsMin();
-    out.boundsMax = out.main->boundsMax();
-    auto grow = [&](const engine::Mesh& m) {
+    for (const auto& accent : look.accents) models.emplace_back(name + "Accent" + std::to_string(++n), &accent.second);
+    auto meshes = PrimitiveModel::bakeTogether(models, frame, partPixelsPerUnit(look.scale));
+    out.main = meshes[0];
+    if (!look.trim.empty()) out.trim = meshes[1];
+    for (size_t k = 0; k < look.accents.size(); ++k)
+        out.accents.emplace_back(look.accents[k].first, meshes[meshes.size() - look.accents.size() + k]);
+    out.boundsMin = Vec3{1e9f, 1e9f, 1e9f};
+    out.boundsMax = -out.boundsMin;
+    for (const auto& mesh : meshes) {
+        if (mesh->vertices().empty()) continue;  // wholly hidden in the other pieces
         for (int a = 0; a < 3; ++a) {
-            out.boundsMin[a] = std::min(out.boundsMin[a], m.boundsMin()[a]);
-            out.boundsMax[a] = std::max(out.boundsMax[a], m.boundsMax()[a]);
+            out.boundsMin[a] = std::min(out.boundsMin[a], mesh->boundsMin()[a]);
+            out.boundsMax[a] = std::max(out.boundsMax[a], mesh->boundsMax()[a]);
         }
-    };
-    if (out.trim) grow(*out.trim);
-    for (const auto& accent : out.accents) grow(*accent.second);
+    }
     return cache.emplace(kind.name, std::move(out)).first->second;
 }
 

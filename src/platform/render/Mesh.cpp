@@ -50,6 +50,18 @@ std::shared_ptr<const Mesh> Mesh::primitive(PrimitiveType type) {
     return slot;
 }
 
+std::shared_ptr<const Mesh> Mesh::primitive(PrimitiveType type, int segments) {
+    if (!PrimitiveMeshes::isRound(type)) return primitive(type);
+    constexpr int kSteps = PrimitiveMeshes::kFullSegments / 4;
+    static std::mutex lock;
+    static std::shared_ptr<const Mesh> cache[std::size(kAllPrimitives)][kSteps];
+    const int sides = std::clamp((segments + 3) / 4 * 4, PrimitiveMeshes::kFewestSegments, PrimitiveMeshes::kFullSegments);
+    std::lock_guard<std::mutex> guard(lock);
+    auto& slot = cache[static_cast<size_t>(type)][sides / 4 - 1];
+    if (!slot) slot = std::make_shared<const Mesh>(PrimitiveMeshes::build(type, sides));
+    return slot;
+}
+
 const char* Mesh::primitiveName(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::Cube: return "Cube";

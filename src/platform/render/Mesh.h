@@ -39,6 +39,10 @@ public:
 
     // The shared mesh of a primitive shape, built on first use.
     static std::shared_ptr<const Mesh> primitive(PrimitiveType type);
+    // A round shape with `segments` sides to its round edge (rounded up to a multiple of four,
+    // 8 to 24) and steps across as long as its sides, so that its faces keep as close to the true
+    // surface every way. Other shapes are the ones above whatever the count.
+    static std::shared_ptr<const Mesh> primitive(PrimitiveType type, int segments);
     static const char* primitiveName(PrimitiveType type);
     static constexpr PrimitiveType kAllPrimitives[] = {
         PrimitiveType::Cube,    PrimitiveType::Sphere,          PrimitiveType::Cylinder, PrimitiveType::Cone,

@@ -1,5 +1,6 @@
 #include "platform/render/PrimitiveMeshes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -41,7 +42,11 @@ struct Builder {
     Mesh done(const char* name) { return Mesh(name, std::move(v), std::move(idx)); }
 };
 
-constexpr int kSegments = 24;
+// A loop of vertices closed on its first one.
+std::vector<uint32_t> closed(std::vector<uint32_t> loop) {
+    loop.push_back(loop.front());
+    return loop;
+}
 
 Vec3 around(float angleRad, float radius, float y) {
     return {std::cos(angleRad) * radius, y, std::sin(angleRad) * radius};
@@ -60,61 +65,77 @@ Mesh cube() {
     return b.done("Cube");
 }
 
-// Latitude rings from the south pole to the north pole; `offset` lifts each hemisphere (capsule).
-Mesh roundBody(const char* name, float radius, float halfStraight, int stacks) {
+// Latitude rings from the south pole to the north pole; `halfStraight` lifts each hemisphere
+// (capsule). Each ring closes on its own first vertex and each pole is one vertex: no vertex is
+// made twice.
+Mesh roundBody(const char* name, float radius, float halfStraight, int segments, int stacks) {
     Builder b;
     std::vector<uint32_t> prev;
-    auto ring = [&](float lat, float yOffset) {
+    auto ring = [&](float lat, float yOffset, bool pole) {
         std::vector<uint32_t> r;
-        for (int k = 0; k <= kSegments; ++k) {
-            float lon = segAngle(k, kSegments);
+        for (int k = 0; k < segments; ++k) {
+            if (pole && k > 0) {
+                r.push_back(r.front());
+                continue;
+            }
+            float lon = segAngle(k, segments);
             Vec3 n{std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon)};
             r.push_back(b.vert(n * radius + Vec3{0, yOffset, 0}, n));
         }
+        r = closed(r);
         if (!prev.empty()) b.band(prev, r);
         prev = r;
     };
     const int half = stacks / 2;
-    for (int s = 0; s <= half; ++s) ring(-kPi / 2 + (kPi / 2) * static_cast<float>(s) / half, -halfStraight);
-    for (int s = 0; s <= half; ++s) ring((kPi / 2) * static_cast<float>(s) / half, halfStraight);
+    for (int s = 0; s <= half; ++s)
+        ring(-kPi / 2 + (kPi / 2) * static_cast<float>(s) / half, -halfStraight, s == 0);
+    // A sphere's two halves meet in one ring.
+    for (int s = halfStraight > 0 ? 0 : 1; s <= half; ++s)
+        ring((kPi / 2) * static_cast<float>(s) / half, halfStraight, s == half);
     return b.done(name);
 }
 
-Mesh cylinder() {
+Mesh cylinder(int segments) {
     Builder b;
     std::vector<uint32_t> lo, hi;
-    for (int k = 0; k <= kSegments; ++k) {
-        float a = segAngle(k, kSegments);
+    for (int k = 0; k < segments; ++k) {
+        float a = segAngle(k, segments);
         Vec3 n = around(a, 1, 0);
         lo.push_back(b.vert(around(a, 0.5f, -1), n));
         hi.push_back(b.vert(around(a, 0.5f, 1), n));
     }
-    b.band(lo, hi);
+    b.band(closed(lo), closed(hi));
     for (float y : {-1.0f, 1.0f}) {
         Vec3 n{0, y, 0};
         uint32_t c = b.vert({0, y, 0}, n);
         std::vector<uint32_t> rim;
-        for (int k = 0; k <= kSegments; ++k) rim.push_back(b.vert(around(segAngle(k, kSegments), 0.5f, y), n));
-        for (int k = 0; k < kSegments; ++k) b.tri(c, rim[k], rim[k + 1]);
+        for (int k = 0; k < segments; ++k) rim.push_back(b.vert(around(segAngle(k, segments), 0.5f, y), n));
+        rim = closed(rim);
+        for (int k = 0; k < segments; ++k) b.tri(c, rim[k], rim[k + 1]);
     }
     return b.done("Cylinder");
 }
 
-Mesh cone() {
+Mesh cone(int segments) {
     Builder b;
     const float r = 0.5f, h = 1.0f;
-    for (int k = 0; k < kSegments; ++k) {
-        float a0 = segAngle(k, kSegments), a1 = segAngle(k + 1, kSegments), am = (a0 + a1) / 2;
-        auto slope = [&](float a) { return Vec3{std::cos(a) * h, r, std::sin(a) * h}; };
-        uint32_t p0 = b.vert(around(a0, r, -0.5f), slope(a0));
-        uint32_t p1 = b.vert(around(a1, r, -0.5f), slope(a1));
+    auto slope = [&](float a) { return Vec3{std::cos(a) * h, r, std::sin(a) * h}; };
+    std::vector<uint32_t> base;
+    for (int k = 0; k < segments; ++k) {
+        float a = segAngle(k, segments);
+        base.push_back(b.vert(around(a, r, -0.5f), slope(a)));
+    }
+    base = closed(base);
+    for (int k = 0; k < segments; ++k) {
+        float am = (segAngle(k, segments) + segAngle(k + 1, segments)) / 2;
         uint32_t tip = b.vert({0, 0.5f, 0}, slope(am));
-        b.tri(p0, p1, tip);
+        b.tri(base[k], base[k + 1], tip);
     }
     uint32_t c = b.vert({0, -0.5f, 0}, {0, -1, 0});
     std::vector<uint32_t> rim;
-    for (int k = 0; k <= kSegments; ++k) rim.push_back(b.vert(around(segAngle(k, kSegments), r, -0.5f), {0, -1, 0}));
-    for (int k = 0; k < kSegments; ++k) b.tri(c, rim[k], rim[k + 1]);
+    for (int k = 0; k < segments; ++k) rim.push_back(b.vert(around(segAngle(k, segments), r, -0.5f), {0, -1, 0}));
+    rim = closed(rim);
+    for (int k = 0; k < segments; ++k) b.tri(c, rim[k], rim[k + 1]);
     return b.done("Cone");
 }
 
@@ -150,24 +171,24 @@ Mesh icoSphere() {
     return b.done("IcoSphere");
 }
 
-Mesh torus() {
+Mesh torus(int around_, int tube) {
     Builder b;
     const float major = 0.35f, minor = 0.15f;
-    const int tube = 16, around_ = 32;
     std::vector<std::vector<uint32_t>> rings;
-    for (int i = 0; i <= around_; ++i) {
+    for (int i = 0; i < around_; ++i) {
         float a = segAngle(i, around_);
         Vec3 centre = around(a, major, 0);
         Vec3 out = around(a, 1, 0);
         std::vector<uint32_t> r;
-        for (int j = 0; j <= tube; ++j) {
+        for (int j = 0; j < tube; ++j) {
             float t = segAngle(j, tube);
             Vec3 n = out * std::cos(t) + Vec3{0, std::sin(t), 0};
             r.push_back(b.vert(centre + n * minor, n));
         }
-        if (!rings.empty()) b.band(rings.back(), r);
-        rings.push_back(std::move(r));
+        rings.push_back(closed(r));
+        if (rings.size() > 1) b.band(rings[rings.size() - 2], rings.back());
     }
+    b.band(rings.back(), rings.front());
     return b.done("Torus");
 }
 
@@ -184,38 +205,74 @@ Mesh triangularPrism() {
     return b.done("TriangularPrism");
 }
 
-Mesh ring() {
+Mesh ring(int n) {
     Builder b;
-    const int n = 48;
     for (float side : {1.0f, -1.0f}) {
         std::vector<uint32_t> in, out;
-        for (int k = 0; k <= n; ++k) {
+        for (int k = 0; k < n; ++k) {
             float a = segAngle(k, n);
             in.push_back(b.vert(around(a, 0.4f, 0), {0, side, 0}));
             out.push_back(b.vert(around(a, 0.5f, 0), {0, side, 0}));
         }
-        b.band(in, out);
+        b.band(closed(in), closed(out));
     }
     return b.done("Ring");
 }
 
 }  // namespace
 
+int PrimitiveMeshes::segmentsFor(float radiusPixels) {
+    // With n sides and as many steps across, a face's middle lies r (1 - cos^2(pi / n)) inside a
+    // ball of radius r: the most its outline can stand off the true one.
+    if (!(radiusPixels > kMaxGapPixels)) return kFewestSegments;
+    const float half = std::acos(std::sqrt(1 - kMaxGapPixels / radiusPixels));
+    const float n = std::ceil(kPi / half);
+    if (!(n < static_cast<float>(kFullSegments))) return kFullSegments;
+    // Whole quarters keep the shape's extremes and its symmetry.
+    return std::max(kFewestSegments, (static_cast<int>(n) + 3) / 4 * 4);
+}
+
+bool PrimitiveMeshes::isRound(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Sphere:
+        case PrimitiveType::Cylinder:
+        case PrimitiveType::Cone:
+        case PrimitiveType::Capsule:
+        case PrimitiveType::Torus:
+        case PrimitiveType::Ring: return true;
+        default: return false;
+    }
+}
+
 Mesh PrimitiveMeshes::build(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::Cube: return cube();
-        case PrimitiveType::Sphere: return roundBody("Sphere", 0.5f, 0.0f, 16);
-        case PrimitiveType::Cylinder: return cylinder();
-        case PrimitiveType::Cone: return cone();
-        case PrimitiveType::Capsule: return roundBody("Capsule", 0.5f, 0.5f, 16);
+        case PrimitiveType::Sphere: return roundBody("Sphere", 0.5f, 0.0f, 24, 16);
+        case PrimitiveType::Cylinder: return cylinder(24);
+        case PrimitiveType::Cone: return cone(24);
+        case PrimitiveType::Capsule: return roundBody("Capsule", 0.5f, 0.5f, 24, 16);
         case PrimitiveType::Plane: return plane();
         case PrimitiveType::Quad: return quad();
         case PrimitiveType::IcoSphere: return icoSphere();
-        case PrimitiveType::Torus: return torus();
+        case PrimitiveType::Torus: return torus(32, 16);
         case PrimitiveType::TriangularPrism: return triangularPrism();
-        case PrimitiveType::Ring: return ring();
+        case PrimitiveType::Ring: return ring(48);
     }
     return cube();
+}
+
+Mesh PrimitiveMeshes::build(PrimitiveType type, int segments) {
+    const int n = std::clamp((segments + 3) / 4 * 4, kFewestSegments, kFullSegments);
+    // The steps between latitudes and round the torus's tube as long as the sides.
+    switch (type) {
+        case PrimitiveType::Sphere: return roundBody("Sphere", 0.5f, 0.0f, n, n / 2);
+        case PrimitiveType::Cylinder: return cylinder(n);
+        case PrimitiveType::Cone: return cone(n);
+        case PrimitiveType::Capsule: return roundBody("Capsule", 0.5f, 0.5f, n, n / 2);
+        case PrimitiveType::Torus: return torus(n, (n / 2 + 3) / 4 * 4);
+        case PrimitiveType::Ring: return ring(n);
+        default: return build(type);
+    }
 }
 
 }  // namespace engine

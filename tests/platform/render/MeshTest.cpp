@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <tuple>
 
 #include "platform/render/Mesh.h"
+#include "platform/render/PrimitiveMeshes.h"
 
 using namespace engine;
 
@@ -29,30 +33,79 @@ const Shape kShapes[] = {
     {PrimitiveType::Ring, {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, false},
 };
 
+void expectShape(const Shape& s, const Mesh& mesh) {
+    ASSERT_GT(mesh.triangleCount(), 0u);
+    EXPECT_EQ(mesh.name(), Mesh::primitiveName(s.type));
+    EXPECT_TRUE(approx(mesh.boundsMin(), s.min, 2e-3f));
+    EXPECT_TRUE(approx(mesh.boundsMax(), s.max, 2e-3f));
+    for (const MeshVertex& v : mesh.vertices()) EXPECT_NEAR(v.normal.magnitude(), 1, 1e-4f);
+    const auto& ix = mesh.indices();
+    const auto& vs = mesh.vertices();
+    int inward = 0, againstNormals = 0;
+    for (size_t i = 0; i < ix.size(); i += 3) {
+        ASSERT_LT(std::max({ix[i], ix[i + 1], ix[i + 2]}), vs.size());
+        Vec3 a = vs[ix[i]].position, b = vs[ix[i + 1]].position, c = vs[ix[i + 2]].position;
+        Vec3 face = cross(b - a, c - a);
+        Vec3 n = vs[ix[i]].normal + vs[ix[i + 1]].normal + vs[ix[i + 2]].normal;
+        if (dot(face, n) <= 0) ++againstNormals;
+        if (s.closedConvex && dot(face, (a + b + c) / 3) <= 0) ++inward;
+    }
+    EXPECT_EQ(againstNormals, 0);
+    EXPECT_EQ(inward, 0);
+    // No vertex is made twice: a seam or a pole shares its vertices.
+    std::set<std::tuple<int, int, int, int, int, int>> seen;
+    auto key = [](float f) { return static_cast<int>(std::lround(f * 1e4f)); };
+    for (const MeshVertex& v : vs)
+        EXPECT_TRUE(seen.insert({key(v.position.x), key(v.position.y), key(v.position.z), key(v.normal.x),
+                                 key(v.normal.y), key(v.normal.z)})
+                        .second);
+}
+
 TEST(Primitives, EveryShapeHasItsSizeUnitNormalsAndOutwardFrontFaces) {
     ASSERT_EQ(std::size(kShapes), std::size(Mesh::kAllPrimitives));
     for (const Shape& s : kShapes) {
         SCOPED_TRACE(Mesh::primitiveName(s.type));
-        auto mesh = Mesh::primitive(s.type);
-        ASSERT_GT(mesh->triangleCount(), 0u);
-        EXPECT_EQ(mesh->name(), Mesh::primitiveName(s.type));
-        EXPECT_TRUE(approx(mesh->boundsMin(), s.min, 2e-3f));
-        EXPECT_TRUE(approx(mesh->boundsMax(), s.max, 2e-3f));
-        for (const MeshVertex& v : mesh->vertices()) EXPECT_NEAR(v.normal.magnitude(), 1, 1e-4f);
-        const auto& ix = mesh->indices();
-        const auto& vs = mesh->vertices();
-        int inward = 0, againstNormals = 0;
-        for (size_t i = 0; i < ix.size(); i += 3) {
-            ASSERT_LT(std::max({ix[i], ix[i + 1], ix[i + 2]}), vs.size());
-            Vec3 a = vs[ix[i]].position, b = vs[ix[i + 1]].position, c = vs[ix[i + 2]].position;
-            Vec3 face = cross(b - a, c - a);
-            Vec3 n = vs[ix[i]].normal + vs[ix[i + 1]].normal + vs[ix[i + 2]].normal;
-            if (dot(face, n) <= 0) ++againstNormals;
-            if (s.closedConvex && dot(face, (a + b + c) / 3) <= 0) ++inward;
-        }
-        EXPECT_EQ(againstNormals, 0);
-        EXPECT_EQ(inward, 0);
+        expectShape(s, *Mesh::primitive(s.type));
     }
+}
+
+TEST(Primitives, EveryTessellationOfARoundShapeKeepsItsSizeAndFaces) {
+    for (const Shape& s : kShapes) {
+        if (!PrimitiveMeshes::isRound(s.type)) {
+            EXPECT_EQ(Mesh::primitive(s.type, 8), Mesh::primitive(s.type));
+            continue;
+        }
+        size_t previous = 0;
+        for (int segments : {8, 12, 16, 20, 24}) {
+            SCOPED_TRACE(testing::Message() << Mesh::primitiveName(s.type) << " in " << segments);
+            const auto mesh = Mesh::primitive(s.type, segments);
+            expectShape(s, *mesh);
+            EXPECT_GT(mesh->triangleCount(), previous);
+            previous = mesh->triangleCount();
+        }
+        // Counts between steps take the next finer one; counts out of range the nearest end.
+        EXPECT_EQ(Mesh::primitive(s.type, 9), Mesh::primitive(s.type, 12));
+        EXPECT_EQ(Mesh::primitive(s.type, 2), Mesh::primitive(s.type, 8));
+        EXPECT_EQ(Mesh::primitive(s.type, 100), Mesh::primitive(s.type, 24));
+    }
+}
+
+TEST(Primitives, TheFacesOfARoundShapeKeepWithinTwoPixelsOfTheTrueSurface) {
+    // A face between two sides and two steps of a ball of radius r, each pi / n either side of
+    // its middle, lies r (1 - cos^2(pi / n)) inside the ball there.
+    auto gap = [](float r, int n) { return r * (1 - std::pow(std::cos(kPi / static_cast<float>(n)), 2.0f)); };
+    for (float r : {0.3f, 2.0f, 8.0f, 20.0f, 50.0f, 90.0f, 116.0f}) {
+        SCOPED_TRACE(r);
+        const int n = PrimitiveMeshes::segmentsFor(r);
+        EXPECT_EQ(n % 4, 0);
+        EXPECT_GE(n, 8);
+        EXPECT_LE(gap(r, n), 2.0f);
+        if (n > 8) {
+            EXPECT_GT(gap(r, n - 4), 2.0f);  // and no finer than that needs
+        }
+    }
+    // Past what 24 sides hold, 24 it is, as the shared shapes have.
+    EXPECT_EQ(PrimitiveMeshes::segmentsFor(1000), 24);
 }
 
 TEST(Primitives, AreBuiltOnceAndShared) {

@@ -1,0 +1,241 @@
+// Baking a model of primitive pieces into one mesh: each round piece cut as finely as its size on
+// screen needs, and the triangles that lie inside another piece left out without a pixel's change.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "characters/PrimitiveModel.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlBackend.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/render/XvfbDisplay.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using engine::Mesh;
+using engine::PrimitiveType;
+using engine::Vec3;
+
+// The most a sphere's faces sink below its true surface, in pixels: for each face, the true
+// radius less the face's distance from the centre.
+float deepestSag(const Mesh& m, Vec3 centre, float radius, float pixelsPerUnit) {
+    float sag = 0;
+    const auto& v = m.vertices();
+    const auto& ix = m.indices();
+    for (size_t i = 0; i < ix.size(); i += 3) {
+        const Vec3 a = v[ix[i]].position - centre, b = v[ix[i + 1]].position - centre,
+                   c = v[ix[i + 2]].position - centre;
+        const Vec3 n = cross(b - a, c - a).normalized();
+        sag = std::max(sag, (radius - std::fabs(dot(n, a))) * pixelsPerUnit);
+    }
+    return sag;
+}
+
+TEST(PrimitiveModelBake, ARoundPieceIsCutAsFinelyAsItsSizeOnScreenNeedsAndNoFiner) {
+    const size_t classic = Mesh::primitive(PrimitiveType::Sphere)->triangleCount();
+    // A ball 0.4 across at several sizes on screen: its radius in pixels is 0.2 * pixels per unit.
+    size_t previous = 0;
+    for (float radiusPixels : {2.0f, 6.0f, 20.0f, 45.0f, 90.0f, 115.0f}) {
+        SCOPED_TRACE(radiusPixels);
+        const float ppu = radiusPixels / 0.2f;
+        const auto m = PrimitiveModel().add(PrimitiveType::Sphere, {0, 0, 0}, {0.4f, 0.4f, 0.4f}).bake("ball", {}, ppu);
+        EXPECT_LE(deepestSag(*m, {0, 0, 0}, 0.2f, ppu), 2.0f);
+        EXPECT_LE(m->triangleCount(), classic);
+        EXPECT_GE(m->triangleCount(), previous);  // larger on screen, never coarser
+        previous = m->triangleCount();
+        // Still the size it was made: the axes' ends are corners of the cut.
+        EXPECT_TRUE(approx(m->boundsMin(), {-0.2f, -0.2f, -0.2f}, 1e-4f));
+        EXPECT_TRUE(approx(m->boundsMax(), {0.2f, 0.2f, 0.2f}, 1e-4f));
+    }
+    const auto tiny = PrimitiveModel().add(PrimitiveType::Sphere, {}, {0.4f, 0.4f, 0.4f}).bake("tiny", {}, 10);
+    EXPECT_LT(tiny->triangleCount() * 8, classic);
+    // Without a size on screen every piece is the shared shape itself.
+    const auto whole = PrimitiveModel().add(PrimitiveType::Sphere, {}, {0.4f, 0.4f, 0.4f}).bake("whole");
+    EXPECT_EQ(whole->triangleCount(), classic);
+}
+
+struct HiddenCase {
+    const char* what;
+    PrimitiveModel model;
+    PrimitiveModel seen;  // the pieces that show: the model keeps exactly their triangles
+};
+
+std::vector<HiddenCase> hiddenCases() {
+    using T = PrimitiveType;
+    std::vector<HiddenCase> cases;
+    cases.push_back({"a ball inside a ball",
+                     PrimitiveModel().add(T::Sphere, {}, {1, 1, 1}).add(T::Sphere, {0.1f, 0, 0}, {0.3f, 0.3f, 0.3f}),
+                     PrimitiveModel().add(T::Sphere, {}, {1, 1, 1})});
+    cases.push_back({"a cube inside a turned, stretched capsule",
+                     PrimitiveModel()
+                         .add(T::Capsule, {0, 0, 0}, {0.4f, 1, 0.4f}, {0, 0, 90})
+                         .add(T::Cube, {0.3f, 0, 0}, {0.1f, 0.1f, 0.1f}, {20, 30, 0}),
+                     PrimitiveModel().add(T::Capsule, {0, 0, 0}, {0.4f, 1, 0.4f}, {0, 0, 90})});
+    cases.push_back({"a ball inside a cylinder",
+                     PrimitiveModel().add(T::Cylinder, {}, {1, 1, 1}).add(T::Sphere, {0, 0.6f, 0}, {0.5f, 0.5f, 0.5f}),
+                     PrimitiveModel().add(T::Cylinder, {}, {1, 1, 1})});
+    // Faces that touch or coincide hide nothing: each piece's own face is still the nearest.
+    cases.push_back({"two cubes sharing a face",
+                     PrimitiveModel().add(T::Cube, {0, 0, 0}, {1, 1, 1}).add(T::Cube, {1, 0, 0}, {1, 1, 1}),
+                     PrimitiveModel().add(T::Cube, {0, 0, 0}, {1, 1, 1}).add(T::Cube, {1, 0, 0}, {1, 1, 1})});
+    cases.push_back({"the same cube twice",
+                     PrimitiveModel().add(T::Cube, {}, {1, 1, 1}).add(T::Cube, {}, {1, 1, 1}),
+                     PrimitiveModel().add(T::Cube, {}, {1, 1, 1}).add(T::Cube, {}, {1, 1, 1})});
+    cases.push_back({"a ball in a flat piece, which holds nothing",
+                     PrimitiveModel().add(T::Cube, {}, {1, 1, 0}).add(T::Sphere, {}, {0.2f, 0.2f, 0.2f}),
+                     PrimitiveModel().add(T::Cube, {}, {1, 1, 0}).add(T::Sphere, {}, {0.2f, 0.2f, 0.2f})});
+    cases.push_back({"a ball in a torus's hole, which is open",
+                     PrimitiveModel().add(T::Torus, {}, {2, 2, 2}).add(T::Sphere, {}, {0.2f, 0.2f, 0.2f}),
+                     PrimitiveModel().add(T::Torus, {}, {2, 2, 2}).add(T::Sphere, {}, {0.2f, 0.2f, 0.2f})});
+    return cases;
+}
+
+TEST(PrimitiveModelBake, TrianglesInsideAnotherPieceAreLeftOutAndTheRestStay) {
+    for (const HiddenCase& c : hiddenCases()) {
+        SCOPED_TRACE(c.what);
+        const auto m = c.model.bake("model", {}, 400);
+        const auto seen = c.seen.bake("seen", {}, 400);
+        EXPECT_EQ(m->triangleCount(), seen->triangleCount());
+        // Every vertex left is used.
+        std::set<uint32_t> used(m->indices().begin(), m->indices().end());
+        EXPECT_EQ(used.size(), m->vertices().size());
+    }
+    // Two balls half into each other: each keeps the half that shows.
+    const auto pair = PrimitiveModel()
+                          .add(PrimitiveType::Sphere, {-0.25f, 0, 0}, {1, 1, 1})
+                          .add(PrimitiveType::Sphere, {0.25f, 0, 0}, {1, 1, 1})
+                          .bake("pair", {}, 400);
+    const auto one = PrimitiveModel().add(PrimitiveType::Sphere, {}, {1, 1, 1}).bake("one", {}, 400);
+    // A quarter of each ball's surface lies inside the other: most of its triangles go.
+    EXPECT_LT(pair->triangleCount(), one->triangleCount() * 18 / 10);
+    EXPECT_GT(pair->triangleCount(), one->triangleCount() * 14 / 10);
+    // No triangle left lies wholly inside either ball's faces.
+    for (size_t i = 0; i < pair->indices().size(); i += 3)
+        for (float centre : {-0.25f, 0.25f}) {
+            int inside = 0;
+            for (size_t k = 0; k < 3; ++k)
+                if ((pair->vertices()[pair->indices()[i + k]].position - Vec3{centre, 0, 0}).magnitude() < 0.48f)
+                    ++inside;
+            EXPECT_LT(inside, 3);
+        }
+}
+
+TEST(PrimitiveModelBake, ModelsBakedTogetherLeaveOutWhatTheOthersHide) {
+    using T = PrimitiveType;
+    // An eye with its pupil sunk into it and a lid that lies wholly inside it.
+    const PrimitiveModel eye = PrimitiveModel().add(T::Sphere, {}, {1, 1, 1});
+    const PrimitiveModel pupil = PrimitiveModel().add(T::Sphere, {0, 0, -0.4f}, {0.5f, 0.5f, 0.5f});
+    const PrimitiveModel lid = PrimitiveModel().add(T::Cube, {0, 0.1f, 0}, {0.3f, 0.1f, 0.3f});
+    const auto meshes = PrimitiveModel::bakeTogether({{"Eye", &eye}, {"Pupil", &pupil}, {"Lid", &lid}}, {}, 400);
+    ASSERT_EQ(meshes.size(), 3u);
+    EXPECT_EQ(meshes[0]->name(), "Eye");
+    EXPECT_EQ(meshes[1]->name(), "Pupil");
+    const auto eyeAlone = eye.bake("Eye", {}, 400), pupilAlone = pupil.bake("Pupil", {}, 400);
+    EXPECT_LT(meshes[0]->triangleCount(), eyeAlone->triangleCount());      // behind the pupil's front
+    EXPECT_LT(meshes[1]->triangleCount(), pupilAlone->triangleCount() * 3 / 4);  // its back half
+    EXPECT_GT(meshes[1]->triangleCount(), 0u);
+    EXPECT_EQ(meshes[2]->triangleCount(), 0u);
+    EXPECT_TRUE(meshes[2]->vertices().empty());
+}
+
+// Drawn by OpenGL: models baked together, each in its own colour, against each of their pieces
+// baked and drawn alone, from several sides.
+TEST(PrimitiveModelPicture, LeavingOutTheHiddenTrianglesChangesNoPixel) {
+    REQUIRE_XVFB();
+    std::string why;
+    engine::Window::Options o;
+    o.vsync = false;
+    o.width = 320;
+    o.height = 320;
+    o.resizable = false;
+    auto window = engine::Window::open(o, why);
+    ASSERT_TRUE(window) << why;
+    testing_support::TestWorld tw;
+    auto gl = std::make_unique<engine::GlBackend>(*window);
+    ASSERT_TRUE(gl->ok()) << gl->error();
+    engine::Renderer::of(tw.world()).setBackend(std::move(gl));
+    tw.world().setScreenSize(window->drawableWidth(), window->drawableHeight());
+
+    using T = PrimitiveType;
+    struct Piece {
+        int model;  // 0 the body, 1 its details
+        T shape;
+        Vec3 at, size, turn;
+    };
+    // Balls in a chain, a pupil sunk into an eye, a horn through a band, a cube in a capsule.
+    std::vector<Piece> pieces;
+    for (int i = 0; i < 6; ++i)
+        pieces.push_back({0, T::Sphere, {-0.6f + 0.2f * i, 0.3f, 0}, Vec3{1, 1, 1} * (0.34f - 0.03f * i), {}});
+    pieces.push_back({0, T::Sphere, {0, -0.3f, 0}, {0.5f, 0.5f, 0.5f}, {}});
+    pieces.push_back({1, T::Sphere, {0, -0.3f, -0.2f}, {0.2f, 0.2f, 0.15f}, {}});
+    pieces.push_back({0, T::Cylinder, {0.6f, -0.3f, 0}, {0.3f, 0.25f, 0.3f}, {0, 0, 30}});
+    pieces.push_back({1, T::Capsule, {0.6f, -0.3f, 0}, {0.12f, 0.5f, 0.12f}, {0, 0, 30}});
+    pieces.push_back({1, T::Cube, {0.6f, -0.3f, 0}, {0.05f, 0.3f, 0.05f}, {0, 0, 30}});
+
+    engine::GameObject* cameraObject = nullptr;
+    std::vector<engine::GameObject*> together, alone;
+    tw.loadScene([&](engine::World& w) {
+        engine::GameObject& c = w.createObject("Main Camera");
+        c.setTag("MainCamera");
+        c.addComponent<engine::Camera>().setClearColor({0.1f, 0.1f, 0.15f});
+        cameraObject = &c;
+        w.createObject("Light").addComponent<engine::Light>();
+        const std::shared_ptr<engine::Material> colours[] = {engine::Material::create({0.9f, 0.8f, 0.7f}),
+                                                              engine::Material::create({0.8f, 0.3f, 0.2f})};
+        PrimitiveModel models[2];
+        auto show = [&](std::shared_ptr<const Mesh> mesh, int colour) {
+            engine::GameObject& g = w.createObject("Drawn");
+            auto& r = g.addComponent<engine::MeshRenderer>();
+            r.setMesh(std::move(mesh));
+            r.setMaterial(colours[colour]);
+            return &g;
+        };
+        for (const Piece& p : pieces) {
+            models[p.model].add(p.shape, p.at, p.size, p.turn);
+            alone.push_back(show(PrimitiveModel().add(p.shape, p.at, p.size, p.turn).bake("piece", {}, 300), p.model));
+        }
+        const auto meshes = PrimitiveModel::bakeTogether({{"body", &models[0]}, {"details", &models[1]}}, {}, 300);
+        for (int m = 0; m < 2; ++m) together.push_back(show(meshes[m], m));
+    });
+    size_t togetherTriangles = 0, piecesTriangles = 0;
+    for (engine::GameObject* g : together)
+        togetherTriangles += g->getComponent<engine::MeshRenderer>()->mesh()->triangleCount();
+    for (engine::GameObject* g : alone) piecesTriangles += g->getComponent<engine::MeshRenderer>()->mesh()->triangleCount();
+    ASSERT_LT(togetherTriangles, piecesTriangles * 19 / 20);  // there is something left out
+
+    auto shot = [&](bool asOne) {
+        for (engine::GameObject* g : together) g->setActive(asOne);
+        for (engine::GameObject* g : alone) g->setActive(!asOne);
+        tw.step();
+        engine::PixelImage img;
+        EXPECT_TRUE(engine::Renderer::of(tw.world()).captureFrame(img));
+        return img;
+    };
+    for (Vec3 euler : {Vec3{0, 0, 0}, Vec3{30, 60, 0}, Vec3{-40, 170, 0}, Vec3{80, -100, 0}}) {
+        SCOPED_TRACE(testing::Message() << euler.x << ", " << euler.y);
+        cameraObject->transform().setEulerAngles(euler);
+        cameraObject->transform().setPosition(cameraObject->transform().rotation() * Vec3{0, 0, -3.2f});
+        const engine::PixelImage a = shot(false), b = shot(true);
+        ASSERT_EQ(a.rgba.size(), b.rgba.size());
+        size_t differing = 0, drawn = 0;
+        for (size_t i = 0; i < a.rgba.size(); i += 4) {
+            if (!std::equal(&a.rgba[i], &a.rgba[i] + 3, &b.rgba[i])) ++differing;
+            if (a.rgba[i] > 60) ++drawn;
+        }
+        EXPECT_EQ(differing, 0u);
+        EXPECT_GT(drawn, 3000u);  // the model is in view
+    }
+}
+
+}  // namespace
