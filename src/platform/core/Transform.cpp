@@ -12,8 +12,15 @@ namespace {
 uint64_t gStampCounter = 0;
 }
 
+void Transform::staleBelow() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (int i = 0; i < owner_->childCount(); ++i) owner_->child(i).transform().staleBelow();
+}
+
 void Transform::touch() {
     stamp_ = ++gStampCounter;
+    staleBelow();
     if (watchedBelow_ == 0) return;
     if (World* w = owner_->world())
         if (TransformWatcher* watcher = w->transformWatcher()) report(*watcher, false, false);
@@ -137,17 +144,13 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 }
 
 Mat4 Transform::localToWorld() const {
-    const uint64_t at = worldStamp();
-    if (!world_) {
-        world_ = std::make_unique<WorldMatrix>();
-    } else if (world_->at == at) {
-        return world_->matrix;
-    }
+    if (!worldStale_) return *world_;
+    if (!world_) world_ = std::make_unique<Mat4>();
     Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
     const Transform* p = parent();
-    world_->matrix = p ? p->localToWorld() * local : local;
-    world_->at = at;
-    return world_->matrix;
+    *world_ = p ? p->localToWorld() * local : local;
+    worldStale_ = false;
+    return *world_;
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {

@@ -95,13 +95,13 @@ private:
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     uint64_t stamp_ = 0;
-    // localToWorld as last worked out, at the world stamp it was worked out for; made for the
-    // transforms that are drawn and their parents only.
-    struct WorldMatrix {
-        Mat4 matrix;
-        uint64_t at = 0;
-    };
-    mutable std::unique_ptr<WorldMatrix> world_;
+    // Marks the kept world matrices here and below as out of date; stops where one already is,
+    // as a kept matrix is only ever up to date under a parent whose matrix is.
+    void staleBelow();
+    // localToWorld as last worked out, made for the transforms that are drawn and their parents
+    // only; stale once this transform or a parent is written.
+    mutable std::unique_ptr<Mat4> world_;
+    mutable bool worldStale_ = true;
     int32_t watchSlot_ = -1;
     bool watchInGroup_ = false;
     bool watchIsGroup_ = false;

@@ -53,6 +53,7 @@ World::~World() {
     routines_.clear();
     delayed_.clear();
     registry_.clear();
+    relistSlots();
     toStart_.clear();
     // Destroy scene objects without callbacks: the world itself is going away.
     roots_.clear();
@@ -112,7 +113,67 @@ std::unique_ptr<GameObject> World::cloneTree(const GameObject& src, CloneMap& ma
 void World::enlist(Component& c) {
     c.registryIndex_ = static_cast<int32_t>(registry_.size());
     registry_.push_back({&c, c.frameHooks(), c.started_});
+    listSlot(static_cast<uint32_t>(registry_.size() - 1));
     ++liveComponents_;
+}
+
+void World::listSlot(uint32_t index) {
+    const Slot& s = registry_[index];
+    if (s.hooks & Component::kFixedUpdateHook) hooked_[kFixedList].push_back(index);
+    if (s.hooks & Component::kUpdateHook) hooked_[kUpdateList].push_back(index);
+    if (s.hooks & Component::kLateUpdateHook) hooked_[kLateList].push_back(index);
+    if (!s.started && s.c->wasLive_) unstarted_.push_back(index);
+}
+
+void World::relistSlots() {
+    for (auto& list : hooked_) list.clear();
+    unstarted_.clear();
+    unstartedInOrder_ = true;
+    for (size_t i = 0; i < registry_.size(); ++i) listSlot(static_cast<uint32_t>(i));
+}
+
+// Woken in any order (a tree wakes depth first, its slots are in creation order): put in order
+// when next read.
+void World::listUnstarted(const Component& c) {
+    if (c.registryIndex_ < 0 || static_cast<size_t>(c.registryIndex_) >= registry_.size() ||
+        registry_[static_cast<size_t>(c.registryIndex_)].c != &c)
+        return;
+    const auto index = static_cast<uint32_t>(c.registryIndex_);
+    if (!unstarted_.empty() && unstarted_.back() >= index) unstartedInOrder_ = false;
+    unstarted_.push_back(index);
+}
+
+void World::orderUnstarted() {
+    if (unstartedInOrder_) return;
+    std::sort(unstarted_.begin(), unstarted_.end());
+    unstarted_.erase(std::unique(unstarted_.begin(), unstarted_.end()), unstarted_.end());
+    unstartedInOrder_ = true;
+}
+
+// Calls f with each slot below n that has the hook (or, when asked, is live and not started), in
+// slot order. f may add slots (they lie at n or beyond) and wake components anywhere: one woken
+// past the slot being run is reached in this pass, as a walk over every slot would reach it.
+template <class F>
+void World::eachSlot(const std::vector<uint32_t>& hooked, bool andUnstarted, size_t n, F&& f) {
+    constexpr uint32_t kEnd = UINT32_MAX;
+    size_t a = 0, b = 0;
+    int64_t last = -1;
+    for (;;) {
+        if (andUnstarted && !unstartedInOrder_) {
+            orderUnstarted();
+            b = static_cast<size_t>(std::upper_bound(unstarted_.begin(), unstarted_.end(), last,
+                                                     [](int64_t v, uint32_t e) { return v < e; }) -
+                                    unstarted_.begin());
+        }
+        while (a < hooked.size() && static_cast<int64_t>(hooked[a]) <= last) ++a;
+        while (andUnstarted && b < unstarted_.size() && static_cast<int64_t>(unstarted_[b]) <= last) ++b;
+        const uint32_t x = a < hooked.size() ? hooked[a] : kEnd;
+        const uint32_t y = andUnstarted && b < unstarted_.size() ? unstarted_[b] : kEnd;
+        const uint32_t i = std::min(x, y);
+        if (i >= n || i >= registry_.size()) return;
+        last = i;
+        f(static_cast<size_t>(i));
+    }
 }
 
 void World::unlist(Component& c) {
@@ -219,7 +280,10 @@ void World::wakeIfLive(Component& c, bool objectLive) {
     c.wasLive_ = nowLive;
     if (nowLive) {
         c.onEnable();
-        if (!c.started_) toStart_.emplace_back(&c);
+        if (!c.started_) {
+            toStart_.emplace_back(&c);
+            listUnstarted(c);
+        }
     } else {
         c.onDisable();
     }
@@ -432,6 +496,7 @@ void World::unloadScene() {
     roots_.clear();
     registry_.clear();
     registryHoles_ = 0;
+    relistSlots();
     liveComponents_ = 0;
     toStart_.clear();
     pendingDestroy_.clear();
@@ -483,29 +548,26 @@ void World::runFrame(float realDt) {
         k.fixedAccumulator -= Time::kFixedStep;
         ++steps;
         k.inFixedStep = true;
-        const size_t n = registry_.size();
-        for (size_t i = 0; i < n; ++i) {
-            // A started component without the hook has nothing to do here.
-            if (registry_[i].started && !(registry_[i].hooks & Component::kFixedUpdateHook)) continue;
+        // A started component without the hook has nothing to do here.
+        eachSlot(hooked_[kFixedList], true, registry_.size(), [&](size_t i) {
             Component* c = registry_[i].c;
-            if (!c || !c->wasLive_) continue;
+            if (!c || !c->wasLive_) return;
             ensureStarted(*c);
-            if (registry_[i].c == c && c->wasLive_) c->fixedUpdate();
-        }
+            if (registry_[i].c == c && c->wasLive_ && (registry_[i].hooks & Component::kFixedUpdateHook))
+                c->fixedUpdate();
+        });
         for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->physicsStep(Time::kFixedStep);
         k.inFixedStep = false;
     }
     if (steps == kMaxSteps) k.fixedAccumulator = std::min(k.fixedAccumulator, double(Time::kFixedStep));
     // 4. update
     {
-        const size_t n = registry_.size();
-        for (size_t i = 0; i < n; ++i) {
-            if (registry_[i].started && !(registry_[i].hooks & Component::kUpdateHook)) continue;
+        eachSlot(hooked_[kUpdateList], true, registry_.size(), [&](size_t i) {
             Component* c = registry_[i].c;
-            if (!c || !c->wasLive_) continue;
+            if (!c || !c->wasLive_) return;
             ensureStarted(*c);
-            if (registry_[i].c == c && c->wasLive_) c->update();
-        }
+            if (registry_[i].c == c && c->wasLive_ && (registry_[i].hooks & Component::kUpdateHook)) c->update();
+        });
     }
     // 5. delayed calls, 6. routines, 7. tweens
     delayed_.runDue(k.gameTime);
@@ -513,12 +575,10 @@ void World::runFrame(float realDt) {
     for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->tweenStep(k.deltaTime);
     // 8. late update
     {
-        const size_t n = registry_.size();
-        for (size_t i = 0; i < n; ++i) {
-            if (!(registry_[i].hooks & Component::kLateUpdateHook)) continue;
+        eachSlot(hooked_[kLateList], false, registry_.size(), [&](size_t i) {
             Component* c = registry_[i].c;
             if (c && c->wasLive_ && c->started_) c->lateUpdate();
-        }
+        });
     }
     // 9. render
     for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->render();
@@ -559,6 +619,10 @@ void World::endOfFrame() {
         }
         registry_.resize(out);
         registryHoles_ = 0;
+        relistSlots();
+    } else if (!unstarted_.empty()) {
+        orderUnstarted();
+        std::erase_if(unstarted_, [&](uint32_t i) { return registry_[i].started || !registry_[i].c->wasLive_; });
     }
 
     if (pendingScene_) {

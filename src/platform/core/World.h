@@ -2,6 +2,7 @@
 // The engine: scene objects, templates, the frame loop, game time, delayed calls, step routines,
 // scenes and the registered subsystems. One world is current at a time; game code reaches it
 // through World::current() and the static helpers (Time, Input, instantiate, destroy).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -153,6 +154,20 @@ private:
     };
     std::vector<Slot> registry_;
     size_t registryHoles_ = 0;  // null slots waiting for the end of the frame
+    // The slots each loop of the frame has to look at, in slot order, so a loop passes over the
+    // many components without its hook (a canvas's cells) without touching them: per hook the
+    // slots that have it, and the slots of live components not yet started (a loop starts those;
+    // taken out at the end of the frame once started or no longer live).
+    enum HookList { kFixedList, kUpdateList, kLateList, kHookLists };
+    std::vector<uint32_t> hooked_[kHookLists];
+    std::vector<uint32_t> unstarted_;
+    void listSlot(uint32_t index);
+    void listUnstarted(const Component& c);
+    void orderUnstarted();
+    bool unstartedInOrder_ = true;
+    void relistSlots();
+    template <class F>
+    void eachSlot(const std::vector<uint32_t>& hooked, bool andUnstarted, size_t n, F&& f);
     std::vector<Ref<Component>> toStart_;
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<GameObject*> swept_;  // destroyed in this batch, waiting for sweepBatch()

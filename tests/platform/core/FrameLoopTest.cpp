@@ -85,4 +85,94 @@ TEST_F(FrameLoop, SwitchedOffAndHiddenComponentsGetNoUpdates) {
     EXPECT_EQ(count("p.update"), 1);
 }
 
+// Shows the objects it is given on its first update.
+class Shower : public Behaviour<Shower> {
+public:
+    std::vector<GameObject*> toShow;
+    void update() override {
+        for (GameObject* g : toShow) g->setActive(true);
+        toShow.clear();
+    }
+};
+
+// Has a start and nothing to run each frame.
+class StartOnly : public Behaviour<StartOnly> {
+public:
+    void start() override { journal().push_back("quiet.start"); }
+};
+
+std::vector<std::string> without(const std::string& suffix) {
+    std::vector<std::string> out;
+    for (auto& e : journal())
+        if (e.size() < suffix.size() || e.compare(e.size() - suffix.size(), suffix.size(), suffix) != 0)
+            out.push_back(e);
+    return out;
+}
+
+TEST_F(FrameLoop, AnObjectShownDuringAnUpdateStartsInThatPassOnlyWhenItComesLater) {
+    GameObject *early = nullptr, *late = nullptr, *quiet = nullptr;
+    Shower* shower = nullptr;
+    tw.loadScene([&](World& w) {
+        early = &w.createObject("early");
+        early->addComponent<Probe>().label = "early";
+        shower = &w.createObject("shower").addComponent<Shower>();
+        late = &w.createObject("late");
+        late->addComponent<Probe>().label = "late";
+        quiet = &w.createObject("quiet");
+        quiet->addComponent<StartOnly>();
+        for (GameObject* g : {early, late, quiet}) g->setActive(false);
+    });
+    tw.step(3);
+    EXPECT_TRUE(journal().empty()) << "hidden objects neither wake nor start";
+    shower->toShow = {quiet, late, early};
+    tw.step();
+    // Later in creation order: started and updated in this update pass. Earlier: woken only.
+    EXPECT_EQ(without(".fixed"), (std::vector<std::string>{"late.awake", "early.awake", "late.start", "late.update",
+                                                           "quiet.start", "late.late"}));
+    journal().clear();
+    tw.step();
+    EXPECT_EQ(without(".fixed"),
+              (std::vector<std::string>{"early.start", "early.update", "late.update", "early.late", "late.late"}));
+}
+
+TEST_F(FrameLoop, HiddenBeforeItsStartItStartsOnceWhenShownAgain) {
+    GameObject* g = nullptr;
+    tw.loadScene([&](World& w) {
+        g = &w.createObject("a");
+        g->addComponent<Probe>();
+    });
+    g->setActive(false);  // woken, never started
+    tw.step(3);
+    EXPECT_EQ(count("p.start"), 0);
+    EXPECT_EQ(count("p.update"), 0);
+    g->setActive(true);
+    tw.step(2);
+    EXPECT_EQ(count("p.start"), 1);
+    EXPECT_EQ(count("p.update"), 2);
+}
+
+TEST_F(FrameLoop, AfterDestroysTheRestRunOnceEachInCreationOrder) {
+    std::vector<GameObject*> objects;
+    tw.loadScene([&](World& w) {
+        for (const char* name : {"a", "x", "b", "y", "c", "d"}) {
+            objects.push_back(&w.createObject(name));
+            if (*name == 'x' || *name == 'y')
+                objects.back()->addComponent<StartOnly>();  // nothing to run each frame, between the others
+            else
+                objects.back()->addComponent<Probe>().label = name;
+        }
+    });
+    tw.step();
+    destroy(*objects[1]);
+    destroy(*objects[2]);
+    tw.step();
+    auto& added = objects[0]->addComponent<Probe>();  // a later slot than every other
+    added.label = "a2";
+    tw.step();  // a2 starts
+    journal().clear();
+    tw.step();
+    EXPECT_EQ(without(".fixed"), (std::vector<std::string>{"a.update", "c.update", "d.update", "a2.update", "a.late",
+                                                           "c.late", "d.late", "a2.late"}));
+}
+
 }  // namespace

@@ -71,4 +71,66 @@ TEST(Hierarchy, LocalAndWorldPointsRoundTrip) {
     EXPECT_TRUE(approx(a.transform().localToWorld().transformPoint(p), a.transform().transformPoint(p)));
 }
 
+Mat4 matrixFromScratch(const Transform& t) {
+    const Mat4 local = Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
+    return t.parent() ? matrixFromScratch(*t.parent()) * local : local;
+}
+
+// The drawn pose is kept between frames; each edit below comes after it was read, and the pose
+// read next must be the one worked out afresh from the hierarchy.
+TEST(Hierarchy, TheKeptWorldMatrixFollowsEveryEditAboveAndBelow) {
+    struct Case {
+        const char* edit;
+        void (*apply)(GameObject& top, GameObject& mid, GameObject& leaf, GameObject& other);
+    };
+    const Case cases[] = {
+        {"top moved", [](GameObject& t, GameObject&, GameObject&, GameObject&) { t.transform().setPosition({5, 1, 0}); }},
+        {"mid turned",
+         [](GameObject&, GameObject& m, GameObject&, GameObject&) { m.transform().setLocalEulerAngles({0, 30, 10}); }},
+        {"leaf scaled",
+         [](GameObject&, GameObject&, GameObject& l, GameObject&) { l.transform().setLocalScale({2, 1, 3}); }},
+        {"top moved twice, mid read between",
+         [](GameObject& t, GameObject& m, GameObject&, GameObject&) {
+             t.transform().setPosition({1, 1, 1});
+             (void)m.transform().localToWorld();
+             t.transform().setPosition({-4, 0, 2});
+         }},
+        {"mid moved to a turned parent, world pose kept",
+         [](GameObject&, GameObject& m, GameObject&, GameObject& o) { m.setParent(&o, true); }},
+        {"mid moved to a turned parent, local pose kept",
+         [](GameObject&, GameObject& m, GameObject&, GameObject& o) { m.setParent(&o, false); }},
+        {"leaf made a root", [](GameObject&, GameObject&, GameObject& l, GameObject&) { l.setParent(nullptr, false); }},
+        {"pose copied onto mid",
+         [](GameObject&, GameObject& m, GameObject&, GameObject& o) { m.transform().copyPoseFrom(o.transform()); }},
+    };
+    const Vec3 p{0.5f, -1, 4};
+    for (const Case& c : cases) {
+        TestWorld tw;
+        tw.loadScene([](World& w) { w.createObject("root"); });
+        World& w = tw.world();
+        GameObject& top = w.createObject("top");
+        GameObject& mid = top.createChild("mid");
+        GameObject& leaf = mid.createChild("leaf");
+        GameObject& other = w.createObject("other");
+        top.transform().setPosition({1, 2, 3});
+        top.transform().setLocalScale({2, 2, 2});
+        mid.transform().setLocalPosition({0, 1, 0});
+        mid.transform().setLocalEulerAngles({0, 90, 0});
+        leaf.transform().setLocalPosition({3, 0, 0});
+        other.transform().setPosition({-7, 0, 1});
+        other.transform().setEulerAngles({45, 0, 0});
+        other.transform().setLocalScale({1, 3, 1});
+        for (GameObject* g : {&top, &mid, &leaf, &other}) (void)g->transform().localToWorld();
+
+        c.apply(top, mid, leaf, other);
+        for (GameObject* g : {&top, &mid, &leaf}) {
+            const Vec3 kept = g->transform().localToWorld().transformPoint(p);
+            const Vec3 fresh = matrixFromScratch(g->transform()).transformPoint(p);
+            EXPECT_TRUE(approx(kept, fresh, 1e-3f)) << c.edit << ": " << g->name() << " at " << kept.x << ","
+                                                    << kept.y << "," << kept.z << ", not " << fresh.x << ","
+                                                    << fresh.y << "," << fresh.z;
+        }
+    }
+}
+
 }  // namespace
