@@ -267,6 +267,18 @@ private:
     float LowestCell(float& worldFloor) {
         static const std::regex kCell("r[0-9]+c[0-9]+");
         float lowest = 1e9f;
+        VisitShown([&](engine::GameObject* g) {
+            if (auto* f = g->getComponent<WorldFloorScript>(); f && f->isActiveAndEnabled() && worldFloor >= -1e8f)
+                worldFloor = f->floorY;
+            if (!std::regex_match(g->name(), kCell) && !g->getComponent<ColoredCubeScript>()) return;
+            lowest = std::min(lowest, g->transform().position().y);
+        });
+        return lowest;
+    }
+
+    // Every object shown in the world, parents before their children.
+    template <class Visit>
+    void VisitShown(Visit visit) {
         std::vector<engine::GameObject*> todo;
         for (const auto& r : tw_.world().roots()) todo.push_back(r.get());
         while (!todo.empty()) {
@@ -274,26 +286,16 @@ private:
             todo.pop_back();
             if (!g->activeInHierarchy()) continue;
             for (int i = 0; i < g->childCount(); ++i) todo.push_back(&g->child(i));
-            if (auto* f = g->getComponent<WorldFloorScript>(); f && f->isActiveAndEnabled() && worldFloor >= -1e8f)
-                worldFloor = f->floorY;
-            if (!std::regex_match(g->name(), kCell) && !g->getComponent<ColoredCubeScript>()) continue;
-            lowest = std::min(lowest, g->transform().position().y);
+            visit(g);
         }
-        return lowest;
     }
 
     std::vector<engine::GameObject*> ShownButtons() {
         std::vector<engine::GameObject*> out;
-        std::vector<engine::GameObject*> todo;
-        for (const auto& r : tw_.world().roots()) todo.push_back(r.get());
-        while (!todo.empty()) {
-            engine::GameObject* g = todo.back();
-            todo.pop_back();
-            if (!g->activeInHierarchy()) continue;
-            for (int i = 0; i < g->childCount(); ++i) todo.push_back(&g->child(i));
+        VisitShown([&](engine::GameObject* g) {
             auto* b = g->getComponent<engine::Button>();
             if (b && b->isActiveAndEnabled() && b->interactable()) out.push_back(g);
-        }
+        });
         std::sort(out.begin(), out.end(),
                   [](engine::GameObject* a, engine::GameObject* b) { return a->name() < b->name(); });
         return out;
