@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/physics/BulkCompoundShape.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderGroup.h"
 #include "platform/physics/Collision.h"
@@ -134,10 +135,10 @@ struct PhysicsWorld::Impl : TransformWatcher {
     // The colliders of a group, in a compound of the solid ones and one of the triggers, each one
     // static collision object at the group's pose.
     struct GroupPart {
-        std::unique_ptr<btCompoundShape> shape = std::make_unique<btCompoundShape>(true);
+        std::unique_ptr<BulkCompoundShape> shape = std::make_unique<BulkCompoundShape>();
         std::unique_ptr<btCollisionObject> object = std::make_unique<btCollisionObject>();
         std::vector<ColliderEntry*> parts;  // in compound child order
-        // Made by this prepare() (child -1 until then): into the compound at its end, spread.
+        // Made by this prepare() (child -1 until then): into the compound at its end, together.
         std::vector<ColliderEntry*> pending;
         bool inWorld = false;
         bool boundsDirty = false;
@@ -876,12 +877,14 @@ struct PhysicsWorld::Impl : TransformWatcher {
             if (!part->boundsDirty) continue;
             part->boundsDirty = false;
             part->parts.reserve(part->parts.size() + part->pending.size());
-            inBitReversedOrder(part->pending.size(), [&](size_t j) {
-                ColliderEntry& e = *part->pending[j];
-                e.child = static_cast<int>(part->parts.size());
-                part->parts.push_back(&e);
-                part->shape->addChildShape(e.local, e.shape.get());
-            });
+            std::vector<BulkCompoundShape::Child> children;
+            children.reserve(part->pending.size());
+            for (ColliderEntry* e : part->pending) {
+                e->child = static_cast<int>(part->parts.size());
+                part->parts.push_back(e);
+                children.push_back({e->local, e->shape.get()});
+            }
+            part->shape->addChildren(children);
             part->pending.clear();
             if (part->parts.empty()) {
                 if (part->inWorld) world.removeCollisionObject(part->object.get());

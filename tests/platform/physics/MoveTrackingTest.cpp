@@ -145,6 +145,59 @@ TEST(MoveTracking, CollidersLeavingAGroupLeaveTheOthersWhereTheyAre) {
     EXPECT_EQ(hitBelow(2.2f, 22.2f), "top8");
 }
 
+// A group's colliders made in one frame are taken in together; those that come later, those that
+// go and those that move must still be found where they are, each by its own name.
+TEST(MoveTracking, AGroupTakenInAtOnceFindsEachColliderAfterAddsRemovesAndMoves) {
+    TestWorld tw;
+    GameObject* board = nullptr;
+    std::vector<GameObject*> cells;
+    auto addCells = [&](World& w, int from, int to) {
+        for (int i = from; i < to; ++i)
+            cells.push_back(&boxObject(w, "cell" + std::to_string(i),
+                                       {static_cast<float>(i % 40), -0.5f, static_cast<float>(i / 40)}, {1, 1, 1},
+                                       board));
+    };
+    tw.loadScene([&](World& w) {
+        board = &w.createObject("board");
+        board->addComponent<ColliderGroup>();
+        addCells(w, 0, 600);
+    });
+    tw.advance(0.1);
+    auto expectAll = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const float x = static_cast<float>(i % 40), z = static_cast<float>(i / 40);
+            if (!cells[i]) {
+                EXPECT_EQ(hitBelow(x, z), "") << "gone cell " << i;
+                continue;
+            }
+            const Vec3 p = cells[i]->transform().position();
+            EXPECT_EQ(hitBelow(p.x, p.z), cells[i]->name());
+        }
+    };
+    expectAll("taken in at once");
+    // More come than the group holds (taken in again as one lot), then a few (one by one).
+    addCells(tw.world(), 600, 1300);
+    tw.advance(0.05);
+    expectAll("a larger lot added");
+    addCells(tw.world(), 1300, 1320);
+    tw.advance(0.05);
+    expectAll("a few added");
+    for (size_t i : {0u, 7u, 599u, 600u, 1299u, 1319u, 640u}) {
+        tw.world().destroyImmediate(*cells[i]);
+        cells[i] = nullptr;
+    }
+    cells[41]->transform().setPosition({50, -0.5f, 50});
+    tw.advance(0.05);
+    expectAll("some gone, one moved");
+    EXPECT_EQ(hitBelow(1, 1), "");
+    // A body dropped on the board comes to rest on it.
+    GameObject& crate = boxObject(tw.world(), "crate", {20.3f, 3, 10.4f}, {0.5f, 0.5f, 0.5f});
+    addBody(crate);
+    tw.advance(1.5);
+    EXPECT_NEAR(crate.transform().position().y, 0.25f, 0.02f);
+}
+
 // Boards come and go all through a run: what the physics world keeps for them must go with them,
 // whether steps run in between or not (a paused game builds and drops boards too).
 TEST(MoveTracking, BoardsThatComeAndGoLeaveNothingBehind) {
