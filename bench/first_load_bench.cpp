@@ -7,7 +7,11 @@
 // Counters: tap_ms is the tap and the frame after it; tap_cpu_ms the same in processor time of
 // the game's thread (less disturbed by a busy machine; a window's driver threads are not in it);
 // next_ms the longest of the ten frames after that (work left for later shows there);
-// first_tap_ms the first iteration's tap_ms.
+// first_tap_ms the first iteration's tap_ms; press_ms the tap alone, without its frame;
+// faults the process's minor page faults in the tap and its frame (fresh memory touched),
+// first_faults those of the first iteration.
+// CUBILOOM_BENCH_PERF_CTL=FIFO[,ACK] enables a `perf record -D -1 --control=fifo:FIFO,ACK` around
+// the measured tap and its frame only.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +21,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "PhoneWindow.h"
 #include "controller/FirstRunDefaults.h"
@@ -42,11 +50,45 @@ constexpr float kFrame = 1.0f / 60;
 
 double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
+double minorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_minflt);
+}
+
 double threadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
+
+// perf's control fifo, so a profile holds the measured taps and nothing of the set-up.
+class PerfControl {
+public:
+    PerfControl() {
+        const char* spec = std::getenv("CUBILOOM_BENCH_PERF_CTL");
+        if (!spec) return;
+        const std::string s(spec);
+        const auto comma = s.find(',');
+        ctl_ = open(s.substr(0, comma).c_str(), O_WRONLY);
+        if (comma != std::string::npos) ack_ = open(s.substr(comma + 1).c_str(), O_RDONLY);
+    }
+    ~PerfControl() {
+        if (ctl_ >= 0) close(ctl_);
+        if (ack_ >= 0) close(ack_);
+    }
+    void enable() { send("enable\n"); }
+    void disable() { send("disable\n"); }
+
+private:
+    void send(const char* command) {
+        if (ctl_ < 0) return;
+        if (write(ctl_, command, std::char_traits<char>::length(command)) < 0) return;
+        char reply[8];
+        if (ack_ >= 0 && read(ack_, reply, sizeof reply) < 0) return;
+    }
+    int ctl_ = -1, ack_ = -1;
+};
 
 enum Mode { kLevel50 = 0, kBigCanvas, kEditor, kEditorSlot };
 constexpr const char* kModeNames[] = {"level-50", "canvas-100x100", "editor", "editor-slot"};
@@ -107,7 +149,9 @@ void BM_FirstLoadOfAMode(benchmark::State& state) {
     engine::Log::setEcho(std::getenv("CUBILOOM_BENCH_LOG") != nullptr);
     std::unique_ptr<engine::Window> window;
     if (windowed && !(window = bench_support::openPhoneWindow(state, width, height))) return;
-    double tapTotal = 0, cpuTotal = 0, nextTotal = 0, first = -1;
+    PerfControl perf;
+    double tapTotal = 0, cpuTotal = 0, nextTotal = 0, pressTotal = 0, first = -1;
+    double faultTotal = 0, firstFaults = -1;
     for (auto _ : state) {
         state.PauseTiming();
         const std::string dir = testing_support::uniqueTempDir("cubiloom-first-load-bench");
@@ -141,9 +185,16 @@ void BM_FirstLoadOfAMode(benchmark::State& state) {
                 state.ResumeTiming();
                 const auto t0 = Clock::now();
                 const double cpu0 = threadCpuMs();
+                const double faults0 = minorFaults();
+                perf.enable();
                 ok = tap(world, mode);
+                pressTotal += msSince(t0);
                 frame();
                 const double tapMs = msSince(t0);
+                perf.disable();
+                const double faults = minorFaults() - faults0;
+                faultTotal += faults;
+                if (firstFaults < 0) firstFaults = faults;
                 cpuTotal += threadCpuMs() - cpu0;
                 state.PauseTiming();
                 double next = 0;
@@ -171,6 +222,9 @@ void BM_FirstLoadOfAMode(benchmark::State& state) {
     state.counters["tap_cpu_ms"] = cpuTotal / n;
     state.counters["next_ms"] = nextTotal / n;
     state.counters["first_tap_ms"] = first;
+    state.counters["press_ms"] = pressTotal / n;
+    state.counters["faults"] = faultTotal / n;
+    state.counters["first_faults"] = firstFaults;
     state.SetLabel(std::string(kModeNames[mode]) + (windowed ? " window" : " headless"));
 }
 BENCHMARK(BM_FirstLoadOfAMode)

@@ -13,8 +13,9 @@ uint64_t gStampCounter = 0;
 }
 
 void Transform::staleBelow() {
-    if (worldStale_) return;
+    if (worldStale_ && poseStale_) return;
     worldStale_ = true;
+    poseStale_ = true;
     for (int i = 0; i < owner_->childCount(); ++i) owner_->child(i).transform().staleBelow();
 }
 
@@ -82,21 +83,24 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::position() const {
-    const Transform* p = parent();
-    if (!p) return localPosition_;
-    return p->position() + p->rotation() * scale(p->lossyScale(), localPosition_);
+const Transform::WorldPose& Transform::worldPose() const {
+    if (!poseStale_) return pose_;
+    if (const Transform* p = parent()) {
+        const WorldPose& up = p->worldPose();
+        pose_ = {up.position + up.rotation * scale(up.scale, localPosition_), (up.rotation * localRotation_).normalized(),
+                 scale(up.scale, localScale_)};
+    } else {
+        pose_ = {localPosition_, localRotation_, localScale_};
+    }
+    poseStale_ = false;
+    return pose_;
 }
 
-Quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
-}
+Vec3 Transform::position() const { return parent() ? worldPose().position : localPosition_; }
 
-Vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? scale(p->lossyScale(), localScale_) : localScale_;
-}
+Quat Transform::rotation() const { return parent() ? worldPose().rotation : localRotation_; }
+
+Vec3 Transform::lossyScale() const { return parent() ? worldPose().scale : localScale_; }
 
 static Vec3 safeDivide(Vec3 a, Vec3 b) {
     auto d = [](float x, float y) { return std::fabs(y) < 1e-12f ? 0.0f : x / y; };

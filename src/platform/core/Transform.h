@@ -102,6 +102,16 @@ private:
     // only; stale once this transform or a parent is written.
     mutable std::unique_ptr<Mat4> world_;
     mutable bool worldStale_ = true;
+    // The world position, rotation and scale as last worked out (each from the parent's, as
+    // position() and the others do), stale with the matrix.
+    struct WorldPose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    const WorldPose& worldPose() const;
+    mutable WorldPose pose_{};
+    mutable bool poseStale_ = true;
     int32_t watchSlot_ = -1;
     bool watchInGroup_ = false;
     bool watchIsGroup_ = false;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "platform/core/Log.h"
 
@@ -21,14 +19,36 @@ uint64_t keyOf(uint32_t index, uint32_t gen) { return (static_cast<uint64_t>(ind
 }  // namespace
 
 // Maps every entity of a copied tree to its copy and collects the handles made while copying.
+// Flat lists: most copies are a few objects (a cell), made by the thousand.
 struct CloneMap : detail::RefRecorder {
-    std::unordered_map<uint64_t, std::pair<uint32_t, uint32_t>> entities;
-    std::unordered_set<RefBase*> refs;
+    struct Copied {
+        uint64_t from;
+        uint32_t index, generation;
+    };
+    std::vector<Copied> entities;
+    std::vector<RefBase*> refs;
     void add(const Entity& from, const Entity& to) {
-        entities[keyOf(from.handleIndex(), from.handleGeneration())] = {to.handleIndex(), to.handleGeneration()};
+        entities.push_back({keyOf(from.handleIndex(), from.handleGeneration()), to.handleIndex(), to.handleGeneration()});
     }
-    void recorded(RefBase* r) override { refs.insert(r); }
-    void forgotten(RefBase* r) override { refs.erase(r); }
+    void recorded(RefBase* r) override { refs.push_back(r); }
+    // A handle made while copying and gone again is most often one of the last made.
+    void forgotten(RefBase* r) override {
+        for (size_t i = refs.size(); i-- > 0;)
+            if (refs[i] == r) {
+                refs.erase(refs.begin() + static_cast<long>(i));
+                return;
+            }
+    }
+    // Points every handle made into the copied tree at the copy.
+    void retargetAll() {
+        std::sort(entities.begin(), entities.end(), [](const Copied& a, const Copied& b) { return a.from < b.from; });
+        for (RefBase* r : refs) {
+            const uint64_t k = keyOf(r->index(), r->generation());
+            auto it = std::lower_bound(entities.begin(), entities.end(), k,
+                                       [](const Copied& c, uint64_t v) { return c.from < v; });
+            if (it != entities.end() && it->from == k) r->retarget(it->index, it->generation);
+        }
+    }
 };
 
 namespace detail {
@@ -145,7 +165,11 @@ void World::listUnstarted(const Component& c) {
 
 void World::orderUnstarted() {
     if (unstartedInOrder_) return;
-    std::sort(unstarted_.begin(), unstarted_.end());
+    // Mostly one run in order with a few woken out of turn (thousands of cells after a few
+    // others): sort what follows the first step back, and merge.
+    const auto mid = std::is_sorted_until(unstarted_.begin(), unstarted_.end());
+    if (!std::is_sorted(mid, unstarted_.end())) std::sort(mid, unstarted_.end());
+    std::inplace_merge(unstarted_.begin(), mid, unstarted_.end());
     unstarted_.erase(std::unique(unstarted_.begin(), unstarted_.end()), unstarted_.end());
     unstartedInOrder_ = true;
 }
@@ -206,10 +230,7 @@ GameObject& World::instantiate(const GameObject& source, GameObject* parent) {
     detail::gRefRecorder = &map;
     std::unique_ptr<GameObject> copy = cloneTree(source, map);
     detail::gRefRecorder = nullptr;
-    for (RefBase* r : map.refs) {
-        auto it = map.entities.find(keyOf(r->index(), r->generation()));
-        if (it != map.entities.end()) r->retarget(it->second.first, it->second.second);
-    }
+    map.retargetAll();
     if (!parent) {
         // A root copy stands where its source stands in the world.
         copy->transform_.setLocalPosition(source.transform_.position());
@@ -225,10 +246,7 @@ GameObject& World::copyIntoTemplate(const GameObject& source, GameObject& templa
     detail::gRefRecorder = &map;
     std::unique_ptr<GameObject> copy = cloneTree(source, map);
     detail::gRefRecorder = nullptr;
-    for (RefBase* r : map.refs) {
-        auto it = map.entities.find(keyOf(r->index(), r->generation()));
-        if (it != map.entities.end()) r->retarget(it->second.first, it->second.second);
-    }
+    map.retargetAll();
     GameObject& ref = *copy;
     copy->parent_ = &templateParent;
     ++GameObject::activationVersion_;

@@ -76,9 +76,28 @@ Mat4 matrixFromScratch(const Transform& t) {
     return t.parent() ? matrixFromScratch(*t.parent()) * local : local;
 }
 
-// The drawn pose is kept between frames; each edit below comes after it was read, and the pose
-// read next must be the one worked out afresh from the hierarchy.
-TEST(Hierarchy, TheKeptWorldMatrixFollowsEveryEditAboveAndBelow) {
+Quat rotationFromScratch(const Transform& t) {
+    return t.parent() ? (rotationFromScratch(*t.parent()) * t.localRotation()).normalized() : t.localRotation();
+}
+
+Vec3 scaleFromScratch(const Transform& t) {
+    const Vec3 s = t.localScale();
+    if (!t.parent()) return s;
+    const Vec3 up = scaleFromScratch(*t.parent());
+    return {up.x * s.x, up.y * s.y, up.z * s.z};
+}
+
+// As the hierarchy gives it, by parts: under a turned child of a parent scaled unevenly it is not
+// the matrix's (a shear has no place in a position, rotation and scale).
+Vec3 positionFromScratch(const Transform& t) {
+    if (!t.parent()) return t.localPosition();
+    const Vec3 s = scaleFromScratch(*t.parent()), l = t.localPosition();
+    return positionFromScratch(*t.parent()) + rotationFromScratch(*t.parent()) * Vec3{s.x * l.x, s.y * l.y, s.z * l.z};
+}
+
+// The world matrix and pose are kept between reads; each edit below comes after they were read,
+// and what is read next must be what is worked out afresh from the hierarchy.
+TEST(Hierarchy, TheKeptWorldMatrixAndPoseFollowEveryEditAboveAndBelow) {
     struct Case {
         const char* edit;
         void (*apply)(GameObject& top, GameObject& mid, GameObject& leaf, GameObject& other);
@@ -100,6 +119,12 @@ TEST(Hierarchy, TheKeptWorldMatrixFollowsEveryEditAboveAndBelow) {
         {"mid moved to a turned parent, local pose kept",
          [](GameObject&, GameObject& m, GameObject&, GameObject& o) { m.setParent(&o, false); }},
         {"leaf made a root", [](GameObject&, GameObject&, GameObject& l, GameObject&) { l.setParent(nullptr, false); }},
+        {"top moved twice, only the leaf's position read between",
+         [](GameObject& t, GameObject&, GameObject& l, GameObject&) {
+             t.transform().setPosition({1, 1, 1});
+             (void)l.transform().position();
+             t.transform().setPosition({-4, 0, 2});
+         }},
         {"pose copied onto mid",
          [](GameObject&, GameObject& m, GameObject&, GameObject& o) { m.transform().copyPoseFrom(o.transform()); }},
     };
@@ -120,7 +145,10 @@ TEST(Hierarchy, TheKeptWorldMatrixFollowsEveryEditAboveAndBelow) {
         other.transform().setPosition({-7, 0, 1});
         other.transform().setEulerAngles({45, 0, 0});
         other.transform().setLocalScale({1, 3, 1});
-        for (GameObject* g : {&top, &mid, &leaf, &other}) (void)g->transform().localToWorld();
+        for (GameObject* g : {&top, &mid, &leaf, &other}) {
+            (void)g->transform().localToWorld();
+            (void)g->transform().position();
+        }
 
         c.apply(top, mid, leaf, other);
         for (GameObject* g : {&top, &mid, &leaf}) {
@@ -129,6 +157,12 @@ TEST(Hierarchy, TheKeptWorldMatrixFollowsEveryEditAboveAndBelow) {
             EXPECT_TRUE(approx(kept, fresh, 1e-3f)) << c.edit << ": " << g->name() << " at " << kept.x << ","
                                                     << kept.y << "," << kept.z << ", not " << fresh.x << ","
                                                     << fresh.y << "," << fresh.z;
+            EXPECT_TRUE(approx(g->transform().position(), positionFromScratch(g->transform()), 1e-4f)) << c.edit << ": " << g->name() << "'s position";
+            const Vec3 d{0.3f, 1, -2};
+            EXPECT_TRUE(approx(g->transform().rotation() * d, rotationFromScratch(g->transform()) * d, 1e-4f))
+                << c.edit << ": " << g->name() << "'s rotation";
+            EXPECT_TRUE(approx(g->transform().lossyScale(), scaleFromScratch(g->transform()), 1e-5f))
+                << c.edit << ": " << g->name() << "'s scale";
         }
     }
 }
