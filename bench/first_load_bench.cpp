@@ -11,7 +11,7 @@
 // faults the process's minor page faults in the tap and its frame (fresh memory touched),
 // first_faults those of the first iteration.
 // CUBILOOM_BENCH_PERF_CTL=FIFO[,ACK] enables a `perf record -D -1 --control=fifo:FIFO,ACK` around
-// the measured tap and its frame only.
+// the measured tap and its frame only (CUBILOOM_BENCH_PERF_FIRST: the first iteration's only).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -186,12 +186,13 @@ void BM_FirstLoadOfAMode(benchmark::State& state) {
                 const auto t0 = Clock::now();
                 const double cpu0 = threadCpuMs();
                 const double faults0 = minorFaults();
-                perf.enable();
+                const bool profiled = first < 0 || !std::getenv("CUBILOOM_BENCH_PERF_FIRST");
+                if (profiled) perf.enable();
                 ok = tap(world, mode);
                 pressTotal += msSince(t0);
                 frame();
                 const double tapMs = msSince(t0);
-                perf.disable();
+                if (profiled) perf.disable();
                 const double faults = minorFaults() - faults0;
                 faultTotal += faults;
                 if (firstFaults < 0) firstFaults = faults;

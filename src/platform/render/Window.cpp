@@ -10,6 +10,7 @@
 
 #include <GL/gl.h>
 
+#include "platform/core/HeapWarmUp.h"
 #include "platform/core/World.h"
 
 namespace engine {
@@ -82,6 +83,8 @@ std::unique_ptr<Window> Window::open(const Options& o, std::string& error) {
     keepGlLoaded();
     SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
     SDL_StartTextInput();
+    // About what the largest scene (a 100 x 100 canvas) takes on top of the menus.
+    warmHeapOnce(size_t{64} << 20);
     return w;
 }
 
