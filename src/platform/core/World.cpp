@@ -27,6 +27,10 @@ struct CloneMap : detail::RefRecorder {
     };
     std::vector<Copied> entities;
     std::vector<RefBase*> refs;
+    CloneMap() {
+        entities.reserve(8);
+        refs.reserve(8);
+    }
     void add(const Entity& from, const Entity& to) {
         entities.push_back({keyOf(from.handleIndex(), from.handleGeneration()), to.handleIndex(), to.handleGeneration()});
     }
@@ -114,6 +118,8 @@ std::unique_ptr<GameObject> World::cloneTree(const GameObject& src, CloneMap& ma
     copy->layer_ = src.layer_;
     copy->active_ = src.active_;
     copy->transform_.copyPoseFrom(src.transform_);
+    copy->components_.reserve(src.components_.size());
+    copy->children_.reserve(src.children_.size());
     for (auto& c : src.components_) {
         std::unique_ptr<Component> cc = c->clone();
         map.add(*c, *cc);

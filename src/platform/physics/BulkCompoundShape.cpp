@@ -14,23 +14,27 @@ btDbvtNode* newNode() { return new (btAlignedAlloc(sizeof(btDbvtNode), 16)) btDb
 
 struct Leaf {
     btDbvtNode* node;
-    btVector3 centre;
+    uint32_t key;  // place along a Morton curve through the children's centres
 };
 
-// Splits at the median of the widest spread of centres, so the tree is balanced.
+// 10 bits of a coordinate spread to every third bit.
+uint32_t spread(uint32_t v) {
+    v &= 0x3ff;
+    v = (v | (v << 16)) & 0x030000ff;
+    v = (v | (v << 8)) & 0x0300f00f;
+    v = (v | (v << 4)) & 0x030c30c3;
+    v = (v | (v << 2)) & 0x09249249;
+    return v;
+}
+
+// Children in Morton order lie near their neighbours in the list: halving the list at every
+// level gives a balanced tree of compact boxes.
 btDbvtNode* buildTopDown(Leaf* begin, Leaf* end, btDbvtNode* parent) {
     if (end - begin == 1) {
         begin->node->parent = parent;
         return begin->node;
     }
-    btVector3 lo = begin->centre, hi = begin->centre;
-    for (const Leaf* l = begin + 1; l != end; ++l) {
-        lo.setMin(l->centre);
-        hi.setMax(l->centre);
-    }
-    const int axis = (hi - lo).maxAxis();
     Leaf* mid = begin + (end - begin) / 2;
-    std::nth_element(begin, mid, end, [axis](const Leaf& a, const Leaf& b) { return a.centre[axis] < b.centre[axis]; });
     btDbvtNode* node = newNode();
     node->parent = parent;
     node->childs[0] = buildTopDown(begin, mid, node);
@@ -71,17 +75,31 @@ void BulkCompoundShape::rebuildTree() {
     tree.clear();
     const int n = m_children.size();
     std::vector<Leaf> leaves(static_cast<size_t>(n));
+    std::vector<btVector3> centres(static_cast<size_t>(n));
+    btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
     for (int i = 0; i < n; ++i) {
         btCompoundShapeChild& child = m_children[i];
-        btVector3 lo, hi;
-        child.m_childShape->getAabb(child.m_transform, lo, hi);
+        btVector3 a, b;
+        child.m_childShape->getAabb(child.m_transform, a, b);
         btDbvtNode* leaf = newNode();
-        leaf->volume = btDbvtVolume::FromMM(lo, hi);
+        leaf->volume = btDbvtVolume::FromMM(a, b);
         leaf->childs[1] = nullptr;
         leaf->data = reinterpret_cast<void*>(static_cast<intptr_t>(i));
         child.m_node = leaf;
-        leaves[static_cast<size_t>(i)] = {leaf, (lo + hi) * 0.5f};
+        const btVector3 c = (a + b) * 0.5f;
+        centres[static_cast<size_t>(i)] = c;
+        lo.setMin(c);
+        hi.setMax(c);
+        leaves[static_cast<size_t>(i)].node = leaf;
     }
+    const btVector3 extent = hi - lo;
+    const btScalar side = std::max({extent.x(), extent.y(), extent.z(), btScalar(1e-6)});
+    for (int i = 0; i < n; ++i) {
+        const btVector3 q = (centres[static_cast<size_t>(i)] - lo) * (btScalar(1023) / side);
+        auto bits = [](btScalar v) { return static_cast<uint32_t>(std::clamp(v, btScalar(0), btScalar(1023))); };
+        leaves[static_cast<size_t>(i)].key = spread(bits(q.x())) | (spread(bits(q.y())) << 1) | (spread(bits(q.z())) << 2);
+    }
+    std::sort(leaves.begin(), leaves.end(), [](const Leaf& a, const Leaf& b) { return a.key < b.key; });
     tree.m_root = buildTopDown(leaves.data(), leaves.data() + n, nullptr);
     tree.m_leaves = n;
 }
