@@ -85,12 +85,144 @@ void RenderFrame::add(const std::shared_ptr<const Mesh>& mesh, bool lit, bool tw
     batches_[slot].instances.push_back(d);
 }
 
+// Twelve triangles, every corner a corner of the bounds, two triangles on each face filling it:
+// a closed box, so from outside nothing within it can be seen.
+bool RenderFrame::isBox(const Mesh& mesh) {
+    auto known = boxMeshes_.find(mesh.id());
+    if (known != boxMeshes_.end()) return known->second;
+    if (boxMeshes_.size() > 4096) boxMeshes_.clear();
+    const Vec3 lo = mesh.boundsMin(), hi = mesh.boundsMax();
+    const float l[3] = {lo.x, lo.y, lo.z}, h[3] = {hi.x, hi.y, hi.z};
+    bool box = mesh.triangleCount() == 12 && h[0] > l[0] && h[1] > l[1] && h[2] > l[2];
+    for (const MeshVertex& v : mesh.vertices()) {
+        const float c[3] = {v.position.x, v.position.y, v.position.z};
+        for (int a = 0; a < 3 && box; ++a) box = c[a] == l[a] || c[a] == h[a];
+    }
+    // Area on each face (axis, low or high side).
+    double area[3][2] = {};
+    int count[3][2] = {};
+    const auto& idx = mesh.indices();
+    const auto& vs = mesh.vertices();
+    for (size_t t = 0; box && t + 2 < idx.size(); t += 3) {
+        if (idx[t] >= vs.size() || idx[t + 1] >= vs.size() || idx[t + 2] >= vs.size()) {
+            box = false;
+            break;
+        }
+        const Vec3 p0 = vs[idx[t]].position, p1 = vs[idx[t + 1]].position, p2 = vs[idx[t + 2]].position;
+        const float a0[3] = {p0.x, p0.y, p0.z}, a1[3] = {p1.x, p1.y, p1.z}, a2[3] = {p2.x, p2.y, p2.z};
+        int face = -1, side = 0;
+        for (int a = 0; a < 3 && face < 0; ++a)
+            if (a0[a] == a1[a] && a1[a] == a2[a]) {
+                face = a;
+                side = a0[a] == h[a] ? 1 : 0;
+            }
+        if (face < 0) {
+            box = false;
+            break;
+        }
+        area[face][side] += 0.5 * static_cast<double>(cross(p1 - p0, p2 - p0).magnitude());
+        ++count[face][side];
+    }
+    for (int a = 0; box && a < 3; ++a) {
+        const double want = static_cast<double>(h[(a + 1) % 3] - l[(a + 1) % 3]) * (h[(a + 2) % 3] - l[(a + 2) % 3]);
+        for (int s = 0; s < 2 && box; ++s) box = count[a][s] == 2 && std::fabs(area[a][s] - want) <= want * 1e-4;
+    }
+    boxMeshes_.emplace(mesh.id(), box);
+    return box;
+}
+
+// An instance whose box lies wholly inside an opaque box-shaped instance cannot be seen, as long
+// as the view's near plane cuts nothing off the enclosing box: its near faces then cover it in
+// every pixel. A small margin keeps faces that meet the enclosing box's faces (which the depth
+// test might let through) in the frame.
+void RenderFrame::dropEnclosed() {
+    struct Enclosure {
+        const InstanceData* self;
+        Mat4 toLocal;
+        Vec3 lo, hi;          // its box in its own coordinates, less the margin
+        Vec3 worldLo, worldHi;  // the world box round it
+    };
+    std::vector<Enclosure> boxes;
+    const float a22 = projection.at(2, 2), a23 = projection.at(2, 3);
+    const bool perspective = projection.at(3, 2) != 0;
+    const float zNear = perspective ? a23 / (a22 - 1) : (a23 + 1) / a22;
+    if (!(zNear >= 0)) return;
+    auto corner = [](Vec3 lo, Vec3 hi, int k) {
+        return Vec3{k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z};
+    };
+    auto worldOf = [](const InstanceData& d, Vec3 p) {
+        const float* m = d.model;
+        return Vec3{m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+                    m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+    };
+    for (size_t b = 0; b < used_; ++b) {
+        const MeshBatch& batch = batches_[b];
+        if (batch.transparent || !isBox(*batch.mesh)) continue;
+        const Vec3 lo = batch.mesh->boundsMin(), hi = batch.mesh->boundsMax();
+        for (const InstanceData& d : batch.instances) {
+            Enclosure e;
+            e.self = &d;
+            e.worldLo = {1e30f, 1e30f, 1e30f};
+            e.worldHi = {-1e30f, -1e30f, -1e30f};
+            bool beyondNear = true;
+            for (int k = 0; k < 8 && beyondNear; ++k) {
+                const Vec3 w = worldOf(d, corner(lo, hi, k));
+                beyondNear = -view.transformPoint(w).z > zNear;
+                e.worldLo = {std::fmin(e.worldLo.x, w.x), std::fmin(e.worldLo.y, w.y), std::fmin(e.worldLo.z, w.z)};
+                e.worldHi = {std::fmax(e.worldHi.x, w.x), std::fmax(e.worldHi.y, w.y), std::fmax(e.worldHi.z, w.z)};
+            }
+            if (!beyondNear) continue;
+            Mat4 model;
+            std::memcpy(model.m, d.model, sizeof model.m);
+            e.toLocal = model.inverse();
+            const Vec3 margin = (hi - lo) * 1e-3f;
+            e.lo = lo + margin;
+            e.hi = hi - margin;
+            boxes.push_back(e);
+        }
+    }
+    if (boxes.empty()) return;
+    for (size_t b = 0; b < used_; ++b) {
+        MeshBatch& batch = batches_[b];
+        const Vec3 lo = batch.mesh->boundsMin(), hi = batch.mesh->boundsMax();
+        auto enclosed = [&](const InstanceData& d) {
+            Vec3 corners[8];
+            Vec3 wlo{1e30f, 1e30f, 1e30f}, whi{-1e30f, -1e30f, -1e30f};
+            for (int k = 0; k < 8; ++k) {
+                corners[k] = worldOf(d, corner(lo, hi, k));
+                wlo = {std::fmin(wlo.x, corners[k].x), std::fmin(wlo.y, corners[k].y), std::fmin(wlo.z, corners[k].z)};
+                whi = {std::fmax(whi.x, corners[k].x), std::fmax(whi.y, corners[k].y), std::fmax(whi.z, corners[k].z)};
+            }
+            for (const Enclosure& e : boxes) {
+                if (e.self == &d || wlo.x < e.worldLo.x || wlo.y < e.worldLo.y || wlo.z < e.worldLo.z ||
+                    whi.x > e.worldHi.x || whi.y > e.worldHi.y || whi.z > e.worldHi.z)
+                    continue;
+                bool inside = true;
+                for (int k = 0; k < 8 && inside; ++k) {
+                    const Vec3 p = e.toLocal.transformPoint(corners[k]);
+                    inside = p.x > e.lo.x && p.x < e.hi.x && p.y > e.lo.y && p.y < e.hi.y && p.z > e.lo.z && p.z < e.hi.z;
+                }
+                if (inside) return true;
+            }
+            return false;
+        };
+        // A batch's own instances are all tested before any leaves it (they may enclose each other).
+        hidden_.assign(batch.instances.size(), 0);
+        for (size_t i = 0; i < batch.instances.size(); ++i) hidden_[i] = enclosed(batch.instances[i]) ? 1 : 0;
+        size_t kept = 0;
+        for (size_t i = 0; i < batch.instances.size(); ++i)
+            if (!hidden_[i]) batch.instances[kept++] = batch.instances[i];
+        batch.instances.resize(kept);
+    }
+}
+
 void RenderFrame::finish() {
+    if (cullOutsideView && hasCamera) dropEnclosed();
     order_.clear();
     for (size_t i = 0; i < used_; ++i)
-        if (!batches_[i].transparent) order_.push_back(i);
+        if (!batches_[i].transparent && !batches_[i].instances.empty()) order_.push_back(i);
     for (size_t i = 0; i < used_; ++i) {
-        if (!batches_[i].transparent) continue;
+        if (!batches_[i].transparent || batches_[i].instances.empty()) continue;
         order_.push_back(i);
         Vec3 eye = cameraPosition, fwd = cameraForward;
         auto depth = [&](const InstanceData& d) { return dot(Vec3{d.model[12], d.model[13], d.model[14]} - eye, fwd); };

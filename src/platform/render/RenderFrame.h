@@ -3,6 +3,7 @@
 // light, the 3D instances grouped by mesh (one instanced draw each) and the 2D list on top.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -48,23 +49,29 @@ public:
     float ambient = 0.45f;
     DrawList2D overlay;
     // When set, add() leaves out instances whose mesh's box lies wholly outside this view and
-    // projection (for back ends that draw: a headless frame keeps every instance).
+    // projection, and finish() those whose box lies wholly inside an opaque box-shaped instance
+    // (for back ends that draw: a headless frame keeps every instance).
     bool cullOutsideView = false;
     Mat4 viewProjection;
 
     // Starts a new frame, keeping the buffers of the last one.
     void reset();
     void add(const std::shared_ptr<const Mesh>& mesh, bool lit, bool twoSided, const Mat4& model, Color color);
-    // Orders transparent instances far to near; called once everything is added.
+    // Leaves out what opaque boxes enclose and orders transparent instances far to near; called
+    // once everything is added.
     void finish();
 
-    // Batches in use this frame: opaque first, then transparent.
-    size_t batchCount() const { return used_; }
+    // Batches with instances this frame: opaque first, then transparent.
+    size_t batchCount() const { return order_.size(); }
     const MeshBatch& batch(size_t i) const { return batches_[order_[i]]; }
     size_t instanceCount() const;
 
 private:
     bool outsideView(const Mesh& mesh, const Mat4& model) const;
+    bool isBox(const Mesh& mesh);
+    void dropEnclosed();
+    std::unordered_map<uint64_t, bool> boxMeshes_;  // by mesh id: its triangles are its bounds' faces
+    std::vector<uint8_t> hidden_;
     std::vector<MeshBatch> batches_;
     std::vector<size_t> order_;
     size_t used_ = 0;
