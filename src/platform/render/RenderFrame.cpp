@@ -1,8 +1,10 @@
 #include "platform/render/RenderFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 namespace engine {
 
@@ -85,61 +87,61 @@ void RenderFrame::add(const std::shared_ptr<const Mesh>& mesh, bool lit, bool tw
     batches_[slot].instances.push_back(d);
 }
 
-// Twelve triangles, every corner a corner of the bounds, two triangles on each face filling it:
-// a closed box, so from outside nothing within it can be seen.
-bool RenderFrame::isBox(const Mesh& mesh) {
-    auto known = boxMeshes_.find(mesh.id());
-    if (known != boxMeshes_.end()) return known->second;
-    if (boxMeshes_.size() > 4096) boxMeshes_.clear();
-    const Vec3 lo = mesh.boundsMin(), hi = mesh.boundsMax();
-    const float l[3] = {lo.x, lo.y, lo.z}, h[3] = {hi.x, hi.y, hi.z};
-    bool box = mesh.triangleCount() == 12 && h[0] > l[0] && h[1] > l[1] && h[2] > l[2];
-    for (const MeshVertex& v : mesh.vertices()) {
-        const float c[3] = {v.position.x, v.position.y, v.position.z};
-        for (int a = 0; a < 3 && box; ++a) box = c[a] == l[a] || c[a] == h[a];
-    }
-    // Area on each face (axis, low or high side).
-    double area[3][2] = {};
-    int count[3][2] = {};
-    const auto& idx = mesh.indices();
+// The face planes of a closed convex mesh (every edge joins two triangles, every vertex lies on
+// the inner side of every face): a point is inside the solid when it is inside every plane. Any
+// other mesh has none, and hides nothing.
+const std::vector<RenderFrame::Plane>& RenderFrame::hullOf(const Mesh& mesh) {
+    auto known = hulls_.find(mesh.id());
+    if (known != hulls_.end()) return known->second;
+    if (hulls_.size() > 4096) hulls_.clear();
+    std::vector<Plane> planes;
     const auto& vs = mesh.vertices();
-    for (size_t t = 0; box && t + 2 < idx.size(); t += 3) {
+    const auto& idx = mesh.indices();
+    const Vec3 size = mesh.boundsMax() - mesh.boundsMin();
+    const float tolerance = 1e-4f * size.magnitude();
+    // Large meshes are left out: finding their faces would cost more than what they could hide.
+    bool closed = size.x > 0 && size.y > 0 && size.z > 0 && idx.size() % 3 == 0 && mesh.triangleCount() <= 2048;
+    // Edges by the positions of their ends: a closed surface uses each one once each way.
+    std::map<std::array<float, 6>, int> edges;
+    for (size_t t = 0; closed && t < idx.size(); t += 3) {
         if (idx[t] >= vs.size() || idx[t + 1] >= vs.size() || idx[t + 2] >= vs.size()) {
-            box = false;
+            closed = false;
             break;
         }
-        const Vec3 p0 = vs[idx[t]].position, p1 = vs[idx[t + 1]].position, p2 = vs[idx[t + 2]].position;
-        const float a0[3] = {p0.x, p0.y, p0.z}, a1[3] = {p1.x, p1.y, p1.z}, a2[3] = {p2.x, p2.y, p2.z};
-        int face = -1, side = 0;
-        for (int a = 0; a < 3 && face < 0; ++a)
-            if (a0[a] == a1[a] && a1[a] == a2[a]) {
-                face = a;
-                side = a0[a] == h[a] ? 1 : 0;
-            }
-        if (face < 0) {
-            box = false;
-            break;
+        const Vec3 p[3] = {vs[idx[t]].position, vs[idx[t + 1]].position, vs[idx[t + 2]].position};
+        for (int e = 0; e < 3; ++e) {
+            const Vec3 a = p[e], b = p[(e + 1) % 3];
+            std::array<float, 6> key{a.x, a.y, a.z, b.x, b.y, b.z}, back{b.x, b.y, b.z, a.x, a.y, a.z};
+            if (key == back) continue;
+            const bool forward = key < back;
+            edges[forward ? key : back] += forward ? 1 : -1;
         }
-        area[face][side] += 0.5 * static_cast<double>(cross(p1 - p0, p2 - p0).magnitude());
-        ++count[face][side];
+        const Vec3 n = cross(p[1] - p[0], p[2] - p[0]);
+        const float length = n.magnitude();
+        if (!(length > 1e-12f)) continue;
+        const Vec3 unit = n * (1.0f / length);
+        const float d = dot(unit, p[0]);
+        bool seen = false;
+        for (const Plane& q : planes) seen = seen || (dot(q.normal, unit) > 1 - 1e-6f && std::fabs(q.d - d) <= tolerance);
+        if (!seen) planes.push_back({unit, d});
     }
-    for (int a = 0; box && a < 3; ++a) {
-        const double want = static_cast<double>(h[(a + 1) % 3] - l[(a + 1) % 3]) * (h[(a + 2) % 3] - l[(a + 2) % 3]);
-        for (int s = 0; s < 2 && box; ++s) box = count[a][s] == 2 && std::fabs(area[a][s] - want) <= want * 1e-4;
-    }
-    boxMeshes_.emplace(mesh.id(), box);
-    return box;
+    for (const auto& [edge, balance] : edges) closed = closed && balance == 0;
+    for (const Plane& q : planes)
+        for (const MeshVertex& v : vs) closed = closed && dot(q.normal, v.position) <= q.d + tolerance;
+    if (!closed || planes.size() < 4) planes.clear();
+    return hulls_.emplace(mesh.id(), std::move(planes)).first->second;
 }
 
-// An instance whose box lies wholly inside an opaque box-shaped instance cannot be seen, as long
-// as the view's near plane cuts nothing off the enclosing box: its near faces then cover it in
-// every pixel. A small margin keeps faces that meet the enclosing box's faces (which the depth
-// test might let through) in the frame.
+// An instance whose box lies wholly inside an opaque closed convex instance cannot be seen, as
+// long as the view's near plane cuts nothing off the enclosing one: its near faces then cover it
+// in every pixel. A small margin keeps faces that meet the enclosing faces (which the depth test
+// might let through) in the frame.
 void RenderFrame::dropEnclosed() {
     struct Enclosure {
         const InstanceData* self;
         Mat4 toLocal;
-        Vec3 lo, hi;          // its box in its own coordinates, less the margin
+        const std::vector<Plane>* planes;  // in its own coordinates
+        float margin;
         Vec3 worldLo, worldHi;  // the world box round it
     };
     std::vector<Enclosure> boxes;
@@ -157,7 +159,9 @@ void RenderFrame::dropEnclosed() {
     };
     for (size_t b = 0; b < used_; ++b) {
         const MeshBatch& batch = batches_[b];
-        if (batch.transparent || !isBox(*batch.mesh)) continue;
+        if (batch.transparent) continue;
+        const std::vector<Plane>& planes = hullOf(*batch.mesh);
+        if (planes.empty()) continue;
         const Vec3 lo = batch.mesh->boundsMin(), hi = batch.mesh->boundsMax();
         for (const InstanceData& d : batch.instances) {
             Enclosure e;
@@ -175,9 +179,8 @@ void RenderFrame::dropEnclosed() {
             Mat4 model;
             std::memcpy(model.m, d.model, sizeof model.m);
             e.toLocal = model.inverse();
-            const Vec3 margin = (hi - lo) * 1e-3f;
-            e.lo = lo + margin;
-            e.hi = hi - margin;
+            e.planes = &planes;
+            e.margin = 1e-3f * (hi - lo).magnitude();
             boxes.push_back(e);
         }
     }
@@ -200,7 +203,7 @@ void RenderFrame::dropEnclosed() {
                 bool inside = true;
                 for (int k = 0; k < 8 && inside; ++k) {
                     const Vec3 p = e.toLocal.transformPoint(corners[k]);
-                    inside = p.x > e.lo.x && p.x < e.hi.x && p.y > e.lo.y && p.y < e.hi.y && p.z > e.lo.z && p.z < e.hi.z;
+                    for (const Plane& q : *e.planes) inside = inside && dot(q.normal, p) < q.d - e.margin;
                 }
                 if (inside) return true;
             }

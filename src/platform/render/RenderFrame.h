@@ -49,7 +49,7 @@ public:
     float ambient = 0.45f;
     DrawList2D overlay;
     // When set, add() leaves out instances whose mesh's box lies wholly outside this view and
-    // projection, and finish() those whose box lies wholly inside an opaque box-shaped instance
+    // projection, and finish() those whose box lies wholly inside an opaque closed convex instance
     // (for back ends that draw: a headless frame keeps every instance).
     bool cullOutsideView = false;
     Mat4 viewProjection;
@@ -68,9 +68,13 @@ public:
 
 private:
     bool outsideView(const Mesh& mesh, const Mat4& model) const;
-    bool isBox(const Mesh& mesh);
+    struct Plane {
+        Vec3 normal;
+        float d;  // inside: dot(normal, p) <= d
+    };
+    const std::vector<Plane>& hullOf(const Mesh& mesh);
     void dropEnclosed();
-    std::unordered_map<uint64_t, bool> boxMeshes_;  // by mesh id: its triangles are its bounds' faces
+    std::unordered_map<uint64_t, std::vector<Plane>> hulls_;  // by mesh id
     std::vector<uint8_t> hidden_;
     std::vector<MeshBatch> batches_;
     std::vector<size_t> order_;

@@ -1,4 +1,5 @@
-// What a drawn frame leaves out before it goes to the back end: instances inside opaque boxes.
+// What a drawn frame leaves out before it goes to the back end: instances inside opaque closed
+// convex ones.
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
@@ -72,13 +73,30 @@ TEST_F(Enclosed, WhatLiesWhollyInsideAnOpaqueBoxIsLeftOut) {
     }
 }
 
-// Only a box hides: a sphere as large keeps what is inside its bounds; a frame that is not drawn
-// (headless) keeps everything.
-TEST_F(Enclosed, OnlyABoxHidesAndOnlyInADrawnFrame) {
-    begin({0, 0, -10});
-    add(PrimitiveType::Sphere, {0, 0, 0}, {4, 4, 4});
-    add(PrimitiveType::Cube, {0, 0, 0}, {1, 1, 1});
-    EXPECT_EQ(keptBesideTheBox(), 1u);
+// Any closed convex shape hides what lies inside it, and nothing else does: a cube in the hole of
+// a ring or a torus is seen through it, and one inside a sphere's bounds but outside the sphere
+// pokes out of it. A frame that is not drawn (headless) keeps everything.
+TEST_F(Enclosed, OnlyAClosedConvexShapeHidesAndOnlyInADrawnFrame) {
+    struct Case {
+        const char* what;
+        PrimitiveType around;
+        Vec3 at, size;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {"a cube inside a sphere", PrimitiveType::Sphere, {0.3f, 0, 0}, {1, 1, 1}, 0},
+        {"a cube in a sphere's bounds' corner", PrimitiveType::Sphere, {1.6f, 1.6f, 0}, {0.5f, 0.5f, 0.5f}, 1},
+        {"a cube inside a cylinder", PrimitiveType::Cylinder, {0, 2, 0}, {1, 1, 1}, 0},
+        {"a cube inside a capsule", PrimitiveType::Capsule, {0, 3, 0}, {1, 1, 1}, 0},
+        {"a cube in a torus's hole", PrimitiveType::Torus, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, 1},
+        {"a cube in a ring's hole", PrimitiveType::Ring, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, 1},
+    };
+    for (const Case& c : cases) {
+        begin({0, 0, -10});
+        add(c.around, {0, 0, 0}, {4, 4, 4});
+        add(PrimitiveType::Cube, c.at, c.size);
+        EXPECT_EQ(keptBesideTheBox(), c.kept) << c.what;
+    }
 
     begin({0, 0, -10}, false);
     add(PrimitiveType::Cube, {0, 0, 0}, {4, 4, 4});
