@@ -21,7 +21,8 @@ namespace {
 // the fragments (what the software renderer spends its time on) only pass the colour on. The
 // dimmers above the scene are mixed in here too, which is linear and so the same per vertex. For
 // a mesh whose faces are flat the colour is not even interpolated (FLAT): a triangle's three
-// vertices have the same colour already.
+// vertices have the same colour already. A textured mesh (TEXTURED) multiplies its image's colour
+// in per pixel, and so mixes the dimmers in after that.
 const char* k3dVertex = R"(
 #ifdef FLAT
 #define SHADING flat
@@ -35,6 +36,10 @@ layout(location = 3) in vec4 iM1;
 layout(location = 4) in vec4 iM2;
 layout(location = 5) in vec4 iM3;
 layout(location = 6) in vec4 iColor;
+#ifdef TEXTURED
+layout(location = 7) in vec2 aUv;
+out vec2 vUv;
+#endif
 uniform mat4 uViewProj;
 uniform vec3 uTowardLight;
 uniform vec3 uLightColor;
@@ -48,7 +53,11 @@ SHADING out vec4 vBackColor;
 vec4 shade(float d) {
     vec3 c = iColor.rgb;
     if (uLit == 1) c *= uAmbient + (1.0 - uAmbient) * max(d, 0.0) * uLightColor;
+#ifdef TEXTURED
+    return vec4(c, iColor.a);
+#else
     return vec4(mix(c, uMix.rgb, uMix.a), iColor.a);
+#endif
 }
 void main() {
     mat4 m = mat4(iM0, iM1, iM2, iM3);
@@ -59,6 +68,9 @@ void main() {
     vColor = shade(d);
 #ifdef TWO_SIDED
     vBackColor = shade(-d);
+#endif
+#ifdef TEXTURED
+    vUv = aUv;
 #endif
     gl_Position = uViewProj * (m * vec4(aPos, 1.0));
 }
@@ -75,12 +87,22 @@ SHADING in vec4 vColor;
 SHADING in vec4 vBackColor;
 #endif
 out vec4 fragColor;
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uMix;
+#endif
 void main() {
 #ifdef TWO_SIDED
-    fragColor = gl_FrontFacing ? vColor : vBackColor;
+    vec4 c = gl_FrontFacing ? vColor : vBackColor;
 #else
-    fragColor = vColor;
+    vec4 c = vColor;
 #endif
+#ifdef TEXTURED
+    c *= texture(uTexture, vUv);
+    c.rgb = mix(c.rgb, uMix.rgb, uMix.a);
+#endif
+    fragColor = c;
 }
 )";
 
@@ -162,17 +184,18 @@ struct GlBackend::Impl {
     int frames = 0;
     int drawCalls = 0;
 
-    // The scene's programs, by [faces seen from both sides][flat faces].
+    // The scene's programs, by [faces seen from both sides][flat faces, or 2: textured].
     struct SceneProgram {
         GLuint id = 0;
         GLint uViewProj = -1, uTowardLight = -1, uLightColor = -1, uAmbient = -1, uLit = -1, uMix = -1;
     };
-    SceneProgram scenePrograms[2][2];
+    static constexpr int kTextured = 2;
+    SceneProgram scenePrograms[2][3];
     GLuint progPlain = 0, progTextured = 0;
     GLint uPlainScreen = -1, uScreen = -1, uTexture = -1, uCoverage = -1;
 
     struct GpuMesh {
-        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLuint vao = 0, vbo = 0, ibo = 0, uvbo = 0, tex = 0;
         GLsizei count = 0;
         std::weak_ptr<const Mesh> mesh;
     };
@@ -271,6 +294,10 @@ struct GlBackend::Impl {
         p.uAmbient = gl.GetUniformLocation(p.id, "uAmbient");
         p.uLit = gl.GetUniformLocation(p.id, "uLit");
         p.uMix = gl.GetUniformLocation(p.id, "uMix");
+        // The texture, where there is one, is always unit 0.
+        gl.UseProgram(p.id);
+        gl.Uniform1i(gl.GetUniformLocation(p.id, "uTexture"), 0);
+        gl.UseProgram(0);
         return true;
     }
 
@@ -281,10 +308,10 @@ struct GlBackend::Impl {
             return false;
         }
         for (int two = 0; two < 2; ++two)
-            for (int flat = 0; flat < 2; ++flat) {
+            for (int kind = 0; kind < 3; ++kind) {
                 const std::string header = std::string("#version 330 core\n") + (two ? "#define TWO_SIDED\n" : "") +
-                                           (flat ? "#define FLAT\n" : "");
-                if (!sceneProgram(scenePrograms[two][flat], header.c_str())) return false;
+                                           (kind == 1 ? "#define FLAT\n" : kind == kTextured ? "#define TEXTURED\n" : "");
+                if (!sceneProgram(scenePrograms[two][kind], header.c_str())) return false;
             }
         progPlain = program(k2dPlainVertex, k2dPlainFragment);
         progTextured = progPlain ? program(k2dTexturedVertex, k2dTexturedFragment) : 0;
@@ -339,6 +366,8 @@ struct GlBackend::Impl {
         gl.DeleteVertexArrays(1, &m.vao);
         gl.DeleteBuffers(1, &m.vbo);
         gl.DeleteBuffers(1, &m.ibo);
+        if (m.uvbo) gl.DeleteBuffers(1, &m.uvbo);
+        if (m.tex) glDeleteTextures(1, &m.tex);
     }
 
     GpuMesh& gpuMesh(const std::shared_ptr<const Mesh>& mesh) {
@@ -366,6 +395,20 @@ struct GlBackend::Impl {
         for (GLuint a = 2; a <= 6; ++a) {
             gl.EnableVertexAttribArray(a);
             gl.VertexAttribDivisor(a, 1);
+        }
+        if (const auto& img = mesh->texture()) {
+            gl.GenBuffers(1, &g.uvbo);
+            gl.BindBuffer(GL_ARRAY_BUFFER, g.uvbo);
+            gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->uvs().size() * sizeof(Vec2)),
+                          mesh->uvs().data(), GL_STATIC_DRAW);
+            gl.EnableVertexAttribArray(7);
+            gl.VertexAttribPointer(7, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
+            // Filtered between its halvings, so that it reads at every size on screen; half a
+            // halving sharper than the usual choice, as the pictures are drawings with hard edges.
+            g.tex = texture(GL_RGBA8, GL_RGBA, img->width, img->height, img->rgba.data(), GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.5f);
+            gl.GenerateMipmap(GL_TEXTURE_2D);
         }
         gl.BindVertexArray(0);
         return meshes.emplace(mesh->id(), g).first->second;
@@ -430,12 +473,17 @@ struct GlBackend::Impl {
         const SceneProgram* in = nullptr;
         for (size_t i = 0; i < f.batchCount(); ++i) {
             const MeshBatch& b = f.batch(i);
-            const SceneProgram* want = &scenePrograms[b.twoSided ? 1 : 0][b.mesh->flatFaces() ? 1 : 0];
+            GpuMesh& g = gpuMesh(b.mesh);
+            const int kind = g.tex ? kTextured : b.mesh->flatFaces() ? 1 : 0;
+            const SceneProgram* want = &scenePrograms[b.twoSided ? 1 : 0][kind];
             if (want != in) {
                 gl.UseProgram(want->id);
                 in = want;
             }
-            GpuMesh& g = gpuMesh(b.mesh);
+            if (g.tex) {
+                gl.ActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, g.tex);
+            }
             gl.BindVertexArray(g.vao);
             gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo);
             for (GLuint c = 0; c < 4; ++c)

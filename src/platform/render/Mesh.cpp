@@ -62,6 +62,19 @@ std::shared_ptr<const Mesh> Mesh::primitive(PrimitiveType type, int segments) {
     return slot;
 }
 
+Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<Vec2> uvs,
+           std::shared_ptr<const PixelImage> texture)
+    : Mesh(std::move(name), std::move(vertices), std::move(indices)) {
+    const bool pixels = texture && texture->width > 0 && texture->height > 0 &&
+                        texture->rgba.size() >= static_cast<size_t>(texture->width) * texture->height * 4;
+    if (uvs.size() != vertices_.size() || !pixels) {
+        Log::warning("mesh '" + name_ + "': no texture coordinate for every vertex, or no pixels: drawn untextured");
+        return;
+    }
+    uvs_ = std::move(uvs);
+    texture_ = std::move(texture);
+}
+
 const char* Mesh::primitiveName(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::Cube: return "Cube";

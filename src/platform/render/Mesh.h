@@ -1,12 +1,14 @@
 #pragma once
-// Triangle meshes: positions, normals and indices. The primitive shapes are built once per process
-// and shared; front faces wind so that (b - a) x (c - a) points along the outward normal.
+// Triangle meshes: positions, normals and indices, and optionally a picture on the faces (an image
+// and a texture coordinate per vertex). The primitive shapes are built once per process and
+// shared; front faces wind so that (b - a) x (c - a) points along the outward normal.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/Draw2D.h"
 
 namespace engine {
 
@@ -36,6 +38,11 @@ enum class PrimitiveType {
 class Mesh {
 public:
     Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
+    // A mesh whose faces show `texture` (its colour times the instance's), `uvs` one per vertex
+    // (0,0 the image's first row's first pixel, 1,1 the far corner). Without a full set of
+    // coordinates or pixels the mesh is drawn untextured.
+    Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<Vec2> uvs,
+         std::shared_ptr<const PixelImage> texture);
 
     // The shared mesh of a primitive shape, built on first use.
     static std::shared_ptr<const Mesh> primitive(PrimitiveType type);
@@ -58,6 +65,9 @@ public:
     // Every triangle's three normals are the same, so its shading is one colour across it and a
     // back end need not blend the colour over the face.
     bool flatFaces() const { return flatFaces_; }
+    const std::vector<Vec2>& uvs() const { return uvs_; }
+    // The image on the faces (never changed once the mesh is made), or none.
+    const std::shared_ptr<const PixelImage>& texture() const { return texture_; }
     // Unique per mesh made in this process; back ends key their buffers on it.
     uint64_t id() const { return id_; }
 
@@ -65,6 +75,8 @@ private:
     std::string name_;
     std::vector<MeshVertex> vertices_;
     std::vector<uint32_t> indices_;
+    std::vector<Vec2> uvs_;
+    std::shared_ptr<const PixelImage> texture_;
     Vec3 min_, max_;
     bool flatFaces_ = true;
     uint64_t id_;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "platform/render/Mesh.h"
 #include "platform/render/PrimitiveMeshes.h"
@@ -140,6 +142,39 @@ TEST(Meshes, FacesAreFlatWhenEveryTriangleHasOneNormal) {
     EXPECT_TRUE(Mesh("bent vertex unused", v, {0, 1, 2}).flatFaces());
     EXPECT_TRUE(Mesh::primitive(PrimitiveType::Cube)->flatFaces());
     EXPECT_FALSE(Mesh::primitive(PrimitiveType::Sphere)->flatFaces());
+}
+
+// A picture on the faces needs a coordinate for every vertex and the image's pixels; short of
+// either the mesh is drawn plain.
+TEST(Meshes, ATextureNeedsACoordinateForEveryVertexAndWholePixels) {
+    const std::vector<MeshVertex> v = {{{0, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {0, 1, 0}}};
+    auto image = [](int w, int h, size_t bytes) {
+        auto img = std::make_shared<PixelImage>();
+        img->width = w;
+        img->height = h;
+        img->rgba.assign(bytes, 255);
+        return std::shared_ptr<const PixelImage>(img);
+    };
+    const std::vector<Vec2> three = {{0, 0}, {1, 0}, {0, 1}};
+    struct Case {
+        const char* what;
+        std::vector<Vec2> uvs;
+        std::shared_ptr<const PixelImage> texture;
+        bool textured;
+    };
+    const Case cases[] = {
+        {"whole", three, image(2, 2, 16), true},
+        {"a coordinate short", {{0, 0}, {1, 0}}, image(2, 2, 16), false},
+        {"no image", three, nullptr, false},
+        {"pixels short of its size", three, image(2, 2, 15), false},
+        {"no size", three, image(0, 2, 16), false},
+    };
+    for (const Case& c : cases) {
+        const Mesh m(c.what, v, {0, 1, 2}, c.uvs, c.texture);
+        EXPECT_EQ(m.texture() != nullptr, c.textured) << c.what;
+        EXPECT_EQ(m.uvs().size(), c.textured ? 3u : 0u) << c.what;
+        EXPECT_EQ(m.triangleCount(), 1u) << c.what;
+    }
 }
 
 }  // namespace

@@ -570,6 +570,62 @@ TEST_F(WindowRender, SmoothMeshesShadeGentlyAcrossTheirFacesAndFlatOnesInOneColo
             EXPECT_TRUE(near(at(shot, cx + dx, cy + dy), {centre.r, centre.g, centre.b}, 0.0f));
 }
 
+// A mesh with a picture on its face: each quarter shows its pixel of a 2 x 2 image the right way
+// up, times the material's colour; a dimmer over the screen is mixed over the product.
+TEST_F(WindowRender, ATexturedMeshShowsItsImageTimesItsColourUnderADimmer) {
+    auto image = std::make_shared<PixelImage>();
+    image->width = image->height = 2;
+    // Rows bottom-up: red, green along the bottom, blue, white along the top.
+    image->rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    const Vec3 facing{0, 0, -1};
+    auto mesh = std::make_shared<const Mesh>(
+        "picture", std::vector<MeshVertex>{{{-1, -1, 0}, facing}, {{1, -1, 0}, facing}, {{1, 1, 0}, facing}, {{-1, 1, 0}, facing}},
+        std::vector<uint32_t>{0, 2, 1, 0, 3, 2}, std::vector<Vec2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, image);
+    ASSERT_TRUE(mesh->texture());
+    const Color tint{1, 1, 0.5f};
+    Camera* cam = nullptr;
+    tw->loadScene([&](World& w) {
+        GameObject& c = w.createObject("cam");
+        c.transform().setPosition({0, 0, -10});
+        cam = &c.addComponent<Camera>();
+        cam->setClearColor({0, 0, 0});
+        auto m = Material::create(tint);
+        m->setLit(false);
+        GameObject& q = w.createObject("picture");
+        q.transform().setLocalScale({3, 3, 1});
+        auto& r = q.addComponent<MeshRenderer>();
+        r.setMesh(mesh);
+        r.setMaterial(m);
+    });
+    struct Quarter {
+        const char* what;
+        Vec3 at;
+        Color texel;
+    };
+    const Quarter quarters[] = {{"bottom left", {-1.5f, -1.5f, 0}, {1, 0, 0}},
+                                {"bottom right", {1.5f, -1.5f, 0}, {0, 1, 0}},
+                                {"top left", {-1.5f, 1.5f, 0}, {0, 0, 1}},
+                                {"top right", {1.5f, 1.5f, 0}, {1, 1, 1}}};
+    ListPainter painter;
+    Renderer::of(world()).addPainter(painter);
+    const Color dim{1, 1, 1, 0.5f};
+    for (bool dimmed : {false, true}) {
+        painter.items.clear();
+        if (dimmed) painter.items.push_back(quad({0, 0, 540, 960}, dim));
+        tw->step();
+        PixelImage shot;
+        ASSERT_TRUE(Renderer::of(world()).captureFrame(shot));
+        for (const Quarter& q : quarters) {
+            const Vec3 p = cam->worldToScreenPoint(q.at);
+            Color want{q.texel.r * tint.r, q.texel.g * tint.g, q.texel.b * tint.b};
+            if (dimmed) want = {(want.r + dim.r) / 2, (want.g + dim.g) / 2, (want.b + dim.b) / 2};
+            const Rgb got = at(shot, static_cast<int>(p.x), static_cast<int>(p.y));
+            EXPECT_TRUE(near(got, want)) << q.what << (dimmed ? " under the dimmer: " : ": ") << got.r << " "
+                                         << got.g << " " << got.b;
+        }
+    }
+}
+
 // Records the first touch each frame.
 struct TouchLog : Behaviour<TouchLog> {
     std::vector<Touch> seen;
