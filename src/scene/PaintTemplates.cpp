@@ -1,5 +1,7 @@
 #include "scene/PaintTemplates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,8 +114,10 @@ engine::GameObject& builderTemplate(engine::AssetRegistry& assets, const std::st
 }
 
 constexpr engine::Color kNumberColour{0.3f, 0.32f, 0.4f, 1};
-// How far above its cell a number is drawn (the cell's -z points up).
-constexpr float kNumberLift = 0.02f;
+// A cell's side in its number's picture: the digits' pixels (12) and the frame (4) fall on whole
+// texels, so the largest picture is the strokes' exact shapes; the halvings below it keep them
+// readable as the camera draws back.
+constexpr int kNumberTexels = 160;
 
 // The digits as 3 x 5 pixels, top line first.
 constexpr const char* kDigitPixels[10] = {
@@ -121,19 +125,13 @@ constexpr const char* kDigitPixels[10] = {
     "111100111001111", "111100111101111", "111001001001001", "111101111101111", "111101111001111",
 };
 
-// A number's sprite: its digits and a thin frame around the cell, flat just above the cell's x-y
-// plane (where the number's own blank cell lies).
-std::shared_ptr<const engine::Mesh> numberMesh(int number) {
-    std::vector<engine::MeshVertex> vertices;
-    std::vector<uint32_t> indices;
-    const engine::Vec3 up{0, 0, -1};
-    auto quad = [&](float x0, float y0, float x1, float y1) {
-        const auto base = static_cast<uint32_t>(vertices.size());
-        for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}})
-            vertices.push_back({{x, y, -kNumberLift}, up});
-        // Wound to face the cell's -z, which points up.
-        for (uint32_t i : {0u, 2u, 1u, 0u, 3u, 2u}) indices.push_back(base + i);
-    };
+struct Stroke {
+    float x0, y0, x1, y1;  // in cell sides from the cell's middle, y up the cell
+};
+
+// A number's digits and a thin frame around the cell, as rectangles.
+std::vector<Stroke> numberStrokes(int number) {
+    std::vector<Stroke> out;
     const std::string digits = std::to_string(number);
     const float pixel = 0.075f;
     const float gap = pixel;
@@ -141,7 +139,7 @@ std::shared_ptr<const engine::Mesh> numberMesh(int number) {
     float left = -width / 2;
     for (char d : digits) {
         // The lit pixels as few rectangles (a run along a line, grown down over the lines that
-        // repeat it): the same figure in fewer triangles, of which the picture has thousands.
+        // repeat it).
         std::string bits = kDigitPixels[d - '0'];
         for (int row = 0; row < 5; ++row)
             for (int col = 0; col < 3; ++col) {
@@ -157,19 +155,64 @@ std::shared_ptr<const engine::Mesh> numberMesh(int number) {
                 while (bottom < 5 && runAt(bottom)) ++bottom;
                 for (int r = row; r < bottom; ++r)
                     for (int c = col; c < end; ++c) bits[static_cast<size_t>(r * 3 + c)] = '0';
-                const float x0 = left + static_cast<float>(col) * pixel;
-                const float y0 = 2.5f * pixel - static_cast<float>(bottom) * pixel;
-                quad(x0, y0, left + static_cast<float>(end) * pixel, 2.5f * pixel - static_cast<float>(row) * pixel);
+                out.push_back({left + static_cast<float>(col) * pixel, 2.5f * pixel - static_cast<float>(bottom) * pixel,
+                               left + static_cast<float>(end) * pixel, 2.5f * pixel - static_cast<float>(row) * pixel});
             }
         left += 3 * pixel + gap;
     }
     const float h = kPaintCellFace / 2;
     const float t = 0.025f;
-    quad(-h, -h, h, -h + t);
-    quad(-h, h - t, h, h);
-    quad(-h, -h + t, -h + t, h - t);
-    quad(h - t, -h + t, h, h - t);
-    return std::make_shared<const engine::Mesh>("PaintNumber" + digits, std::move(vertices), std::move(indices));
+    out.push_back({-h, -h, h, -h + t});
+    out.push_back({-h, h - t, h, h});
+    out.push_back({-h, -h + t, -h + t, h - t});
+    out.push_back({h - t, -h + t, h, h - t});
+    return out;
+}
+
+// The blank cell with its number in ink: each texel the share of it the strokes cover.
+std::shared_ptr<const engine::PixelImage> numberPicture(int number) {
+    constexpr int n = kNumberTexels;
+    std::vector<float> cover(static_cast<size_t>(n) * n, 0.0f);
+    for (const Stroke& r : numberStrokes(number)) {
+        // In texels from the cell's bottom-left corner.
+        const float x0 = (r.x0 / kPaintCellFace + 0.5f) * n, x1 = (r.x1 / kPaintCellFace + 0.5f) * n;
+        const float y0 = (r.y0 / kPaintCellFace + 0.5f) * n, y1 = (r.y1 / kPaintCellFace + 0.5f) * n;
+        for (int y = std::max(0, static_cast<int>(y0)); y < std::min(n, static_cast<int>(std::ceil(y1))); ++y) {
+            const float dy = std::min(y1, y + 1.0f) - std::max(y0, static_cast<float>(y));
+            for (int x = std::max(0, static_cast<int>(x0)); x < std::min(n, static_cast<int>(std::ceil(x1))); ++x) {
+                const float dx = std::min(x1, x + 1.0f) - std::max(x0, static_cast<float>(x));
+                if (dx > 0 && dy > 0) cover[static_cast<size_t>(y) * n + x] += dx * dy;
+            }
+        }
+    }
+    auto img = std::make_shared<engine::PixelImage>();
+    img->width = img->height = n;
+    img->rgba.resize(static_cast<size_t>(n) * n * 4);
+    auto channel = [](float white, float ink, float c) {
+        return static_cast<uint8_t>(std::lround((white + (ink - white) * std::min(c, 1.0f)) * 255));
+    };
+    for (size_t i = 0; i < cover.size(); ++i) {
+        uint8_t* p = &img->rgba[i * 4];
+        p[0] = channel(1, kNumberColour.r, cover[i]);
+        p[1] = channel(1, kNumberColour.g, cover[i]);
+        p[2] = channel(1, kNumberColour.b, cover[i]);
+        p[3] = 255;
+    }
+    img->version = 1;
+    return img;
+}
+
+// A number's cell as it is drawn: one square of the cell's size in its x-y plane, facing the
+// cell's -z (up), that shows the number's picture.
+std::shared_ptr<const engine::Mesh> numberMesh(int number) {
+    const engine::Vec3 up{0, 0, -1};
+    const float h = kPaintCellFace / 2;
+    std::vector<engine::MeshVertex> vertices = {{{-h, -h, 0}, up}, {{h, -h, 0}, up}, {{h, h, 0}, up}, {{-h, h, 0}, up}};
+    std::vector<engine::Vec2> uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    // Wound to face the cell's -z.
+    std::vector<uint32_t> indices = {0, 2, 1, 0, 3, 2};
+    return std::make_shared<const engine::Mesh>("PaintNumber" + std::to_string(number), std::move(vertices),
+                                                std::move(indices), std::move(uvs), numberPicture(number));
 }
 
 engine::GameObject& numberSpriteTemplate(engine::AssetRegistry& assets, int number) {
@@ -178,10 +221,7 @@ engine::GameObject& numberSpriteTemplate(engine::AssetRegistry& assets, int numb
     engine::GameObject& t = assets.create(name);
     // The number on a blank cell of its own: it comes and goes with the number, so a cell is
     // drawn once whether painted (its own sprite) or not (this one), with no ground under them all.
-    auto& sprite = t.addComponent<PaintNumberSprite>();
-    sprite.strokes = numberMesh(number);
-    sprite.ink = kNumberColour;
-    sprite.face = kPaintCellFace;
+    t.addComponent<PaintNumberSprite>().cell = numberMesh(number);
     return t;
 }
 

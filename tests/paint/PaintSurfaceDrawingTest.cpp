@@ -41,6 +41,19 @@ float widestInstance(const engine::RenderFrame& f) {
     return widest;
 }
 
+// The most triangles any one 3D instance of the last frame draws at the height of `cell` (the
+// number shown on a blank cell is drawn where the cell is).
+size_t mostTrianglesOnACell(const engine::RenderFrame& f, const engine::GameObject& cell) {
+    const float height = cell.transform().position().y;
+    size_t most = 0;
+    for (size_t i = 0; i < f.batchCount(); ++i) {
+        const engine::MeshBatch& b = f.batch(i);
+        for (const engine::InstanceData& d : b.instances)
+            if (std::fabs(d.model[13] - height) < 0.01f) most = std::max(most, b.mesh->triangleCount());
+    }
+    return most;
+}
+
 class PaintSurfaceFrames : public PaintVisit {
 protected:
     const engine::Renderer& renderer() { return engine::Renderer::of(tw.world()); }
@@ -68,6 +81,10 @@ TEST_F(PaintSurfaceFrames, EachCellOfAPictureIsDrawnOnceAsItsNumberOnWhiteOrItsP
     EXPECT_EQ(flatFaces(), cells) << "one erased";
     // Nothing wider than the picture (20 cells across) under it.
     EXPECT_LE(widestInstance(renderer().lastFrame()), 21.0f);
+    // A blank cell with its number, as a painted one, is one square: two triangles.
+    EXPECT_EQ(mostTrianglesOnACell(renderer().lastFrame(),
+                                   *LevelPaintColorByNumberGenerator::InstanceOf(1)->cubes.front().get()),
+              2u);
 }
 
 TEST_F(PaintSurfaceFrames, AFixedCanvasFrameHoldsNothingWiderThanTheCanvasAndItsLines) {
@@ -113,6 +130,51 @@ TEST_P(PaintSurfaceScreenshot, BlankCellsShowWhiteUnderTheirNumbersPaintedOnesTh
         EXPECT_LT(differs(at(*img, blank), engine::Color::white()), 0.02f) << "a blank cell at " << blank.x;
     // The table's grey beside the picture, as the player saw it when it was a plane under it.
     EXPECT_LT(differs(at(*img, {0, 0.5f, 8.5f}), {173 / 255.0f, 174 / 255.0f, 180 / 255.0f, 1}), 0.01f);
+}
+
+// A blank cell's number in ink on the white, upright and the right way round: the middle of each
+// of the digit's 3 x 5 pixels, and the middle between two pixels of the one beside it.
+TEST_P(PaintSurfaceScreenshot, ANumberShowsItsDigitInInkUprightOnItsBlankCell) {
+    const ColorByNumberPicture& one = *ColorByNumberPictures::Of(1);
+    tap("playButton");
+    tap("paintButton");
+    tap("paintCBNButton");
+    tap(one.entryButton());
+    tw->advance(2);
+    auto img = shoot("paint-picture-numbers");
+    ASSERT_TRUE(img);
+    // Cells of picture 1 with a 2 and a 5 (the grid's fifth line, 13th cell; the ninth line, 8th).
+    struct Digit {
+        engine::Vec3 cell;
+        const char* pixels;  // top line first
+    };
+    const Digit digits[] = {{{2, 0, 2}, "111001111100111"}, {{-3, 0, -2}, "111100111001111"}};
+    const engine::Color ink{0.3f, 0.32f, 0.4f, 1};
+    auto* builder = LevelPaintColorByNumberGenerator::InstanceOf(1);
+    ASSERT_NE(builder, nullptr);
+    for (const Digit& d : digits) {
+        const engine::GameObject* cell = nullptr;
+        for (const auto& c : builder->cubes) {
+            const engine::Vec3 p = c.get()->transform().position();
+            if (std::fabs(p.x - d.cell.x) < 0.1f && std::fabs(p.z - d.cell.z) < 0.1f) cell = c.get();
+        }
+        ASSERT_NE(cell, nullptr);
+        // The digit is 0.225 of the cell across and 0.375 high, in the cell's x-y plane, y up the
+        // screen; its pixels 0.075 of the cell.
+        const engine::Mat4 toWorld = cell->transform().localToWorld();
+        auto shade = [&](float x, float y) {
+            const engine::Vec3 w = toWorld.transformPoint({x, y, 0});
+            return at(*img, w);
+        };
+        std::string seen;
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 3; ++col) {
+                const engine::Color c = shade(-0.075f + 0.075f * static_cast<float>(col), 0.15f - 0.075f * static_cast<float>(row));
+                // Nearer the ink than the white.
+                seen += differs(c, ink) < differs(c, engine::Color::white()) ? '1' : '0';
+            }
+        EXPECT_EQ(seen, d.pixels) << "the digit on the cell at " << d.cell.x << ", " << d.cell.z;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PaintSurfaceScreenshot, ::testing::Values(std::pair{540, 960}, std::pair{1080, 1920}),
