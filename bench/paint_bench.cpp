@@ -3,8 +3,9 @@
 // colour-by-number picture (5,183 numbered cells, half of them painted by a load), with the
 // character hopping and painting all the while; in a window at 540 x 960 and 1080 x 1920, and
 // headless (no window, nothing drawn: the frame's own work). Counters: the mean frame, its 95th
-// percentile, the rate, the process's processor time a frame, the draws, the cells, and the time
-// of the entry and of the load. The windowed cases need a display as large as the window
+// percentile, the rate, the processor time a frame of the process and of the main thread alone,
+// the draws, the 3D triangles of the last frame, the cells, and the time of the entry and of the
+// load. The windowed cases need a display as large as the window
 // (`make bench` starts one). With CUBILOOM_BENCH_SHOTS naming a folder, the last frame of each
 // windowed case is saved there.
 #include <benchmark/benchmark.h>
@@ -51,6 +52,13 @@ constexpr int kFrames = 240;
 double processCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The calling thread's own: the game and the driver's work on its vertices, without its helpers.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
@@ -180,12 +188,12 @@ void BM_PaintCanvasFrames(benchmark::State& state) {
         frames(20);
 
         std::vector<double> times;
-        double total = 0, cpu = 0;
+        double total = 0, cpu = 0, mainCpu = 0;
         int step = 0;
         for (auto _ : state) {
             times.clear();
             const auto begin = Clock::now();
-            const double cpuBegin = processCpuMs();
+            const double cpuBegin = processCpuMs(), mainBegin = threadCpuMs();
             for (int i = 0; i < kFrames; ++i) {
                 // A hop every 18 frames, round a square of four cells.
                 if (i % 18 == 0) {
@@ -203,6 +211,7 @@ void BM_PaintCanvasFrames(benchmark::State& state) {
             }
             total += msSince(begin);
             cpu += processCpuMs() - cpuBegin;
+            mainCpu += threadCpuMs() - mainBegin;
             state.PauseTiming();
             static constexpr const char* kNames[] = {"40", "big-100", "picture-5"};
             if (const char* shots = std::getenv("CUBILOOM_BENCH_SHOTS"); shots && window)
@@ -218,7 +227,13 @@ void BM_PaintCanvasFrames(benchmark::State& state) {
         state.counters["p95_ms"] = times[times.size() * 95 / 100];
         state.counters["fps"] = 1000.0 / mean;
         state.counters["cpu_ms"] = cpu / count;
+        state.counters["main_cpu_ms"] = mainCpu / count;
         state.counters["draws"] = backend ? backend->drawCalls() : 0;
+        const engine::RenderFrame& last = engine::Renderer::of(world).lastFrame();
+        double triangles = 0;
+        for (size_t i = 0; i < last.batchCount(); ++i)
+            triangles += static_cast<double>(last.batch(i).mesh->triangleCount() * last.batch(i).instances.size());
+        state.counters["triangles"] = triangles;
         state.counters["cells"] = static_cast<double>(cells);
         state.counters["entry_ms"] = entryMs;
         state.counters["load_ms"] = loadMs;
