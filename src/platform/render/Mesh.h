@@ -70,6 +70,14 @@ public:
     const std::shared_ptr<const PixelImage>& texture() const { return texture_; }
     // Unique per mesh made in this process; back ends key their buffers on it.
     uint64_t id() const { return id_; }
+    // A box that the mesh's closed surface wholly encloses, when one is known: the unit cube
+    // (+-0.5 every way) mapped by this matrix into the mesh's space. What lies behind it from the
+    // camera cannot show.
+    const Mat4* solidBox() const { return hasSolidBox_ ? &solidBox_ : nullptr; }
+    void setSolidBox(const Mat4& box) {
+        solidBox_ = box;
+        hasSolidBox_ = true;
+    }
 
 private:
     std::string name_;
@@ -79,6 +87,8 @@ private:
     std::shared_ptr<const PixelImage> texture_;
     Vec3 min_, max_;
     bool flatFaces_ = true;
+    bool hasSolidBox_ = false;
+    Mat4 solidBox_;
     uint64_t id_;
 };
 

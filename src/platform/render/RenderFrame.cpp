@@ -18,6 +18,7 @@ void RenderFrame::reset() {
     overlay.clear();
     hasCamera = false;
     cullOutsideView = false;
+    occluders_.clear();
 }
 
 // The box's centre and half axes in clip space; the box is outside when, for one of the six
@@ -49,11 +50,93 @@ bool RenderFrame::outsideView(const Mesh& mesh, const Mat4& model) const {
     return false;
 }
 
+namespace {
+
+Vec3 times(const float* m, Vec3 p) {
+    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+}
+
+// The unit box less a margin, so that what touches its faces (a part on the body) stays.
+constexpr float kBoxHalf = 0.5f - 1e-3f;
+
+// Whether p + t d for some t in [0, tMax] lies inside the box.
+bool crossesBox(Vec3 p, Vec3 d, float tMax) {
+    float t0 = 0, t1 = tMax;
+    for (int a = 0; a < 3; ++a) {
+        if (std::fabs(d[a]) < 1e-12f) {
+            if (std::fabs(p[a]) >= kBoxHalf) return false;
+            continue;
+        }
+        float ta = (-kBoxHalf - p[a]) / d[a], tb = (kBoxHalf - p[a]) / d[a];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// A box hides only when it is drawn whole: turned the right way out (not mirrored) and wholly in
+// front of the near plane.
+void RenderFrame::noteOccluder(const Mat4& box) {
+    const float* b = box.m;
+    const float volume = b[0] * (b[5] * b[10] - b[6] * b[9]) - b[4] * (b[1] * b[10] - b[2] * b[9]) +
+                         b[8] * (b[1] * b[6] - b[2] * b[5]);
+    if (!(volume > 0)) return;
+    if (occluders_.size() == kMaxOccluders && volume <= occluders_.back().volume) return;
+    const Mat4 clip = viewProjection * box;
+    for (int c = 0; c < 8; ++c) {
+        const float x = c & 1 ? 0.5f : -0.5f, y = c & 2 ? 0.5f : -0.5f, z = c & 4 ? 0.5f : -0.5f;
+        const float* m = clip.m;
+        const float w = m[3] * x + m[7] * y + m[11] * z + m[15];
+        const float depth = m[2] * x + m[6] * y + m[10] * z + m[14];
+        if (!(w > 0) || !(depth + w > 1e-4f * w)) return;
+    }
+    if (occluders_.size() == kMaxOccluders) occluders_.pop_back();
+    Occluder o{box.inverse(), volume};
+    auto at = std::find_if(occluders_.begin(), occluders_.end(), [&](const Occluder& q) { return q.volume < volume; });
+    occluders_.insert(at, o);
+}
+
+// The region behind a convex box is convex, so a box whose eight corners lie in it lies in it.
+bool RenderFrame::hiddenBehind(const Occluder& o, const Mesh& mesh, const float* model) const {
+    Mat4 m;
+    std::memcpy(m.m, model, sizeof m.m);
+    const Mat4 toBox = o.toBox * m;
+    // An orthographic view looks along one direction; a perspective one from the camera's place.
+    const bool parallel = projection.m[11] == 0;
+    const Vec3 eye = o.toBox.transformPoint(cameraPosition);
+    const Vec3 towardEye = o.toBox.transformDirection(-cameraForward);
+    const Vec3 lo = mesh.boundsMin(), hi = mesh.boundsMax();
+    for (int c = 0; c < 8; ++c) {
+        const Vec3 p = times(toBox.m, {c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z});
+        const bool hidden = parallel ? crossesBox(p, towardEye, 1e30f) : crossesBox(p, eye - p, 1);
+        if (!hidden) return false;
+    }
+    return true;
+}
+
+void RenderFrame::cullHidden() {
+    for (size_t i = 0; i < used_; ++i) {
+        MeshBatch& b = batches_[i];
+        auto hidden = [&](const InstanceData& d) {
+            for (const Occluder& o : occluders_)
+                if (hiddenBehind(o, *b.mesh, d.model)) return true;
+            return false;
+        };
+        b.instances.erase(std::remove_if(b.instances.begin(), b.instances.end(), hidden), b.instances.end());
+    }
+}
+
 void RenderFrame::add(const std::shared_ptr<const Mesh>& mesh, bool lit, bool twoSided, const Mat4& model,
                       Color color) {
     if (!mesh || mesh->indices().empty()) return;
     if (cullOutsideView && outsideView(*mesh, model)) return;
     const bool transparent = color.a < 0.999f;
+    if (cullOutsideView && !transparent && mesh->solidBox()) noteOccluder(model * *mesh->solidBox());
     auto matches = [&](const MeshBatch& b) {
         return b.mesh.get() == mesh.get() && b.lit == lit && b.twoSided == twoSided && b.transparent == transparent;
     };
@@ -220,6 +303,7 @@ void RenderFrame::dropEnclosed() {
 }
 
 void RenderFrame::finish() {
+    if (!occluders_.empty()) cullHidden();
     if (cullOutsideView && hasCamera) dropEnclosed();
     order_.clear();
     for (size_t i = 0; i < used_; ++i)

@@ -50,15 +50,17 @@ public:
     DrawList2D overlay;
     // When set, add() leaves out instances whose mesh's box lies wholly outside this view and
     // projection, and finish() those whose box lies wholly inside an opaque closed convex instance
-    // (for back ends that draw: a headless frame keeps every instance).
+    // or wholly behind the solid box of one of the largest opaque meshes that have one (every
+    // line of sight to it passes through that box first); for back ends that draw: a headless
+    // frame keeps every instance.
     bool cullOutsideView = false;
     Mat4 viewProjection;
 
     // Starts a new frame, keeping the buffers of the last one.
     void reset();
     void add(const std::shared_ptr<const Mesh>& mesh, bool lit, bool twoSided, const Mat4& model, Color color);
-    // Leaves out what opaque boxes enclose and orders transparent instances far to near; called
-    // once everything is added.
+    // Leaves out what opaque solids enclose or hide and orders transparent instances far to near;
+    // called once everything is added.
     void finish();
 
     // Batches with instances this frame: opaque first, then transparent.
@@ -66,7 +68,14 @@ public:
     const MeshBatch& batch(size_t i) const { return batches_[order_[i]]; }
     size_t instanceCount() const;
 
+    // Occluders kept per frame: the largest solid boxes hide by far the most.
+    static constexpr size_t kMaxOccluders = 2;
+
 private:
+    struct Occluder {
+        Mat4 toBox;  // world to the unit box
+        float volume = 0;
+    };
     bool outsideView(const Mesh& mesh, const Mat4& model) const;
     struct Plane {
         Vec3 normal;
@@ -76,6 +85,10 @@ private:
     void dropEnclosed();
     std::unordered_map<uint64_t, std::vector<Plane>> hulls_;  // by mesh id
     std::vector<uint8_t> hidden_;
+    void noteOccluder(const Mat4& box);
+    bool hiddenBehind(const Occluder& o, const Mesh& mesh, const float* model) const;
+    void cullHidden();
+    std::vector<Occluder> occluders_;
     std::vector<MeshBatch> batches_;
     std::vector<size_t> order_;
     size_t used_ = 0;
