@@ -197,6 +197,28 @@ std::vector<std::shared_ptr<const engine::Mesh>> PrimitiveModel::bakeTogether(
             if (!hidden) kept[owner[k]].insert(kept[owner[k]].end(), {a, b, c});
         }
     }
+    // Each model's largest box that one of its solid pieces holds: the renderer leaves out what
+    // lies behind it.
+    std::vector<float> boxVolume(models.size(), 0);
+    std::vector<engine::Mat4> box(models.size());
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const Solid& solid = solids[k];
+        Vec3 inner;  // the box's size in the unit shape's measures
+        constexpr float kSqrt2 = 1.41421356f, kSqrt3 = 1.73205081f;
+        switch (solid.shape) {
+            case PrimitiveType::Cube: inner = {1, 1, 1}; break;
+            case PrimitiveType::Sphere: inner = Vec3{1, 1, 1} * (2 * solid.reach / kSqrt3); break;
+            case PrimitiveType::Cylinder: inner = {kSqrt2 * solid.reach, 2, kSqrt2 * solid.reach}; break;
+            case PrimitiveType::Capsule: inner = {kSqrt2 * solid.reach, 1, kSqrt2 * solid.reach}; break;
+            default: continue;
+        }
+        const Piece& p = *pieces[k];
+        const Vec3 size{p.size.x * inner.x, p.size.y * inner.y, p.size.z * inner.z};
+        const float volume = std::fabs(size.x * size.y * size.z);
+        if (!(volume > boxVolume[owner[k]])) continue;
+        boxVolume[owner[k]] = volume;
+        box[owner[k]] = engine::Mat4::trs(solid.origin, frame * p.rotation, size);
+    }
     // Each model keeps the vertices its triangles use, in their order.
     std::vector<std::shared_ptr<const engine::Mesh>> out;
     std::vector<uint32_t> renumber(vertices.size(), UINT32_MAX);
@@ -209,7 +231,9 @@ std::vector<std::shared_ptr<const engine::Mesh>> PrimitiveModel::bakeTogether(
             }
             i = renumber[i];
         }
-        out.push_back(std::make_shared<const engine::Mesh>(models[m].first, std::move(used), std::move(kept[m])));
+        auto mesh = std::make_shared<engine::Mesh>(models[m].first, std::move(used), std::move(kept[m]));
+        if (boxVolume[m] > 0) mesh->setSolidBox(box[m]);
+        out.push_back(std::move(mesh));
     }
     return out;
 }

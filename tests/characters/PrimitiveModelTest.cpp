@@ -149,6 +149,147 @@ TEST(PrimitiveModelBake, ModelsBakedTogetherLeaveOutWhatTheOthersHide) {
     EXPECT_TRUE(meshes[2]->vertices().empty());
 }
 
+// The box a model reports as solid lies inside the faces of the piece it came from, however that
+// piece is cut, sized and turned, and comes from the model's largest solid piece.
+TEST(PrimitiveModelBake, TheSolidBoxLiesInsideTheLargestSolidPiece) {
+    using T = PrimitiveType;
+    struct Case {
+        const char* what;
+        T shape;
+        Vec3 size, turn;
+        float fill;  // the box's share of the piece's bounds, at least
+    };
+    const Case cases[] = {
+        {"cube", T::Cube, {0.6f, 0.66f, 0.36f}, {}, 0.99f},
+        {"turned cube", T::Cube, {0.4f, 1, 0.3f}, {20, 35, 10}, 0.99f},
+        {"ball", T::Sphere, {1, 1, 1}, {}, 0.1f},
+        {"flat ball", T::Sphere, {0.7f, 0.2f, 0.7f}, {0, 0, 30}, 0.1f},
+        {"cylinder", T::Cylinder, {0.56f, 0.33f, 0.36f}, {}, 0.4f},
+        {"capsule", T::Capsule, {0.75f, 0.33f, 0.36f}, {0, 0, 90}, 0.2f},
+    };
+    for (float pixelsPerUnit : {20.0f, 400.0f})  // the fewest sides and many
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << " at " << pixelsPerUnit);
+            const auto alone = PrimitiveModel().add(c.shape, {0.1f, 0.2f, 0}, c.size, c.turn).bake("piece", {}, pixelsPerUnit);
+            // With a smaller cube beside it, the box is still this piece's.
+            const auto m = PrimitiveModel()
+                               .add(c.shape, {0.1f, 0.2f, 0}, c.size, c.turn)
+                               .add(T::Cube, {2, 0, 0}, {0.05f, 0.05f, 0.05f})
+                               .bake("model", {}, pixelsPerUnit);
+            ASSERT_NE(m->solidBox(), nullptr);
+            const engine::Mat4& box = *m->solidBox();
+            for (int k = 0; k < 8; ++k) {
+                const Vec3 corner = box.transformPoint({k & 1 ? 0.5f : -0.5f, k & 2 ? 0.5f : -0.5f, k & 4 ? 0.5f : -0.5f});
+                const auto& v = alone->vertices();
+                const auto& ix = alone->indices();
+                float out = -1e9f;  // how far the corner lies outside the piece's faces
+                for (size_t i = 0; i < ix.size(); i += 3) {
+                    const Vec3 a = v[ix[i]].position;
+                    const Vec3 n = cross(v[ix[i + 1]].position - a, v[ix[i + 2]].position - a).normalized();
+                    out = std::max(out, dot(n, corner - a));
+                }
+                EXPECT_LE(out, 1e-4f) << "corner " << k;
+            }
+            const Vec3 lo = alone->boundsMin(), hi = alone->boundsMax();
+            const float bounds = (hi.x - lo.x) * (hi.y - lo.y) * (hi.z - lo.z);
+            const float volume = std::fabs(box.m[0] * (box.m[5] * box.m[10] - box.m[6] * box.m[9]) -
+                                           box.m[4] * (box.m[1] * box.m[10] - box.m[2] * box.m[9]) +
+                                           box.m[8] * (box.m[1] * box.m[6] - box.m[2] * box.m[5]));
+            if (c.turn.x == 0 && c.turn.y == 0 && c.turn.z == 0) EXPECT_GE(volume, bounds * c.fill);
+        }
+    // Shapes that hold no box, and flat pieces, report none.
+    for (T open : {T::Plane, T::Quad, T::Torus, T::Ring, T::Cone})
+        EXPECT_EQ(PrimitiveModel().add(open, {}, {1, 1, 1}).bake("open", {}, 100)->solidBox(), nullptr);
+    EXPECT_EQ(PrimitiveModel().add(T::Cube, {}, {1, 0, 1}).bake("flat", {}, 100)->solidBox(), nullptr);
+}
+
+// Drawn by OpenGL: a body with parts all round it, inside it and behind it, from several sides
+// and looking straight down without perspective: leaving out what its box hides changes no pixel.
+TEST(PrimitiveModelPicture, PartsHiddenBehindTheBodyAreLeftOutWithoutAPixelsChange) {
+    REQUIRE_XVFB();
+    std::string why;
+    engine::Window::Options o;
+    o.vsync = false;
+    o.width = 270;
+    o.height = 480;
+    o.resizable = false;
+    auto window = engine::Window::open(o, why);
+    ASSERT_TRUE(window) << why;
+    testing_support::TestWorld tw;
+    auto gl = std::make_unique<engine::GlBackend>(*window);
+    ASSERT_TRUE(gl->ok()) << gl->error();
+    engine::Renderer::of(tw.world()).setBackend(std::move(gl));
+    tw.world().setScreenSize(window->drawableWidth(), window->drawableHeight());
+
+    using T = PrimitiveType;
+    const auto body = PrimitiveModel().add(T::Cube, {0, 0.03f, 0}, {0.6f, 0.66f, 0.36f}).bake("body", {}, 300);
+    ASSERT_NE(body->solidBox(), nullptr);
+    // The same faces, with no box known.
+    const auto plain = std::make_shared<const Mesh>("plain", body->vertices(), body->indices());
+    engine::GameObject* cameraObject = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::MeshRenderer* bodyRenderer = nullptr;
+    tw.loadScene([&](engine::World& w) {
+        engine::GameObject& c = w.createObject("Main Camera");
+        c.setTag("MainCamera");
+        camera = &c.addComponent<engine::Camera>();
+        camera->setClearColor({0.1f, 0.1f, 0.15f});
+        cameraObject = &c;
+        w.createObject("Light").addComponent<engine::Light>();
+        engine::GameObject& b = w.createObject("Body");
+        bodyRenderer = &b.addComponent<engine::MeshRenderer>();
+        bodyRenderer->setMesh(body);
+        bodyRenderer->setMaterial(engine::Material::create({0.9f, 0.88f, 0.85f}));
+        // Parts round the body as a player spreads them, some through its faces, and one inside.
+        for (int i = 0; i < 24; ++i) {
+            const float a = static_cast<float>(i) * 0.5f;
+            const float r = 0.18f + 0.02f * static_cast<float>(i % 7);
+            const auto part = PrimitiveModel()
+                                  .add(i % 2 ? T::Sphere : T::Cylinder, {}, {0.12f, 0.1f, 0.12f}, {30.0f * i, 0, 0})
+                                  .add(T::Cube, {0, 0.08f, 0}, {0.05f, 0.12f, 0.05f})
+                                  .bake("part", {}, 300);
+            engine::GameObject& g = w.createObject("Part", &b);
+            g.transform().setLocalPosition({r * std::sin(a), -0.25f + 0.022f * static_cast<float>(i), r * std::cos(a)});
+            auto& pr = g.addComponent<engine::MeshRenderer>();
+            pr.setMesh(part);
+            pr.setMaterial(engine::Material::create({0.2f + 0.03f * static_cast<float>(i), 0.5f, 0.3f}));
+        }
+    });
+    auto shot = [&](bool known, int& instances) {
+        bodyRenderer->setMesh(known ? body : plain);
+        tw.step();
+        instances = engine::Renderer::of(tw.world()).stats().instances;
+        engine::PixelImage img;
+        EXPECT_TRUE(engine::Renderer::of(tw.world()).captureFrame(img));
+        return img;
+    };
+    int left = 0;
+    struct View {
+        Vec3 euler;
+        bool parallel;
+    };
+    for (View v : {View{{20, 0, 0}, false}, View{{35, 140, 0}, false}, View{{10, -70, 0}, false},
+                   View{{90, 0, 0}, true}, View{{0, 180, 0}, true}}) {
+        SCOPED_TRACE(testing::Message() << v.euler.x << ", " << v.euler.y << (v.parallel ? " orthographic" : ""));
+        camera->setOrthographic(v.parallel);
+        camera->setOrthographicSize(0.7f);
+        cameraObject->transform().setEulerAngles(v.euler);
+        cameraObject->transform().setPosition(cameraObject->transform().rotation() * Vec3{0, 0, -2.2f});
+        int all = 0, kept = 0;
+        const engine::PixelImage a = shot(false, all), b = shot(true, kept);
+        left += all - kept;
+        ASSERT_EQ(a.rgba.size(), b.rgba.size());
+        size_t differing = 0, drawn = 0;
+        for (size_t i = 0; i < a.rgba.size(); i += 4) {
+            if (!std::equal(&a.rgba[i], &a.rgba[i] + 3, &b.rgba[i])) ++differing;
+            if (a.rgba[i] > 60) ++drawn;
+        }
+        EXPECT_EQ(differing, 0u);
+        EXPECT_GT(drawn, 5000u);  // the body is in view
+    }
+    EXPECT_GT(left, 20) << "parts behind the body are left out";
+}
+
 // Drawn by OpenGL: models baked together, each in its own colour, against each of their pieces
 // baked and drawn alone, from several sides.
 TEST(PrimitiveModelPicture, LeavingOutTheHiddenTrianglesChangesNoPixel) {
