@@ -27,7 +27,8 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr Color kBar{0.08f, 0.09f, 0.13f, 0.94f};
+// Opaque, in the colour they showed over the floor: the scene need not be drawn under them.
+constexpr Color kBar{0.086f, 0.098f, 0.137f, 1};
 constexpr Color kTool{0.25f, 0.32f, 0.5f, 1};
 constexpr Color kView{0.2f, 0.42f, 0.62f, 1};
 constexpr Color kSave{0.16f, 0.62f, 0.34f, 1};

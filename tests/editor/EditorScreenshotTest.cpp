@@ -4,6 +4,7 @@
 // buttons fit the catalogue panel. Set CUBILOOM_SCREEN_SHOTS to a folder to keep the PNGs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "editor/EditorPartLists.h"
 #include "editor/PlayerEditorGeneratorScript.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "support/WindowedGameScene.h"
 
@@ -130,6 +133,43 @@ TEST_P(EditorScreenshot, ABuiltCharacterStandsClearOfTheControls) {
     auto buttons = buttonsUnder(object("editorButtonsHolder"));
     EXPECT_GT(buttons.size(), 50u) << "tools, views, colours and the overview's lists";
     expectApartAndOnScreen(buttons);
+}
+
+// The bars over the scene are opaque: a bright wall right in front of the camera changes no pixel
+// of them, and shows everywhere else.
+TEST_P(EditorScreenshot, NothingOfTheSceneShowsThroughTheBars) {
+    enterSlot("slot02CylinderButton");
+    tap("openEyesScrollViewButton");
+    tap("eyes02Button");  // a part selected: the tools panel shows
+    tap("backFromObjectScrollViewButton");
+    const auto plain = shoot("editor-bars");
+    ASSERT_TRUE(plain);
+    engine::Camera* camera = engine::Camera::main(tw->world());
+    ASSERT_NE(camera, nullptr);
+    engine::GameObject& wall = tw->world().createObject("Wall", &camera->gameObject());
+    wall.transform().setLocalPosition({0, 0, 1});
+    wall.transform().setLocalScale({20, 20, 0.01f});
+    auto red = engine::Material::create({1, 0, 0});
+    red->setLit(false);
+    wall.addComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, red);
+    const auto walled = shoot("editor-bars-wall");
+    ASSERT_TRUE(walled);
+    const engine::Vec3 open = camera->worldToScreenPoint(camera->transform().position() + camera->transform().forward());
+    EXPECT_LT(differs(pixel(*walled, static_cast<int>(open.x), static_cast<int>(open.y)), {1, 0, 0, 1}), 0.05f)
+        << "the wall fills the view";
+    int bars = 0;
+    for (const char* bar : {"editorTopBar", "editorToolsPanel", "editorColoursPanel"}) {
+        SCOPED_TRACE(bar);
+        ASSERT_TRUE(object(bar).activeInHierarchy());
+        ++bars;
+        const ScreenRect r = rectOf(bar);
+        int changed = 0;
+        for (int y = static_cast<int>(std::ceil(r.y)); y < static_cast<int>(r.y + r.height); ++y)
+            for (int x = static_cast<int>(std::ceil(r.x)); x < static_cast<int>(r.x + r.width); ++x)
+                if (differs(pixel(*plain, x, y), pixel(*walled, x, y)) > 0) ++changed;
+        EXPECT_EQ(changed, 0);
+    }
+    EXPECT_EQ(bars, 3);
 }
 
 TEST_P(EditorScreenshot, EachPartListFitsTheCataloguePanel) {
