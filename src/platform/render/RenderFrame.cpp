@@ -259,6 +259,11 @@ void RenderFrame::dropEnclosed() {
                 e.worldHi = {std::fmax(e.worldHi.x, w.x), std::fmax(e.worldHi.y, w.y), std::fmax(e.worldHi.z, w.z)};
             }
             if (!beyondNear) continue;
+            // A mirrored instance is drawn inside out (its far faces show), so it hides nothing.
+            const float* m = d.model;
+            const float volume = m[0] * (m[5] * m[10] - m[6] * m[9]) - m[4] * (m[1] * m[10] - m[2] * m[9]) +
+                                 m[8] * (m[1] * m[6] - m[2] * m[5]);
+            if (!(volume > 0)) continue;
             Mat4 model;
             std::memcpy(model.m, d.model, sizeof model.m);
             e.toLocal = model.inverse();

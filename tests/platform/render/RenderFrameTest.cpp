@@ -74,17 +74,20 @@ TEST_F(Enclosed, WhatLiesWhollyInsideAnOpaqueBoxIsLeftOut) {
 }
 
 // Any closed convex shape hides what lies inside it, and nothing else does: a cube in the hole of
-// a ring or a torus is seen through it, and one inside a sphere's bounds but outside the sphere
-// pokes out of it. A frame that is not drawn (headless) keeps everything.
+// a ring or a torus is seen through it, one inside a sphere's bounds but outside the sphere
+// pokes out of it, and a mirrored sphere (drawn inside out) shows what is in it. A frame that is not drawn (headless) keeps everything.
 TEST_F(Enclosed, OnlyAClosedConvexShapeHidesAndOnlyInADrawnFrame) {
     struct Case {
         const char* what;
         PrimitiveType around;
         Vec3 at, size;
         size_t kept;
+        Vec3 aroundSize{4, 4, 4};
     };
     const Case cases[] = {
         {"a cube inside a sphere", PrimitiveType::Sphere, {0.3f, 0, 0}, {1, 1, 1}, 0},
+        {"a cube inside a mirrored sphere, drawn inside out", PrimitiveType::Sphere, {0.3f, 0, 0}, {1, 1, 1}, 1,
+         {-4, 4, 4}},
         {"a cube in a sphere's bounds' corner", PrimitiveType::Sphere, {1.6f, 1.6f, 0}, {0.5f, 0.5f, 0.5f}, 1},
         {"a cube inside a cylinder", PrimitiveType::Cylinder, {0, 2, 0}, {1, 1, 1}, 0},
         {"a cube inside a capsule", PrimitiveType::Capsule, {0, 3, 0}, {1, 1, 1}, 0},
@@ -93,7 +96,7 @@ TEST_F(Enclosed, OnlyAClosedConvexShapeHidesAndOnlyInADrawnFrame) {
     };
     for (const Case& c : cases) {
         begin({0, 0, -10});
-        add(c.around, {0, 0, 0}, {4, 4, 4});
+        add(c.around, {0, 0, 0}, c.aroundSize);
         add(PrimitiveType::Cube, c.at, c.size);
         EXPECT_EQ(keptBesideTheBox(), c.kept) << c.what;
     }
