@@ -226,6 +226,7 @@ void RenderFrame::dropEnclosed() {
         const std::vector<Plane>* planes;  // in its own coordinates
         float margin;
         Vec3 worldLo, worldHi;  // the world box round it
+        float volume;           // of its mesh's box in the world
     };
     std::vector<Enclosure> boxes;
     const float a22 = projection.at(2, 2), a23 = projection.at(2, 3);
@@ -269,10 +270,18 @@ void RenderFrame::dropEnclosed() {
             e.toLocal = model.inverse();
             e.planes = &planes;
             e.margin = 1e-3f * (hi - lo).magnitude();
+            e.volume = volume * (hi.x - lo.x) * (hi.y - lo.y) * (hi.z - lo.z);
             boxes.push_back(e);
         }
     }
     if (boxes.empty()) return;
+    // Each instance is tested against every enclosure, so a board of many cubes would cost its
+    // square: only the largest, which hold by far the most, are kept.
+    if (boxes.size() > kMaxEnclosures) {
+        std::nth_element(boxes.begin(), boxes.begin() + kMaxEnclosures, boxes.end(),
+                         [](const Enclosure& a, const Enclosure& b) { return a.volume > b.volume; });
+        boxes.resize(kMaxEnclosures);
+    }
     for (size_t b = 0; b < used_; ++b) {
         MeshBatch& batch = batches_[b];
         const Vec3 lo = batch.mesh->boundsMin(), hi = batch.mesh->boundsMax();

@@ -70,6 +70,8 @@ public:
 
     // Occluders kept per frame: the largest solid boxes hide by far the most.
     static constexpr size_t kMaxOccluders = 2;
+    // Closed convex instances that may hide what lies inside them, the largest first.
+    static constexpr size_t kMaxEnclosures = 8;
 
 private:
     struct Occluder {
