@@ -4,7 +4,7 @@
 // of it: events, game, gathering, drawing and presenting. Needs a display as large as the window
 // (`make bench` starts one); the counters give the mean frame, its 95th percentile, the rate, and
 // the processor time of the whole process a frame (the software renderer's threads included),
-// which a busy machine disturbs less than the clock.
+// which a busy machine disturbs less than the clock, and the 3D instances the last frame drew.
 // With CUBILOOM_BENCH_SHOTS naming a folder, the last frame of each case is saved there as a PNG.
 #include <benchmark/benchmark.h>
 
@@ -58,7 +58,7 @@ void BM_WholeFrameHeaviestScene(benchmark::State& state) {
 
         std::vector<double> frames;
         double total = 0, cpu = 0;
-        int drawCalls = 0;
+        int drawCalls = 0, drawnInstances = 0;
         for (auto _ : state) {
             frames.clear();
             const auto begin = Clock::now();
@@ -76,6 +76,7 @@ void BM_WholeFrameHeaviestScene(benchmark::State& state) {
             total += std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
             cpu += processCpuMs() - cpuBegin;
             drawCalls = backend->drawCalls();
+            drawnInstances = backend->instancesDrawn();
             state.PauseTiming();
             if (const char* shots = std::getenv("CUBILOOM_BENCH_SHOTS"))
                 engine::Renderer::of(game.world)
@@ -95,6 +96,7 @@ void BM_WholeFrameHeaviestScene(benchmark::State& state) {
         const engine::RenderStats& drawn = engine::Renderer::of(game.world).stats();
         state.counters["items2D"] = drawn.quads2D + drawn.texts2D + drawn.images2D;
         state.counters["instances"] = drawn.instances;
+        state.counters["drawn_instances"] = drawnInstances;
     }
 }
 BENCHMARK(BM_WholeFrameHeaviestScene)

@@ -202,6 +202,11 @@ struct GlBackend::Impl {
     std::unordered_map<uint64_t, GpuMesh> meshes;
     GLuint instanceVbo = 0;
     size_t instanceCapacity = 0;
+    // Where each batch's instances lie in the instance buffer and how many are drawn; with opaque
+    // items on screen, the instances they leave visible, batch after batch.
+    std::vector<InstanceData> shown;
+    std::vector<size_t> shownFirst, shownCount;
+    int instancesDrawn = 0;
 
     GLuint vaoPlain = 0, vboPlain = 0, vaoTextured = 0, vboTextured = 0;
     size_t capacityPlain = 0, capacityTextured = 0;
@@ -425,6 +430,62 @@ struct GlBackend::Impl {
         }
     }
 
+    // The box of `mesh` placed by `model` on screen, in the 2D list's pixels; false when a corner
+    // lies at or behind the eye, where the box has no bounded picture.
+    static bool screenBox(const Mesh& mesh, const float* model, const Mat4& vp, float w, float h, ScreenRect& out) {
+        Mat4 m;
+        std::copy(model, model + 16, m.m);
+        const Mat4 clip = vp * m;
+        const Vec3 lo = mesh.boundsMin(), hi = mesh.boundsMax();
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (int c = 0; c < 8; ++c) {
+            const float p[3] = {c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z};
+            const float* k = clip.m;
+            const float cw = k[3] * p[0] + k[7] * p[1] + k[11] * p[2] + k[15];
+            if (!(cw > 1e-6f)) return false;
+            const float sx = ((k[0] * p[0] + k[4] * p[1] + k[8] * p[2] + k[12]) / cw * 0.5f + 0.5f) * w;
+            const float sy = ((k[1] * p[0] + k[5] * p[1] + k[9] * p[2] + k[13]) / cw * 0.5f + 0.5f) * h;
+            x0 = std::fmin(x0, sx);
+            y0 = std::fmin(y0, sy);
+            x1 = std::fmax(x1, sx);
+            y1 = std::fmax(y1, sy);
+        }
+        // A pixel of margin each side: what the box reaches into is painted over for certain.
+        out = {x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+        return true;
+    }
+
+    // Leaves out the instances that lie wholly under an opaque item of the 2D list (a dialog's
+    // panel), whose pixels the item paints over anyway.
+    void keepUncovered(const RenderFrame& f) {
+        shown.clear();
+        shownFirst.assign(f.batchCount(), 0);
+        shownCount.assign(f.batchCount(), 0);
+        if (!plan.hasCovers()) {
+            size_t at = 0;
+            for (size_t i = 0; i < f.batchCount(); ++i) {
+                shownFirst[i] = at;
+                shownCount[i] = f.batch(i).instances.size();
+                at += shownCount[i];
+            }
+            instancesDrawn = static_cast<int>(at);
+            return;
+        }
+        const Mat4 vp = f.projection * f.view;
+        const float w = static_cast<float>(f.width), h = static_cast<float>(f.height);
+        for (size_t i = 0; i < f.batchCount(); ++i) {
+            const MeshBatch& b = f.batch(i);
+            shownFirst[i] = shown.size();
+            for (const InstanceData& d : b.instances) {
+                ScreenRect r;
+                if (screenBox(*b.mesh, d.model, vp, w, h, r) && plan.covers(r)) continue;
+                shown.push_back(d);
+            }
+            shownCount[i] = shown.size() - shownFirst[i];
+        }
+        instancesDrawn = static_cast<int>(shown.size());
+    }
+
     void draw3d(const RenderFrame& f) {
         const size_t total = f.instanceCount();
         if (!f.hasCamera || total == 0) return;
@@ -435,18 +496,19 @@ struct GlBackend::Impl {
         const int x1 = std::min(f.width, static_cast<int>(std::ceil(area.x + area.width)));
         const int y1 = std::min(f.height, static_cast<int>(std::ceil(area.y + area.height)));
         if (x1 <= x0 || y1 <= y0) return;
+        keepUncovered(f);
+        if (instancesDrawn == 0) return;
         gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-        const size_t bytes = total * sizeof(InstanceData);
+        const size_t bytes = static_cast<size_t>(instancesDrawn) * sizeof(InstanceData);
         if (bytes > instanceCapacity) instanceCapacity = std::max(bytes, instanceCapacity * 2);
         gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);
-        std::vector<size_t> offsets(f.batchCount());
-        size_t at = 0;
-        for (size_t i = 0; i < f.batchCount(); ++i) {
-            const auto& inst = f.batch(i).instances;
-            offsets[i] = at;
-            gl.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at),
-                             static_cast<GLsizeiptr>(inst.size() * sizeof(InstanceData)), inst.data());
-            at += inst.size() * sizeof(InstanceData);
+        if (plan.hasCovers()) {
+            gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), shown.data());
+        } else {
+            for (size_t i = 0; i < f.batchCount(); ++i)
+                gl.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(shownFirst[i] * sizeof(InstanceData)),
+                                 static_cast<GLsizeiptr>(shownCount[i] * sizeof(InstanceData)),
+                                 f.batch(i).instances.data());
         }
         glEnable(GL_SCISSOR_TEST);
         glScissor(x0, y0, x1 - x0, y1 - y0);
@@ -473,6 +535,8 @@ struct GlBackend::Impl {
         const SceneProgram* in = nullptr;
         for (size_t i = 0; i < f.batchCount(); ++i) {
             const MeshBatch& b = f.batch(i);
+            if (shownCount[i] == 0) continue;
+            const size_t offset = shownFirst[i] * sizeof(InstanceData);
             GpuMesh& g = gpuMesh(b.mesh);
             const int kind = g.tex ? kTextured : b.mesh->flatFaces() ? 1 : 0;
             const SceneProgram* want = &scenePrograms[b.twoSided ? 1 : 0][kind];
@@ -488,9 +552,9 @@ struct GlBackend::Impl {
             gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo);
             for (GLuint c = 0; c < 4; ++c)
                 gl.VertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                                       reinterpret_cast<void*>(offsets[i] + c * 4 * sizeof(float)));
+                                       reinterpret_cast<void*>(offset + c * 4 * sizeof(float)));
             gl.VertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                                   reinterpret_cast<void*>(offsets[i] + offsetof(InstanceData, color)));
+                                   reinterpret_cast<void*>(offset + offsetof(InstanceData, color)));
             if (b.twoSided)
                 glDisable(GL_CULL_FACE);
             else
@@ -505,7 +569,7 @@ struct GlBackend::Impl {
             }
             gl.Uniform1i(in->uLit, b.lit ? 1 : 0);
             gl.DrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr,
-                                     static_cast<GLsizei>(b.instances.size()));
+                                     static_cast<GLsizei>(shownCount[i]));
             ++drawCalls;
         }
         gl.BindVertexArray(0);
@@ -783,6 +847,7 @@ struct GlBackend::Impl {
 
     void draw(const RenderFrame& f) {
         drawCalls = 0;
+        instancesDrawn = 0;
         prepare2d(f);
         glViewport(0, 0, f.width, f.height);
         const Color clear =
@@ -807,6 +872,7 @@ bool GlBackend::ok() const { return impl_->ok; }
 const std::string& GlBackend::error() const { return impl_->error; }
 int GlBackend::framesDrawn() const { return impl_->frames; }
 int GlBackend::drawCalls() const { return impl_->drawCalls; }
+int GlBackend::instancesDrawn() const { return impl_->instancesDrawn; }
 
 void GlBackend::draw(const RenderFrame& frame) {
     if (!impl_->ok) return;

@@ -26,7 +26,8 @@ public:
     bool hasPixels() const override { return ok(); }
     bool readPixels(const RenderFrame& frame, PixelImage& out) override;
     int framesDrawn() const override;
-    int drawCalls() const;  // 3D and 2D draw calls of the last frame
+    int drawCalls() const;       // 3D and 2D draw calls of the last frame
+    int instancesDrawn() const;  // 3D instances the last frame drew
 
 private:
     struct Impl;

@@ -130,6 +130,12 @@ void OverlayPlan::build(const std::vector<Piece>& pieces, float screenWidth, flo
     }
 }
 
+bool OverlayPlan::covers(const ScreenRect& r) const {
+    for (const Cover& c : covers_)
+        if (inside(r, c.rect)) return true;
+    return false;
+}
+
 void OverlayPlan::cutSceneArea() {
     if (sceneHidden_) {
         sceneArea_ = {sceneArea_.x, sceneArea_.y, 0, 0};

@@ -9,6 +9,8 @@
 //    c' = c (1 - a) + d a into what lies below is exactly what blending it on top would give.
 //  - Opaque upright quads that run along a whole edge of what is left of the screen (bars, panels)
 //    cut the 3D scene's area down: nothing of the scene can show under them.
+//  - 3D instances whose box on screen lies wholly under one opaque upright item (a dialog's panel)
+//    can be left out of the scene (covers()).
 //  - The lowest opaque plain quad over the whole screen is not drawn: the screen is cleared to its
 //    colour instead, which costs nothing more than the clear that is made anyway.
 //  - Every item is drawn after the 3D scene in list order, with no depth test: an item joins the
@@ -61,6 +63,10 @@ public:
     bool sceneHidden() const { return sceneHidden_; }
     // The screen less the opaque bars along its edges: the only part where the 3D scene can show.
     const ScreenRect& sceneArea() const { return sceneArea_; }
+    // `r` lies wholly inside one drawn opaque upright item (of at least kCoverMinShare of the
+    // screen), so nothing of the scene there can show.
+    bool covers(const ScreenRect& r) const;
+    bool hasCovers() const { return !covers_.empty(); }
     // The colour the screen is cleared to in place of the lowest full-screen opaque quad (alpha 0:
     // there is none, and the clear colour is the scene's).
     Color background() const { return background_; }

@@ -4,10 +4,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <thread>
+#include <tuple>
 
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
@@ -408,6 +410,77 @@ TEST_F(WindowRender, TheSceneShowsEverywhereTheOpaqueBarsAlongTheEdgesLeaveOpen)
 Color over(Color below, Color top) {
     return {below.r + (top.r - below.r) * top.a, below.g + (top.g - below.g) * top.a,
             below.b + (top.b - below.b) * top.a};
+}
+
+// A dialog's panel over the scene: what lies wholly under an opaque one is not drawn, and the
+// picture is what painting the scene and the panel in order gives, at the panel's edges too.
+TEST_F(WindowRender, TheSceneUnderAnOpaquePanelIsLeftOutAndShowsAroundIt) {
+    const Color red{1, 0, 0}, green{0, 1, 0}, clear{0, 0, 0};
+    Camera* cam = nullptr;
+    tw->loadScene([&](World& w) {
+        GameObject& c = w.createObject("cam");
+        c.transform().setPosition({0, 0, -10});
+        cam = &c.addComponent<Camera>();
+        cam->setClearColor(clear);
+        for (auto [name, x, col] : {std::tuple{"under", -1.5f, red}, {"across", 1.5f, green}}) {
+            auto m = Material::create(col);
+            m->setLit(false);
+            GameObject& g = w.createObject(name);
+            g.transform().setPosition({x, 1.2f, 0});  // off the middle, so that up and down differ
+            g.transform().setEulerAngles({20, 30, 0});
+            g.addComponent<MeshRenderer>(PrimitiveType::Cube, m);
+        }
+    });
+    tw->step();
+    // The red cube's box on screen, from its corners (the turned cube lies within its box's).
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    const Transform& redCube = world().find("under")->transform();
+    for (int k = 0; k < 8; ++k) {
+        const Vec3 p = cam->worldToScreenPoint(
+            redCube.transformPoint({k & 1 ? 0.5f : -0.5f, k & 2 ? 0.5f : -0.5f, k & 4 ? 0.5f : -0.5f}));
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    const Vec3 greenMid = cam->worldToScreenPoint({1.5f, 1.2f, 0});
+    ASSERT_GT(greenMid.x, x1 + 40);
+    const Color panel{0.1f, 0.1f, 0.2f};
+    struct Case {
+        const char* what;
+        ScreenRect rect;
+        float alpha;
+        int drawn;  // 3D instances drawn
+    };
+    // Every panel reaches to the middle of the green cube.
+    const float mx = greenMid.x;
+    const Case cases[] = {
+        {"an opaque panel over the red cube", {x0 - 20, y0 - 20, mx - x0 + 20, y1 - y0 + 40}, 1, 1},
+        {"a translucent one", {x0 - 20, y0 - 20, mx - x0 + 20, y1 - y0 + 40}, 0.6f, 2},
+        {"an opaque one the red cube's top pokes out of", {x0 - 20, y0 - 20, mx - x0 + 20, y1 - y0 + 15}, 1, 2},
+    };
+    auto* gl = dynamic_cast<GlBackend*>(&Renderer::of(world()).backend());
+    ASSERT_NE(gl, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListPainter painter;
+        painter.items.push_back(quad(c.rect, {panel.r, panel.g, panel.b, c.alpha}));
+        Renderer::of(world()).addPainter(painter);
+        tw->step();
+        EXPECT_EQ(gl->instancesDrawn(), c.drawn);
+        PixelImage img;
+        ASSERT_TRUE(Renderer::of(world()).captureFrame(img));
+        const Color under = c.alpha < 1 ? over(red, {panel.r, panel.g, panel.b, c.alpha}) : panel;
+        const Vec3 redMid = cam->worldToScreenPoint({-1.5f, 1.2f, 0});
+        EXPECT_TRUE(near(at(img, static_cast<int>(redMid.x), static_cast<int>(redMid.y)), under));
+        EXPECT_TRUE(near(at(img, static_cast<int>(mx) + 6, static_cast<int>(greenMid.y)), green))
+            << "the green cube beside the panel";
+        if (c.rect.y + c.rect.height < y1 - 4) {
+            // The red cube's topmost pixels, above the panel.
+            bool seen = false;
+            for (int x = static_cast<int>(x0); x <= static_cast<int>(x1) && !seen; ++x)
+                seen = near(at(img, x, static_cast<int>(y1) - 2), red);
+            EXPECT_TRUE(seen) << "the red cube's top above the panel";
+        }
+        Renderer::of(world()).removePainter(painter);
+    }
 }
 
 // Layers of the screen over a cube: opaque tiles, translucent cards, a dimmer over the whole screen
