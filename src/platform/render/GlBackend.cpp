@@ -708,7 +708,13 @@ struct GlBackend::Impl {
 
     template <class V, class Make>
     static void corners(const ItemShape& s, float x0, float y0, float x1, float y1, std::vector<V>& out, Make make) {
+        // Upright corners stay exactly where they are, so quads that meet share their edges.
+        const bool upright = s.cosA == 1.0f && s.sinA == 0.0f;
         auto at = [&](float x, float y, float u, float v) {
+            if (upright) {
+                out.push_back(make(x, y, u, v));
+                return;
+            }
             float dx = x - s.cx, dy = y - s.cy;
             out.push_back(make(s.cx + dx * s.cosA - dy * s.sinA, s.cy + dx * s.sinA + dy * s.cosA, u, v));
         };
@@ -729,8 +735,13 @@ struct GlBackend::Impl {
                 const ItemShape& s = shapes[i];
                 const float z = plan.depth(i);
                 const Color c = OverlayPlan::mixed(items[i].color, plan.mix(i));
-                corners(s, s.x0, s.y0, s.x1, s.y1, plainVerts,
-                        [&](float x, float y, float, float) { return PlainVertex{x, y, z, c.r, c.g, c.b, c.a}; });
+                auto vertex = [&](float x, float y, float, float) { return PlainVertex{x, y, z, c.r, c.g, c.b, c.a}; };
+                if (!plan.cut(i)) {
+                    corners(s, s.x0, s.y0, s.x1, s.y1, plainVerts, vertex);
+                    continue;
+                }
+                for (const OverlayPlan::Span& part : plan.openParts(i))
+                    corners(s, part.x0, part.y0, part.x1, part.y1, plainVerts, vertex);
             }
             r.count = static_cast<GLsizei>(plainVerts.size()) - r.first;
             return r;

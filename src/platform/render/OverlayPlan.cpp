@@ -1,5 +1,6 @@
 #include "platform/render/OverlayPlan.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -14,6 +15,11 @@ constexpr size_t kMaxDrawsBack = 32;
 // Passes over the opaque quads when cutting the scene's area: each pass can only cut along an
 // edge a bar found in an earlier pass has made, and screens have a few bars at most.
 constexpr int kMaxCutPasses = 4;
+// Panels cut around what covers them, and covering items tried for each: a few panels with their
+// buttons; a list of thousands of tiles keeps its panels whole.
+constexpr size_t kMaxCutPanels = 16;
+constexpr size_t kMaxSolids = 256;
+constexpr size_t kMaxHoles = 48;
 
 bool overlaps(const ScreenRect& a, const ScreenRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -57,6 +63,9 @@ void OverlayPlan::build(const std::vector<Piece>& pieces, float screenWidth, flo
     sceneHidden_ = false;
     leftOut_ = 0;
     bars_.clear();
+    solids_.clear();
+    parts_.clear();
+    size_t cutPanels = 0;
     const ScreenRect screen{0, 0, screenWidth, screenHeight};
     sceneArea_ = screen;
     const float minCover = screenWidth * screenHeight * kCoverMinShare;
@@ -89,6 +98,12 @@ void OverlayPlan::build(const std::vector<Piece>& pieces, float screenWidth, flo
         it.mix = over;
         it.depth = static_cast<float>(kDepthSpan * (1.0 - static_cast<double>(i + 1) / static_cast<double>(n + 1)));
         if (p.opaque && p.fills) {
+            if (p.key == kPlain && cutPanels < kMaxCutPanels && p.bounds.width * p.bounds.height >= minCover) {
+                cutAround(it, p.bounds);
+                if (it.cut) ++cutPanels;
+            }
+            if (solids_.size() < kMaxSolids)
+                solids_.push_back({p.bounds.x, p.bounds.y, p.bounds.x + p.bounds.width, p.bounds.y + p.bounds.height});
             bars_.push_back(p.bounds);
             if (inside(screen, p.bounds))
                 sceneHidden_ = true;
@@ -105,7 +120,7 @@ void OverlayPlan::build(const std::vector<Piece>& pieces, float screenWidth, flo
         if (!items_[i].drawn) continue;
         size_t last = ordered_.size();
         for (size_t d = ordered_.size(); d-- > 0 && ordered_.size() - d <= kMaxDrawsBack;)
-            if (ordered_[d].key == p.key) {
+            if (ordered_[d].key == p.key && ordered_[d].opaque == p.opaque) {
                 last = d;
                 break;
             }
@@ -134,6 +149,54 @@ bool OverlayPlan::covers(const ScreenRect& r) const {
     for (const Cover& c : covers_)
         if (inside(r, c.rect)) return true;
     return false;
+}
+
+void OverlayPlan::cutAround(Item& item, const ScreenRect& r) {
+    const Span panel{r.x, r.y, r.x + r.width, r.y + r.height};
+    holes_.clear();
+    for (const Span& s : solids_) {
+        if (s.x0 >= panel.x1 || s.x1 <= panel.x0 || s.y0 >= panel.y1 || s.y1 <= panel.y0) continue;
+        holes_.push_back({std::fmax(s.x0, panel.x0), std::fmax(s.y0, panel.y0), std::fmin(s.x1, panel.x1),
+                          std::fmin(s.y1, panel.y1)});
+        if (holes_.size() == kMaxHoles) break;
+    }
+    if (holes_.empty()) return;
+    std::sort(holes_.begin(), holes_.end(), [](const Span& a, const Span& b) { return a.x0 < b.x0; });
+    bandEdges_.assign({panel.y0, panel.y1});
+    for (const Span& h : holes_) {
+        bandEdges_.push_back(h.y0);
+        bandEdges_.push_back(h.y1);
+    }
+    std::sort(bandEdges_.begin(), bandEdges_.end());
+    bandEdges_.erase(std::unique(bandEdges_.begin(), bandEdges_.end()), bandEdges_.end());
+    item.cut = true;
+    item.firstPart = static_cast<uint32_t>(parts_.size());
+    // Band by band from the bottom, the spans no hole crosses. parts_ holds the finished
+    // rectangles, then [below, current) those that reach the band's bottom edge, then the band's
+    // own: a span that continues one of those grows it instead of starting anew.
+    size_t below = parts_.size();
+    for (size_t b = 0; b + 1 < bandEdges_.size(); ++b) {
+        const float ya = bandEdges_[b], yb = bandEdges_[b + 1];
+        size_t current = parts_.size();
+        auto open = [&](float x0, float x1) {
+            for (size_t k = below; k < current; ++k)
+                if (parts_[k].x0 == x0 && parts_[k].x1 == x1 && parts_[k].y1 == ya) {
+                    parts_[k].y1 = yb;
+                    std::swap(parts_[k], parts_[--current]);
+                    return;
+                }
+            parts_.push_back({x0, ya, x1, yb});
+        };
+        float x = panel.x0;
+        for (const Span& h : holes_) {
+            if (h.y0 > ya || h.y1 < yb) continue;
+            if (h.x0 > x) open(x, h.x0);
+            x = std::fmax(x, h.x1);
+        }
+        if (x < panel.x1) open(x, panel.x1);
+        below = current;
+    }
+    item.partCount = static_cast<uint32_t>(parts_.size()) - item.firstPart;
 }
 
 void OverlayPlan::cutSceneArea() {

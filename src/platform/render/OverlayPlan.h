@@ -13,10 +13,11 @@
 //    can be left out of the scene (covers()).
 //  - The lowest opaque plain quad over the whole screen is not drawn: the screen is cleared to its
 //    colour instead, which costs nothing more than the clear that is made anyway.
+//  - An opaque plain panel is drawn only where the opaque upright items later in the list (its
+//    buttons) leave it open: what they cover would be painted over anyway.
 //  - Every item is drawn after the 3D scene in list order, with no depth test: an item joins the
-//    last draw of its kind when nothing drawn after that draw overlaps it, so like items share a
-//    draw; a draw whose items are all opaque is not blended. A software renderer then drops what
-//    was drawn earlier in every tile an opaque draw covers wholly, the clear and the scene included.
+//    last draw of its kind and opacity when nothing drawn after that draw overlaps it, so like
+//    items share a draw; opaque items go in draws of their own, which are not blended.
 //  - The depth buffer is used (and cleared) only when there is a 3D scene to draw.
 #include <cstdint>
 #include <vector>
@@ -44,6 +45,18 @@ public:
         Color color;          // its colour, for a dimmer
     };
 
+    // A rectangle by its edges, so that rectangles which meet share the very same edge.
+    struct Span {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    // Rectangles of one item, in a flat list kept by the plan.
+    struct Spans {
+        const Span* first = nullptr;
+        size_t count = 0;
+        const Span* begin() const { return first; }
+        const Span* end() const { return first + count; }
+    };
+
     struct Draw {
         int key = kPlain;
         bool opaque = false;
@@ -55,6 +68,13 @@ public:
 
     bool drawn(size_t i) const { return items_[i].drawn; }
     float depth(size_t i) const { return items_[i].depth; }
+    // An opaque panel that later opaque items partly cover is drawn as the rectangles they leave
+    // open (`openParts`, possibly none) in place of its bounds.
+    bool cut(size_t i) const { return items_[i].cut; }
+    Spans openParts(size_t i) const {
+        const Item& it = items_[i];
+        return {parts_.data() + it.firstPart, it.partCount};
+    }
     // The colour mixed over an item (rgb, with the amount in a): none when a is 0.
     Color mix(size_t i) const { return items_[i].mix; }
     // Mixed over the 3D scene and the clear colour.
@@ -87,8 +107,11 @@ private:
         bool drawn = false;
         float depth = 0;
         Color mix = Color::clear();
+        bool cut = false;
+        uint32_t firstPart = 0, partCount = 0;
     };
     std::vector<Item> items_;
+    std::vector<Span> parts_;
     std::vector<Draw> ordered_;
     Color sceneMix_ = Color::clear();
     Color background_ = Color::clear();
@@ -104,7 +127,11 @@ private:
     std::vector<Cover> covers_;
     std::vector<ScreenRect> drawBounds_;
     std::vector<ScreenRect> bars_;
+    std::vector<Span> solids_;  // opaque upright items drawn above the one being planned
+    std::vector<Span> holes_;
+    std::vector<float> bandEdges_;
     void cutSceneArea();
+    void cutAround(Item& item, const ScreenRect& panel);
 };
 
 }  // namespace engine

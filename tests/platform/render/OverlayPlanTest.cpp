@@ -170,10 +170,10 @@ TEST(OverlayPlan, TranslucentItemsKeepTheirOrderWhereTheyOverlap) {
     EXPECT_EQ(draws[2].items, (std::vector<uint32_t>{2, 3}));
 }
 
-// Opaque and translucent items are drawn together in list order, and only a draw whose items are
-// all opaque goes unblended. The depth buffer is wanted only when a scene is drawn: not without
-// one, nor when the bars leave it no room.
-TEST(OverlayPlan, OpaqueAndTranslucentItemsAreDrawnTogetherInListOrder) {
+// Opaque items share draws of their own, which go unblended, and translucent ones theirs; an
+// item still keeps its place after everything drawn before it that it overlaps. The depth buffer
+// is wanted only when a scene is drawn: not without one, nor when the bars leave it no room.
+TEST(OverlayPlan, OpaqueItemsShareUnblendedDrawsAndKeepTheirOrderWhereTheyOverlap) {
     const Color solid{0.5f, 0.5f, 0.5f, 1}, glass{1, 1, 1, 0.5f};
     const std::vector<OverlayPlan::Piece> pieces = {
         plain({0, 0, kW, 300}, solid),       // 0 a bar
@@ -181,11 +181,12 @@ TEST(OverlayPlan, OpaqueAndTranslucentItemsAreDrawnTogetherInListOrder) {
         plain({100, 500, 200, 200}, solid),  // 2 a tile
         glyphs({120, 620, 100, 40}),         // 3 its label
         plain({150, 600, 200, 200}, glass),  // 4 over the tile and its label
-        plain({500, 500, 100, 100}, solid),  // 5 over nothing drawn after 4: joins it
+        plain({500, 500, 100, 100}, solid),  // 5 over nothing drawn after the bars' draw: joins it
         glyphs({500, 900, 100, 40}),         // 6 joins 3
+        plain({200, 700, 50, 50}, solid),    // 7 over 4: after it, in a draw of its own
     };
     std::vector<OverlayPlan::Piece> closed = pieces;
-    closed.push_back(plain({0, 250, kW, 1400}, solid));  // 7 fills what the bars leave, hiding 2 to 6
+    closed.push_back(plain({0, 250, kW, 1400}, solid));  // 8 fills what the bars leave, hiding 2 to 7
     using Lists = std::vector<std::vector<uint32_t>>;
     struct Case {
         const char* what;
@@ -194,10 +195,10 @@ TEST(OverlayPlan, OpaqueAndTranslucentItemsAreDrawnTogetherInListOrder) {
         Lists items;
         std::vector<bool> opaque;
     };
-    const Lists open = {{0, 1, 2}, {3, 6}, {4, 5}};
-    for (const Case& c : {Case{"a scene", pieces, true, true, open, {true, false, false}},
-                          Case{"no scene", pieces, false, false, open, {true, false, false}},
-                          Case{"the bars leave no room", closed, true, false, {{0, 1, 7}}, {true}}}) {
+    const Lists open = {{0, 1, 2, 5}, {3, 6}, {4}, {7}};
+    for (const Case& c : {Case{"a scene", pieces, true, true, open, {true, false, false, true}},
+                          Case{"no scene", pieces, false, false, open, {true, false, false, true}},
+                          Case{"the bars leave no room", closed, true, false, {{0, 1, 8}}, {true}}}) {
         OverlayPlan plan;
         plan.build(c.pieces, kW, kH, c.scene);
         EXPECT_EQ(plan.usesDepth(), c.depth) << c.what;
@@ -251,6 +252,100 @@ TEST(OverlayPlan, OpaqueBarsAlongTheEdgesCutTheSceneDownToWhatTheyLeaveOpen) {
         EXPECT_FLOAT_EQ(a.y, c.area.y) << c.what;
         EXPECT_FLOAT_EQ(a.width, c.area.width) << c.what;
         EXPECT_FLOAT_EQ(a.height, c.area.height) << c.what;
+    }
+}
+
+// Paints a plan onto a grid of whole pixels, a pixel taken by every rectangle that holds its centre
+// (edges half open, as a rasteriser shares an edge between two rectangles that meet). Opaque items
+// replace a pixel's value, translucent ones fold into it, so the order of blending shows. `panel`
+// counts the pixels one item paints.
+struct Grid {
+    static constexpr int kW = 120, kH = 80;
+    std::vector<uint64_t> px = std::vector<uint64_t>(kW * kH, 7);
+    std::vector<int> painted = std::vector<int>(64, 0);
+    void paint(float x0, float y0, float x1, float y1, const OverlayPlan::Piece& p, size_t id) {
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const float cx = x + 0.5f, cy = y + 0.5f;
+                if (cx < x0 || cx >= x1 || cy < y0 || cy >= y1) continue;
+                uint64_t& v = px[y * kW + x];
+                v = p.opaque ? id + 1 : v * 1000003u + id + 1;
+                ++painted[id];
+            }
+    }
+    void paint(const OverlayPlan::Piece& p, size_t id) {
+        paint(p.bounds.x, p.bounds.y, p.bounds.x + p.bounds.width, p.bounds.y + p.bounds.height, p, id);
+    }
+};
+
+Grid inOrder(const std::vector<OverlayPlan::Piece>& pieces) {
+    Grid g;
+    for (size_t i = 0; i < pieces.size(); ++i) g.paint(pieces[i], i);
+    return g;
+}
+
+Grid asPlanned(const std::vector<OverlayPlan::Piece>& pieces, const OverlayPlan& plan) {
+    Grid g;
+    for (const auto& d : plan.orderedDraws())
+        for (uint32_t i : d.items) {
+            if (!plan.cut(i)) {
+                g.paint(pieces[i], i);
+                continue;
+            }
+            for (const OverlayPlan::Span& s : plan.openParts(i)) g.paint(s.x0, s.y0, s.x1, s.y1, pieces[i], i);
+        }
+    return g;
+}
+
+// An opaque panel is painted only where the opaque upright items above it leave it open, and the
+// screen comes out as painting every item in order: buttons in rows, meeting, overlapping, over
+// its edge and at fractional places are holes; a translucent, a turned or a text item, or one
+// below the panel in the list, is not.
+TEST(OverlayPlan, AnOpaquePanelIsPaintedOnlyWhereTheOpaqueItemsAboveItLeaveItOpen) {
+    const Color panel{0.1f, 0.1f, 0.2f, 1}, button{0.2f, 0.5f, 0.9f, 1}, glass{1, 1, 1, 0.5f};
+    auto turned = [](OverlayPlan::Piece p) {
+        p.fills = false;
+        return p;
+    };
+    struct Case {
+        const char* what;
+        std::vector<OverlayPlan::Piece> pieces;  // the panel is item 0 unless `panelAt` says
+        int covered;                             // the panel's pixels under its holes
+        size_t panelAt = 0;
+    };
+    const ScreenRect whole{0, 0, 120, 40};
+    std::vector<OverlayPlan::Piece> rows = {plain(whole, panel)};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) {
+            rows.push_back(plain({5.0f + c * 38, 3.0f + r * 18, 34, 15}, button));
+            rows.push_back(glyphs({8.0f + c * 38, 5.0f + r * 18, 20, 10}));
+        }
+    const std::vector<Case> cases = {
+        {"two rows of three buttons with labels", rows, 6 * 34 * 15},
+        {"buttons that meet and overlap",
+         {plain(whole, panel), plain({10, 10, 20, 20}, button), plain({30, 10, 20, 20}, button),
+          plain({40, 20, 20, 10}, button)},
+         20 * 20 * 2 + 10 * 10},
+        {"over the panel's edges", {plain(whole, panel), plain({-5, 30, 20, 20}, button), plain({100, -3, 30, 8}, button)},
+         15 * 10 + 20 * 5},
+        {"fractional edges", {plain({0.25f, 0, 119.5f, 40}, panel), plain({10.5f, 10.5f, 20.25f, 9.5f}, button)},
+         21 * 10},
+        {"covered whole by two halves", {plain(whole, panel), plain({0, 0, 60, 40}, button), plain({60, 0, 60, 40}, button)},
+         120 * 40},
+        {"no holes", {plain(whole, panel), plain({10, 10, 20, 20}, glass), turned(plain({40, 10, 20, 20}, button)),
+                      glyphs({70, 10, 20, 20})},
+         0},
+        {"an item below the panel, and the panel under a translucent one",
+         {plain({10, 10, 20, 20}, button), plain(whole, panel), plain({40, 10, 20, 20}, glass), plain({50, 15, 20, 20}, button)},
+         20 * 20, 1},
+    };
+    for (const Case& c : cases) {
+        OverlayPlan plan;
+        plan.build(c.pieces, Grid::kW, Grid::kH);
+        const Grid want = inOrder(c.pieces), got = asPlanned(c.pieces, plan);
+        EXPECT_EQ(got.px, want.px) << c.what;
+        EXPECT_EQ(got.painted[c.panelAt], want.painted[c.panelAt] - c.covered) << c.what;
+        EXPECT_EQ(plan.cut(c.panelAt), c.covered > 0) << c.what;
     }
 }
 

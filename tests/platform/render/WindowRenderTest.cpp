@@ -596,8 +596,76 @@ TEST_F(WindowRender, AScreenWithoutASceneShowsItsItemsAsPaintedInOrder) {
     EXPECT_TRUE(dark) << "the label";
     auto* gl = dynamic_cast<GlBackend*>(&Renderer::of(world()).backend());
     ASSERT_NE(gl, nullptr);
-    EXPECT_EQ(gl->drawCalls(), 2) << "the quads in one draw and the label in another; the background is the clear";
+    EXPECT_EQ(gl->drawCalls(), 4)
+        << "the opaque tiles before and after the glass, the glass, the label; the background is the clear";
     Renderer::of(world()).removePainter(painter);
+}
+
+// A panel under rows of opaque buttons is drawn only around them, and the frame is the one drawn
+// with the panel whole: the same list with the panel as a one-pixel picture of its colour, which
+// is never cut. Buttons meet, overlap, stick out of the panel and sit at fractional places; a
+// translucent one lets the panel show through.
+TEST_F(WindowRender, APanelDrawnAroundItsButtonsShowsTheSameFrameAsAPanelDrawnWhole) {
+    tw->loadScene([&](World& w) {
+        GameObject& c = w.createObject("cam");
+        c.transform().setPosition({0, 0, -10});
+        c.addComponent<Camera>().setClearColor({1, 0, 1});
+        auto m = Material::create({1, 0, 0});
+        m->setLit(false);
+        GameObject& cube = w.createObject("cube");
+        cube.transform().setLocalScale({2, 2, 1});
+        cube.addComponent<MeshRenderer>(PrimitiveType::Cube, m);
+    });
+    const Color panel{0.1f, 0.12f, 0.2f}, glass{1, 1, 1, 0.5f};
+    std::vector<Draw2DItem> list = {quad({0, 0, 540, 300.5f}, panel)};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const ScreenRect b{10.5f + c * 175.25f, 10.25f + r * 95, 170, 90};
+            list.push_back(quad(b, {0.2f + 0.1f * c, 0.3f + 0.2f * r, 0.8f}));
+            Draw2DItem label;
+            label.kind = Draw2DItem::Kind::Text;
+            label.rect = b;
+            label.text = "Eyes";
+            label.fontSize = 30;
+            label.color = {1, 1, 1};
+            list.push_back(label);
+        }
+    list.push_back(quad({100, 50, 100, 60}, {0.9f, 0.9f, 0.1f}));   // over two buttons
+    list.push_back(quad({500, 250, 100, 100}, {0.9f, 0.5f, 0.1f}));  // over the panel's corner
+    list.push_back(quad({300, 280, 60, 40}, glass));                 // the panel shows through
+    list.push_back(quad({0, 300.5f, 540, 100}, {0.3f, 0.3f, 0.3f}));  // meets the panel's top
+    auto frame = [&](const std::vector<Draw2DItem>& items, PixelImage& out) {
+        ListPainter painter;
+        painter.items = items;
+        Renderer::of(world()).addPainter(painter);
+        tw->step();
+        ASSERT_TRUE(Renderer::of(world()).captureFrame(out));
+        Renderer::of(world()).removePainter(painter);
+    };
+    PixelImage cut, whole;
+    frame(list, cut);
+    auto pixel = std::make_shared<PixelImage>();
+    pixel->width = pixel->height = 1;
+    pixel->rgba = {static_cast<uint8_t>(std::lround(panel.r * 255)), static_cast<uint8_t>(std::lround(panel.g * 255)),
+                   static_cast<uint8_t>(std::lround(panel.b * 255)), 255};
+    pixel->version = 1;
+    list[0].kind = Draw2DItem::Kind::Image;
+    list[0].image = pixel;
+    list[0].color = Color::white();
+    frame(list, whole);
+    ASSERT_EQ(cut.width, whole.width);
+    ASSERT_EQ(cut.height, whole.height);
+    int differ = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < cut.height; ++y)
+        for (int x = 0; x < cut.width; ++x) {
+            const Rgb a = at(cut, x, y);
+            if (!near(a, {at(whole, x, y).r, at(whole, x, y).g, at(whole, x, y).b}, 1.5f / 255)) {
+                if (differ++ == 0) firstX = x, firstY = y;
+            }
+        }
+    EXPECT_EQ(differ, 0) << "first at " << firstX << "," << firstY;
+    EXPECT_TRUE(near(at(cut, 5, 5), panel)) << "the panel between the buttons";
+    EXPECT_TRUE(near(at(cut, 330, 290), {0.55f, 0.56f, 0.6f})) << "the glass over the panel";
 }
 
 // A smooth mesh's light changes gently across it, a flat-faced one is one colour a face: a ball
