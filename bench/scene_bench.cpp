@@ -207,11 +207,7 @@ void BM_SceneFrames(benchmark::State& state) {
         state.counters["main_cpu_ms"] = mainCpu / count;
         state.counters["draws"] = backend->drawCalls();
         state.counters["drawn_instances"] = backend->instancesDrawn();
-        const engine::RenderFrame& last = engine::Renderer::of(game.world).lastFrame();
-        double triangles = 0;
-        for (size_t i = 0; i < last.batchCount(); ++i)
-            triangles += static_cast<double>(last.batch(i).mesh->triangleCount() * last.batch(i).instances.size());
-        state.counters["triangles"] = triangles;
+        state.counters["triangles"] = backend->trianglesDrawn();
         state.SetLabel(kSceneNames[scene]);
     }
 }

@@ -46,6 +46,7 @@ uniform vec3 uLightColor;
 uniform float uAmbient;
 uniform int uLit;
 uniform vec4 uMix;
+uniform vec4 uClip;
 SHADING out vec4 vColor;
 #ifdef TWO_SIDED
 SHADING out vec4 vBackColor;
@@ -72,7 +73,9 @@ void main() {
 #ifdef TEXTURED
     vUv = aUv;
 #endif
-    gl_Position = uViewProj * (m * vec4(aPos, 1.0));
+    vec4 world = m * vec4(aPos, 1.0);
+    gl_ClipDistance[0] = dot(uClip, world);
+    gl_Position = uViewProj * world;
 }
 )";
 
@@ -183,11 +186,12 @@ struct GlBackend::Impl {
     std::string error;
     int frames = 0;
     int drawCalls = 0;
+    int triangles = 0;
 
     // The scene's programs, by [faces seen from both sides][flat faces, or 2: textured].
     struct SceneProgram {
         GLuint id = 0;
-        GLint uViewProj = -1, uTowardLight = -1, uLightColor = -1, uAmbient = -1, uLit = -1, uMix = -1;
+        GLint uViewProj = -1, uTowardLight = -1, uLightColor = -1, uAmbient = -1, uLit = -1, uMix = -1, uClip = -1;
     };
     static constexpr int kTextured = 2;
     SceneProgram scenePrograms[2][3];
@@ -299,6 +303,7 @@ struct GlBackend::Impl {
         p.uAmbient = gl.GetUniformLocation(p.id, "uAmbient");
         p.uLit = gl.GetUniformLocation(p.id, "uLit");
         p.uMix = gl.GetUniformLocation(p.id, "uMix");
+        p.uClip = gl.GetUniformLocation(p.id, "uClip");
         // The texture, where there is one, is always unit 0.
         gl.UseProgram(p.id);
         gl.Uniform1i(gl.GetUniformLocation(p.id, "uTexture"), 0);
@@ -456,12 +461,12 @@ struct GlBackend::Impl {
     }
 
     // Leaves out the instances that lie wholly under an opaque item of the 2D list (a dialog's
-    // panel), whose pixels the item paints over anyway.
-    void keepUncovered(const RenderFrame& f) {
+    // panel), whose pixels the item paints over anyway, and the floor the clear paints.
+    void keepUncovered(const RenderFrame& f, const RenderFrame::CoveringFloor* floor) {
         shown.clear();
         shownFirst.assign(f.batchCount(), 0);
         shownCount.assign(f.batchCount(), 0);
-        if (!plan.hasCovers()) {
+        if (!plan.hasCovers() && !floor) {
             size_t at = 0;
             for (size_t i = 0; i < f.batchCount(); ++i) {
                 shownFirst[i] = at;
@@ -476,9 +481,11 @@ struct GlBackend::Impl {
         for (size_t i = 0; i < f.batchCount(); ++i) {
             const MeshBatch& b = f.batch(i);
             shownFirst[i] = shown.size();
-            for (const InstanceData& d : b.instances) {
+            for (size_t k = 0; k < b.instances.size(); ++k) {
+                const InstanceData& d = b.instances[k];
+                if (floor && floor->batch == i && floor->instance == k) continue;
                 ScreenRect r;
-                if (screenBox(*b.mesh, d.model, vp, w, h, r) && plan.covers(r)) continue;
+                if (plan.hasCovers() && screenBox(*b.mesh, d.model, vp, w, h, r) && plan.covers(r)) continue;
                 shown.push_back(d);
             }
             shownCount[i] = shown.size() - shownFirst[i];
@@ -486,23 +493,30 @@ struct GlBackend::Impl {
         instancesDrawn = static_cast<int>(shown.size());
     }
 
-    void draw3d(const RenderFrame& f) {
-        const size_t total = f.instanceCount();
-        if (!f.hasCamera || total == 0) return;
-        // Only what the opaque bars of the 2D list leave open, in whole pixels that reach into it.
+    // Only what the opaque bars of the 2D list leave open, in whole pixels that reach into it.
+    struct PixelRect {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+    };
+    PixelRect sceneRect(const RenderFrame& f) const {
         const ScreenRect& area = plan.sceneArea();
-        const int x0 = std::max(0, static_cast<int>(std::floor(area.x)));
-        const int y0 = std::max(0, static_cast<int>(std::floor(area.y)));
-        const int x1 = std::min(f.width, static_cast<int>(std::ceil(area.x + area.width)));
-        const int y1 = std::min(f.height, static_cast<int>(std::ceil(area.y + area.height)));
-        if (x1 <= x0 || y1 <= y0) return;
-        keepUncovered(f);
+        return {std::max(0, static_cast<int>(std::floor(area.x))), std::max(0, static_cast<int>(std::floor(area.y))),
+                std::min(f.width, static_cast<int>(std::ceil(area.x + area.width))),
+                std::min(f.height, static_cast<int>(std::ceil(area.y + area.height)))};
+    }
+
+    // `floor`, when set, is left out (the clear painted it) and everything else is clipped at its
+    // plane, which hides just what its depth would have hidden.
+    void draw3d(const RenderFrame& f, const PixelRect& rect, const RenderFrame::CoveringFloor* floor) {
+        const size_t total = f.instanceCount();
+        if (!f.hasCamera || total == 0 || rect.empty()) return;
+        keepUncovered(f, floor);
         if (instancesDrawn == 0) return;
         gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo);
         const size_t bytes = static_cast<size_t>(instancesDrawn) * sizeof(InstanceData);
         if (bytes > instanceCapacity) instanceCapacity = std::max(bytes, instanceCapacity * 2);
         gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);
-        if (plan.hasCovers()) {
+        if (plan.hasCovers() || floor) {
             gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), shown.data());
         } else {
             for (size_t i = 0; i < f.batchCount(); ++i)
@@ -510,8 +524,12 @@ struct GlBackend::Impl {
                                  static_cast<GLsizeiptr>(shownCount[i] * sizeof(InstanceData)),
                                  f.batch(i).instances.data());
         }
+        if (floor) glEnable(GL_CLIP_DISTANCE0);
+        // Without a floor the plane keeps everything: some drivers clip by what the shader writes.
+        const float noClip[4] = {0, 0, 0, 1};
+        const float* clip = floor ? floor->plane : noClip;
         glEnable(GL_SCISSOR_TEST);
-        glScissor(x0, y0, x1 - x0, y1 - y0);
+        glScissor(rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
@@ -531,6 +549,7 @@ struct GlBackend::Impl {
                 gl.Uniform3f(p->uLightColor, f.lightColor.r, f.lightColor.g, f.lightColor.b);
                 gl.Uniform1f(p->uAmbient, f.ambient);
                 gl.Uniform4f(p->uMix, mix.r, mix.g, mix.b, mix.a);
+                gl.Uniform4f(p->uClip, clip[0], clip[1], clip[2], clip[3]);
             }
         const SceneProgram* in = nullptr;
         for (size_t i = 0; i < f.batchCount(); ++i) {
@@ -571,6 +590,7 @@ struct GlBackend::Impl {
             gl.DrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr,
                                      static_cast<GLsizei>(shownCount[i]));
             ++drawCalls;
+            triangles += static_cast<int>(b.mesh->triangleCount() * shownCount[i]);
         }
         gl.BindVertexArray(0);
         glDepthRange(0.0, 1.0);
@@ -579,6 +599,7 @@ struct GlBackend::Impl {
         glDisable(GL_CULL_FACE);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_CLIP_DISTANCE0);
     }
 
     GLuint imageTexture(const std::shared_ptr<const PixelImage>& img) {
@@ -859,15 +880,22 @@ struct GlBackend::Impl {
     void draw(const RenderFrame& f) {
         drawCalls = 0;
         instancesDrawn = 0;
+        triangles = 0;
         prepare2d(f);
         glViewport(0, 0, f.width, f.height);
-        const Color clear =
-            plan.background().a > 0 ? plan.background() : OverlayPlan::mixed(f.clearColor, plan.sceneMix());
+        const PixelRect rect = sceneRect(f);
+        // A flat floor under the whole scene costs the clear instead of a depth-tested fill.
+        RenderFrame::CoveringFloor floor;
+        const bool floorCleared = plan.usesDepth() && plan.background().a <= 0 && !rect.empty() &&
+                                  f.coveringFloor(rect.x0, rect.y0, rect.x1, rect.y1, floor);
+        const Color clear = plan.background().a > 0 ? plan.background()
+                            : floorCleared          ? OverlayPlan::mixed(floor.color, plan.sceneMix())
+                                                    : OverlayPlan::mixed(f.clearColor, plan.sceneMix());
         glClearColor(clear.r, clear.g, clear.b, 1.0f);
         // Only the scene uses the depth buffer: without one it is not touched at all.
         glDepthMask(GL_TRUE);
         glClear(plan.usesDepth() ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
-        if (plan.usesDepth()) draw3d(f);
+        if (plan.usesDepth()) draw3d(f, rect, floorCleared ? &floor : nullptr);
         draw2d(f);
     }
 };
@@ -884,6 +912,7 @@ const std::string& GlBackend::error() const { return impl_->error; }
 int GlBackend::framesDrawn() const { return impl_->frames; }
 int GlBackend::drawCalls() const { return impl_->drawCalls; }
 int GlBackend::instancesDrawn() const { return impl_->instancesDrawn; }
+int GlBackend::trianglesDrawn() const { return impl_->triangles; }
 
 void GlBackend::draw(const RenderFrame& frame) {
     if (!impl_->ok) return;

@@ -28,6 +28,7 @@ public:
     int framesDrawn() const override;
     int drawCalls() const;       // 3D and 2D draw calls of the last frame
     int instancesDrawn() const;  // 3D instances the last frame drew
+    int trianglesDrawn() const;  // 3D triangles of the last frame, every instance's
 
 private:
     struct Impl;

@@ -332,6 +332,141 @@ void RenderFrame::finish() {
     }
 }
 
+namespace {
+
+// A mesh of two triangles that make up the rectangle of its bounds in a plane across one local
+// axis, both facing the same way along it: which axis, and the facing (+1 along it, -1 against).
+bool flatRectangle(const Mesh& mesh, int& axis, float& facing) {
+    if (mesh.triangleCount() != 2 || mesh.texture()) return false;
+    const auto& vs = mesh.vertices();
+    const auto& idx = mesh.indices();
+    const Vec3 lo = mesh.boundsMin(), hi = mesh.boundsMax(), size = hi - lo;
+    axis = -1;
+    for (int a = 0; a < 3; ++a)
+        if (size[a] == 0) {
+            if (axis >= 0) return false;
+            axis = a;
+        }
+    if (axis < 0) return false;
+    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+    const float tol = 1e-5f * std::max(size[u], size[v]);
+    facing = 0;
+    int corners[2][3];  // bit 0: the far end along u, bit 1: along v
+    for (int t = 0; t < 2; ++t) {
+        Vec3 p[3];
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t i = idx[static_cast<size_t>(t * 3 + k)];
+            if (i >= vs.size()) return false;
+            p[k] = vs[i].position;
+            const Vec3 n = vs[i].normal;
+            const float side = n[axis] > 0 ? 1.0f : n[axis] < 0 ? -1.0f : 0.0f;
+            if (side == 0 || (facing != 0 && side != facing) ||
+                std::fabs(n[u]) + std::fabs(n[v]) > 1e-6f * std::fabs(n[axis]))
+                return false;
+            facing = side;
+            const bool uLo = std::fabs(p[k][u] - lo[u]) <= tol, uHi = std::fabs(p[k][u] - hi[u]) <= tol;
+            const bool vLo = std::fabs(p[k][v] - lo[v]) <= tol, vHi = std::fabs(p[k][v] - hi[v]) <= tol;
+            if (!(uLo || uHi) || !(vLo || vHi)) return false;
+            corners[t][k] = (uHi ? 1 : 0) | (vHi ? 2 : 0);
+        }
+        // Wound the way its normals face.
+        if (!(cross(p[1] - p[0], p[2] - p[0])[axis] * facing > 0)) return false;
+    }
+    // Three corners each, two of them shared, and those two opposite: the halves of the rectangle.
+    int shared = 0, sharedBits = 0;
+    for (int a : corners[0])
+        for (int b : corners[1])
+            if (a == b) {
+                ++shared;
+                sharedBits ^= a;
+            }
+    return shared == 2 && sharedBits == 3;
+}
+
+}  // namespace
+
+bool RenderFrame::coveringFloor(int x0, int y0, int x1, int y1, CoveringFloor& out) const {
+    if (!hasCamera || x1 <= x0 || y1 <= y0 || width <= 0 || height <= 0) return false;
+    const Mat4 vp = projection * view, toWorld = vp.inverse();
+    // The rays through the part's corners, from the near plane to the far one.
+    Vec3 nearAt[4], farAt[4];
+    for (int c = 0; c < 4; ++c) {
+        const float x = 2.0f * static_cast<float>(c & 1 ? x1 : x0) / static_cast<float>(width) - 1;
+        const float y = 2.0f * static_cast<float>(c & 2 ? y1 : y0) / static_cast<float>(height) - 1;
+        nearAt[c] = toWorld.transformPoint({x, y, -1});
+        farAt[c] = toWorld.transformPoint({x, y, 1});
+    }
+    bool found = false;
+    float nearest = 0;
+    for (size_t bi = 0; bi < order_.size(); ++bi) {
+        const MeshBatch& b = batches_[order_[bi]];
+        int axis = 0;
+        float facing = 0;
+        if (b.transparent || !flatRectangle(*b.mesh, axis, facing)) continue;
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        const Vec3 lo = b.mesh->boundsMin(), hi = b.mesh->boundsMax();
+        const float mu = 1e-4f * (hi[u] - lo[u]), mv = 1e-4f * (hi[v] - lo[v]);
+        for (size_t ii = 0; ii < b.instances.size(); ++ii) {
+            const InstanceData& d = b.instances[ii];
+            const float* m = d.model;
+            const float det = m[0] * (m[5] * m[10] - m[6] * m[9]) - m[4] * (m[1] * m[10] - m[2] * m[9]) +
+                              m[8] * (m[1] * m[6] - m[2] * m[5]);
+            // A mirrored one is drawn inside out: its face is culled.
+            if (d.color[3] < 1 || !(det > 0)) continue;
+            Mat4 model;
+            std::memcpy(model.m, m, sizeof model.m);
+            const Mat4 toLocal = model.inverse(), toClip = vp * model;
+            bool covers = true;
+            float reach = 0;
+            for (int c = 0; c < 4 && covers; ++c) {
+                const Vec3 a = toLocal.transformPoint(nearAt[c]), e = toLocal.transformPoint(farAt[c]);
+                const float along = e[axis] - a[axis];
+                // Its front face towards the camera.
+                if (!(along * facing < 0)) {
+                    covers = false;
+                    break;
+                }
+                const float t = (lo[axis] - a[axis]) / along;
+                const Vec3 hit = a + (e - a) * t;
+                float clip[4];
+                for (int r = 0; r < 4; ++r)
+                    clip[r] = toClip.m[r] * hit.x + toClip.m[4 + r] * hit.y + toClip.m[8 + r] * hit.z + toClip.m[12 + r];
+                // Inside its edges, and within the depth range with room to spare for the depth
+                // buffer's steps (a floor on the far plane would fail the depth test).
+                covers = t > 0 && t < 1 && hit[u] > lo[u] + mu && hit[u] < hi[u] - mu && hit[v] > lo[v] + mv &&
+                         hit[v] < hi[v] - mv && clip[3] > 0 && std::fabs(clip[2]) < (1 - 1e-5f) * clip[3];
+                reach += t;
+            }
+            if (!covers || (found && reach >= nearest)) continue;
+            found = true;
+            nearest = reach;
+            out.batch = bi;
+            out.instance = ii;
+            // Shaded as the vertex shader does: R S^-1 n is the normal's true direction.
+            Color col{d.color[0], d.color[1], d.color[2], 1};
+            if (b.lit) {
+                const Vec3 n0 = b.mesh->vertices()[b.mesh->indices()[0]].normal;
+                const Vec3 c0{m[0], m[1], m[2]}, c1{m[4], m[5], m[6]}, c2{m[8], m[9], m[10]};
+                const Vec3 s2{std::max(dot(c0, c0), 1e-12f), std::max(dot(c1, c1), 1e-12f),
+                              std::max(dot(c2, c2), 1e-12f)};
+                const Vec3 n = c0 * (n0.x / s2.x) + c1 * (n0.y / s2.y) + c2 * (n0.z / s2.z);
+                const float lambert = std::max(dot(n, towardLight) / std::sqrt(std::max(dot(n, n), 1e-24f)), 0.0f);
+                col.r *= ambient + (1 - ambient) * lambert * lightColor.r;
+                col.g *= ambient + (1 - ambient) * lambert * lightColor.g;
+                col.b *= ambient + (1 - ambient) * lambert * lightColor.b;
+            }
+            out.color = col;
+            // Its plane in the world, positive on the side it faces.
+            float p[4];
+            for (int k = 0; k < 4; ++k) p[k] = facing * toLocal.at(axis, k);
+            p[3] -= facing * lo[axis];
+            const float len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+            for (int k = 0; k < 4; ++k) out.plane[k] = p[k] / len;
+        }
+    }
+    return found;
+}
+
 size_t RenderFrame::instanceCount() const {
     size_t n = 0;
     for (size_t i = 0; i < used_; ++i) n += batches_[i].instances.size();

@@ -68,6 +68,17 @@ public:
     const MeshBatch& batch(size_t i) const { return batches_[order_[i]]; }
     size_t instanceCount() const;
 
+    // An opaque flat rectangle, facing the camera, that every pixel of the screen's part `x0..x1`
+    // by `y0..y1` (whole pixels, bottom-up) sees within its edges and its depth range: it paints
+    // that part in one colour, and hides there just what lies beyond its plane. A back end may
+    // clear to that colour, leave the floor out and clip everything else at its plane.
+    struct CoveringFloor {
+        size_t batch = 0, instance = 0;  // as in batch(i).instances
+        Color color;                     // shaded, before the dimmers
+        float plane[4] = {0, 0, 0, 1};   // world: dot(plane.xyz, p) + plane.w >= 0 on the camera's side
+    };
+    bool coveringFloor(int x0, int y0, int x1, int y1, CoveringFloor& out) const;
+
     // Occluders kept per frame: the largest solid boxes hide by far the most.
     static constexpr size_t kMaxOccluders = 2;
     // Closed convex instances that may hide what lies inside them, the largest first.

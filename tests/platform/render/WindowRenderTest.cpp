@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 #include <tuple>
@@ -709,6 +710,69 @@ TEST_F(WindowRender, SmoothMeshesShadeGentlyAcrossTheirFacesAndFlatOnesInOneColo
     for (int dy = -8; dy <= 8; dy += 4)
         for (int dx = -8; dx <= 8; dx += 4)
             EXPECT_TRUE(near(at(shot, cx + dx, cy + dy), {centre.r, centre.g, centre.b}, 0.0f));
+}
+
+// A floor that fills the view is painted by the clear and everything else is clipped at its plane:
+// the frame shows the same pixels as the same floor drawn as two halves, which the depth test
+// hides things with. Things cross the floor, one lies wholly under it, a glass cube straddles it,
+// and a dimmer lies over the screen.
+TEST_F(WindowRender, AFloorPaintedByTheClearShowsWhatTheDrawnFloorShows) {
+    ListPainter dimmer;
+    dimmer.items.push_back(quad({0, 0, 540, 960}, {0, 0, 0.1f, 0.3f}));
+    Renderer::of(world()).addPainter(dimmer);
+    auto frameWith = [&](bool halves, PixelImage& img) {
+        tw->loadScene([&](World& w) {
+            GameObject& c = w.createObject("cam");
+            c.transform().setPosition({0, 10, 0});
+            c.transform().setRotation(Quat::euler(90, 0, 0));
+            c.addComponent<Camera>().setClearColor({1, 1, 1});
+            auto thing = [&](const char* name, PrimitiveType type, Vec3 at, Vec3 turn, Vec3 size, Color col) {
+                GameObject& g = w.createObject(name);
+                g.transform().setPosition(at);
+                g.transform().setEulerAngles(turn);
+                g.transform().setLocalScale(size);
+                g.addComponent<MeshRenderer>(type, Material::create(col));
+            };
+            const Color ground{0.35f, 0.55f, 0.25f};
+            if (halves) {
+                thing("left", PrimitiveType::Plane, {-5, 0, 0}, {}, {1, 1, 2}, ground);
+                thing("right", PrimitiveType::Plane, {5, 0, 0}, {}, {1, 1, 2}, ground);
+            } else {
+                thing("floor", PrimitiveType::Plane, {}, {}, {2, 1, 2}, ground);
+            }
+            thing("crate", PrimitiveType::Cube, {1, 0, 2}, {20, 30, 0}, {2, 2, 2}, {0.9f, 0.6f, 0.2f});
+            thing("under", PrimitiveType::Sphere, {-1.5f, -2, 0}, {}, {2, 2, 2}, {1, 0, 0});
+            thing("post", PrimitiveType::Cylinder, {-1, 0, -2.5f}, {0, 0, 50}, {1, 1, 1}, {0.3f, 0.3f, 0.9f});
+            thing("glass", PrimitiveType::Cube, {1.5f, 0.2f, -1}, {0, 20, 0}, {1.5f, 1.5f, 1.5f}, {0, 0.8f, 1, 0.5f});
+        });
+        tw->step();
+        ASSERT_TRUE(Renderer::of(world()).captureFrame(img));
+    };
+    auto* gl = dynamic_cast<GlBackend*>(&Renderer::of(world()).backend());
+    ASSERT_NE(gl, nullptr);
+    PixelImage drawn, cleared;
+    frameWith(true, drawn);
+    const int drawnTriangles = gl->trianglesDrawn();
+    frameWith(false, cleared);
+    EXPECT_EQ(gl->trianglesDrawn(), drawnTriangles - 4) << "the floor's two triangles are not drawn, nor the halves'";
+    ASSERT_EQ(drawn.rgba.size(), cleared.rgba.size());
+    // Where a thing goes into the floor, the clip and the depth test may settle a pixel on that
+    // line either way: the floor's colour in one frame and the thing's in the other, nothing else.
+    const uint8_t* ground = &drawn.rgba[0];  // a corner shows only the floor
+    auto isGround = [&](const uint8_t* p) { return p[0] == ground[0] && p[1] == ground[1] && p[2] == ground[2]; };
+    int differing = 0, elsewhere = 0;
+    for (size_t i = 0; i < drawn.rgba.size(); i += 4)
+        if (std::memcmp(&drawn.rgba[i], &cleared.rgba[i], 3) != 0) {
+            ++differing;
+            if (!isGround(&drawn.rgba[i]) && !isGround(&cleared.rgba[i])) ++elsewhere;
+        }
+    EXPECT_LE(differing, 10);
+    EXPECT_EQ(elsewhere, 0);
+    if (differing) {
+        PngFile::write(shot + ".drawn.png", drawn, false, nullptr);
+        PngFile::write(shot + ".cleared.png", cleared, false, nullptr);
+    }
+    Renderer::of(world()).removePainter(dimmer);
 }
 
 // A mesh with a picture on its face: each quarter shows its pixel of a 2 x 2 image the right way
