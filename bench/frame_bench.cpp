@@ -4,7 +4,8 @@
 // of it: events, game, gathering, drawing and presenting. Needs a display as large as the window
 // (`make bench` starts one); the counters give the mean frame, its 95th percentile, the rate, and
 // the processor time of the whole process a frame (the software renderer's threads included),
-// which a busy machine disturbs less than the clock, and the 3D instances the last frame drew.
+// which a busy machine disturbs less than the clock, and the 3D instances and the pixels cleared of
+// the last frame.
 // With CUBILOOM_BENCH_SHOTS naming a folder, the last frame of each case is saved there as a PNG.
 #include <benchmark/benchmark.h>
 
@@ -58,7 +59,7 @@ void BM_WholeFrameHeaviestScene(benchmark::State& state) {
 
         std::vector<double> frames;
         double total = 0, cpu = 0;
-        int drawCalls = 0, drawnInstances = 0;
+        int drawCalls = 0, drawnInstances = 0, cleared = 0;
         for (auto _ : state) {
             frames.clear();
             const auto begin = Clock::now();
@@ -77,6 +78,7 @@ void BM_WholeFrameHeaviestScene(benchmark::State& state) {
             cpu += processCpuMs() - cpuBegin;
             drawCalls = backend->drawCalls();
             drawnInstances = backend->instancesDrawn();
+            cleared = backend->pixelsCleared();
             state.PauseTiming();
             if (const char* shots = std::getenv("CUBILOOM_BENCH_SHOTS"))
                 engine::Renderer::of(game.world)
@@ -97,6 +99,7 @@ void BM_WholeFrameHeaviestScene(benchmark::State& state) {
         state.counters["items2D"] = drawn.quads2D + drawn.texts2D + drawn.images2D;
         state.counters["instances"] = drawn.instances;
         state.counters["drawn_instances"] = drawnInstances;
+        state.counters["cleared_px"] = cleared;
     }
 }
 BENCHMARK(BM_WholeFrameHeaviestScene)

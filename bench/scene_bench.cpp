@@ -207,6 +207,7 @@ void BM_SceneFrames(benchmark::State& state) {
         state.counters["main_cpu_ms"] = mainCpu / count;
         state.counters["draws"] = backend->drawCalls();
         state.counters["drawn_instances"] = backend->instancesDrawn();
+        state.counters["cleared_px"] = backend->pixelsCleared();
         state.counters["triangles"] = backend->trianglesDrawn();
         state.SetLabel(kSceneNames[scene]);
     }

@@ -211,6 +211,9 @@ struct GlBackend::Impl {
     std::vector<InstanceData> shown;
     std::vector<size_t> shownFirst, shownCount;
     int instancesDrawn = 0;
+    int pixelsCleared = 0;
+    // An opaque item at least this share of the screen is cleared around rather than over.
+    static constexpr float kClearAroundShare = 0.25f;
 
     GLuint vaoPlain = 0, vboPlain = 0, vaoTextured = 0, vboTextured = 0;
     size_t capacityPlain = 0, capacityTextured = 0;
@@ -877,6 +880,36 @@ struct GlBackend::Impl {
         gl.BindVertexArray(0);
     }
 
+    // Clears the screen less its largest opaque item (a dialog's panel), which paints every pixel
+    // under it anyway, so neither colour nor depth matters there: the bands around it, when it is
+    // large enough to repay a clear a band. Answers the pixels cleared.
+    int clearOpen(const RenderFrame& f, GLbitfield bits) {
+        const ScreenRect c = plan.largestCover();
+        if (c.width * c.height < kClearAroundShare * static_cast<float>(f.width) * static_cast<float>(f.height)) {
+            glClear(bits);
+            return f.width * f.height;
+        }
+        // Pixels whose centres the item paints lie within it; those it only touches get cleared.
+        const int x0 = std::clamp(static_cast<int>(std::ceil(c.x)), 0, f.width);
+        const int y0 = std::clamp(static_cast<int>(std::ceil(c.y)), 0, f.height);
+        const int x1 = std::clamp(static_cast<int>(std::floor(c.x + c.width)), x0, f.width);
+        const int y1 = std::clamp(static_cast<int>(std::floor(c.y + c.height)), y0, f.height);
+        int cleared = 0;
+        glEnable(GL_SCISSOR_TEST);
+        auto band = [&](int bx0, int by0, int bx1, int by1) {
+            if (bx1 <= bx0 || by1 <= by0) return;
+            glScissor(bx0, by0, bx1 - bx0, by1 - by0);
+            glClear(bits);
+            cleared += (bx1 - bx0) * (by1 - by0);
+        };
+        band(0, 0, f.width, y0);         // below
+        band(0, y1, f.width, f.height);  // above
+        band(0, y0, x0, y1);             // left
+        band(x1, y0, f.width, y1);       // right
+        glDisable(GL_SCISSOR_TEST);
+        return cleared;
+    }
+
     void draw(const RenderFrame& f) {
         drawCalls = 0;
         instancesDrawn = 0;
@@ -894,7 +927,7 @@ struct GlBackend::Impl {
         glClearColor(clear.r, clear.g, clear.b, 1.0f);
         // Only the scene uses the depth buffer: without one it is not touched at all.
         glDepthMask(GL_TRUE);
-        glClear(plan.usesDepth() ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+        pixelsCleared = clearOpen(f, plan.usesDepth() ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
         if (plan.usesDepth()) draw3d(f, rect, floorCleared ? &floor : nullptr);
         draw2d(f);
     }
@@ -913,6 +946,7 @@ int GlBackend::framesDrawn() const { return impl_->frames; }
 int GlBackend::drawCalls() const { return impl_->drawCalls; }
 int GlBackend::instancesDrawn() const { return impl_->instancesDrawn; }
 int GlBackend::trianglesDrawn() const { return impl_->triangles; }
+int GlBackend::pixelsCleared() const { return impl_->pixelsCleared; }
 
 void GlBackend::draw(const RenderFrame& frame) {
     if (!impl_->ok) return;

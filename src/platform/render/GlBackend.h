@@ -29,6 +29,7 @@ public:
     int drawCalls() const;       // 3D and 2D draw calls of the last frame
     int instancesDrawn() const;  // 3D instances the last frame drew
     int trianglesDrawn() const;  // 3D triangles of the last frame, every instance's
+    int pixelsCleared() const;   // of the last frame's screen, the pixels its clear reached
 
 private:
     struct Impl;

@@ -199,6 +199,13 @@ void OverlayPlan::cutAround(Item& item, const ScreenRect& r) {
     item.partCount = static_cast<uint32_t>(parts_.size()) - item.firstPart;
 }
 
+ScreenRect OverlayPlan::largestCover() const {
+    ScreenRect best{0, 0, 0, 0};
+    for (const Cover& c : covers_)
+        if (c.rect.width * c.rect.height > best.width * best.height) best = c.rect;
+    return best;
+}
+
 void OverlayPlan::cutSceneArea() {
     if (sceneHidden_) {
         sceneArea_ = {sceneArea_.x, sceneArea_.y, 0, 0};

@@ -87,6 +87,8 @@ public:
     // screen), so nothing of the scene there can show.
     bool covers(const ScreenRect& r) const;
     bool hasCovers() const { return !covers_.empty(); }
+    // The largest of those items' rectangles (empty when there is none).
+    ScreenRect largestCover() const;
     // The colour the screen is cleared to in place of the lowest full-screen opaque quad (alpha 0:
     // there is none, and the clear colour is the scene's).
     Color background() const { return background_; }

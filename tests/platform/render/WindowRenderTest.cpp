@@ -448,24 +448,38 @@ TEST_F(WindowRender, TheSceneUnderAnOpaquePanelIsLeftOutAndShowsAroundIt) {
         const char* what;
         ScreenRect rect;
         float alpha;
-        int drawn;  // 3D instances drawn
+        int drawn;          // 3D instances drawn
+        Color clear;        // each case's own, so that a pixel the clear missed shows the last frame's
+        bool clearsAround;  // large enough for the clear to leave out what it covers
     };
     // Every panel reaches to the middle of the green cube.
     const float mx = greenMid.x;
     const Case cases[] = {
-        {"an opaque panel over the red cube", {x0 - 20, y0 - 20, mx - x0 + 20, y1 - y0 + 40}, 1, 1},
-        {"a translucent one", {x0 - 20, y0 - 20, mx - x0 + 20, y1 - y0 + 40}, 0.6f, 2},
-        {"an opaque one the red cube's top pokes out of", {x0 - 20, y0 - 20, mx - x0 + 20, y1 - y0 + 15}, 1, 2},
+        {"an opaque panel over the red cube", {x0 - 20, y0 - 20, mx - x0 + 20, y1 - y0 + 40}, 1, 1, {0, 0, 0}, false},
+        {"a translucent one", {x0 - 20, y0 - 20, mx - x0 + 20, y1 - y0 + 40}, 0.6f, 2, {0.3f, 0.3f, 0.3f}, false},
+        {"an opaque one the red cube's top pokes out of",
+         {x0 - 20, y0 - 20, mx - x0 + 20, y1 - y0 + 15},
+         1,
+         2,
+         {0, 0, 0.6f},
+         false},
+        {"an opaque one over most of the screen", {x0 - 20, 60.5f, mx - x0 + 20, 859.5f}, 1, 1, {0.6f, 0.6f, 0}, true},
     };
     auto* gl = dynamic_cast<GlBackend*>(&Renderer::of(world()).backend());
     ASSERT_NE(gl, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        cam->setClearColor(c.clear);
         ListPainter painter;
         painter.items.push_back(quad(c.rect, {panel.r, panel.g, panel.b, c.alpha}));
         Renderer::of(world()).addPainter(painter);
         tw->step();
         EXPECT_EQ(gl->instancesDrawn(), c.drawn);
+        const int screen = world().screenWidth() * world().screenHeight();
+        if (c.clearsAround)
+            EXPECT_LT(gl->pixelsCleared(), screen - 0.95f * c.rect.width * c.rect.height);
+        else
+            EXPECT_EQ(gl->pixelsCleared(), screen);
         PixelImage img;
         ASSERT_TRUE(Renderer::of(world()).captureFrame(img));
         const Color under = c.alpha < 1 ? over(red, {panel.r, panel.g, panel.b, c.alpha}) : panel;
@@ -473,6 +487,17 @@ TEST_F(WindowRender, TheSceneUnderAnOpaquePanelIsLeftOutAndShowsAroundIt) {
         EXPECT_TRUE(near(at(img, static_cast<int>(redMid.x), static_cast<int>(redMid.y)), under));
         EXPECT_TRUE(near(at(img, static_cast<int>(mx) + 6, static_cast<int>(greenMid.y)), green))
             << "the green cube beside the panel";
+        // The clear colour just outside each edge of the panel and at the screen's far side.
+        const int midX = static_cast<int>(c.rect.x + 20), midY = static_cast<int>(c.rect.y + c.rect.height / 2);
+        const int bottom = static_cast<int>(std::floor(c.rect.y)) - 1;
+        const int top = static_cast<int>(std::ceil(c.rect.y + c.rect.height));
+        for (auto [x, y] : {std::pair{static_cast<int>(c.rect.x) - 2, midY},
+                            {img.width - 2, midY},
+                            {midX, bottom},
+                            {midX, top},
+                            {midX, 0},
+                            {midX, img.height - 1}})
+            EXPECT_TRUE(near(at(img, x, y), c.clear)) << x << "," << y;
         if (c.rect.y + c.rect.height < y1 - 4) {
             // The red cube's topmost pixels, above the panel.
             bool seen = false;
