@@ -7,7 +7,18 @@
 namespace engine {
 
 void DrawableComponent::onEnable() {
+    if (drawnByOwner_) return;
     if (World* w = gameObject().world()) Renderer::of(*w).attach(*this);
+}
+
+void DrawableComponent::setDrawnByOwner(bool byOwner) {
+    if (byOwner == drawnByOwner_) return;
+    drawnByOwner_ = byOwner;
+    if (!isActiveAndEnabled()) return;
+    if (byOwner)
+        onDisable();
+    else
+        onEnable();
 }
 
 void DrawableComponent::onDisable() {

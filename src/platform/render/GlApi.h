@@ -38,6 +38,7 @@ namespace engine {
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray) \
     X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)         \
     X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)         \
+    X(PFNGLVERTEXATTRIB4FPROC, VertexAttrib4f)                   \
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)     \
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                     \
     X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)                   \

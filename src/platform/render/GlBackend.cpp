@@ -22,7 +22,8 @@ namespace {
 // dimmers above the scene are mixed in here too, which is linear and so the same per vertex. For
 // a mesh whose faces are flat the colour is not even interpolated (FLAT): a triangle's three
 // vertices have the same colour already. A textured mesh (TEXTURED) multiplies its image's colour
-// in per pixel, and so mixes the dimmers in after that.
+// in per pixel, and so mixes the dimmers in after that. Any mesh's vertices may carry a colour of
+// their own (white when the mesh has none), so one mesh can hold faces of many colours.
 const char* k3dVertex = R"(
 #ifdef FLAT
 #define SHADING flat
@@ -36,6 +37,7 @@ layout(location = 3) in vec4 iM1;
 layout(location = 4) in vec4 iM2;
 layout(location = 5) in vec4 iM3;
 layout(location = 6) in vec4 iColor;
+layout(location = 8) in vec4 aColor;
 #ifdef TEXTURED
 layout(location = 7) in vec2 aUv;
 out vec2 vUv;
@@ -52,12 +54,13 @@ SHADING out vec4 vColor;
 SHADING out vec4 vBackColor;
 #endif
 vec4 shade(float d) {
-    vec3 c = iColor.rgb;
+    vec4 base = iColor * aColor;
+    vec3 c = base.rgb;
     if (uLit == 1) c *= uAmbient + (1.0 - uAmbient) * max(d, 0.0) * uLightColor;
 #ifdef TEXTURED
-    return vec4(c, iColor.a);
+    return vec4(c, base.a);
 #else
-    return vec4(mix(c, uMix.rgb, uMix.a), iColor.a);
+    return vec4(mix(c, uMix.rgb, uMix.a), base.a);
 #endif
 }
 void main() {
@@ -199,11 +202,17 @@ struct GlBackend::Impl {
     GLint uPlainScreen = -1, uScreen = -1, uTexture = -1, uCoverage = -1;
 
     struct GpuMesh {
-        GLuint vao = 0, vbo = 0, ibo = 0, uvbo = 0, tex = 0;
+        GLuint vao = 0, vbo = 0, ibo = 0, uvbo = 0, colorbo = 0, tex = 0;  // tex: one of meshTextures
         GLsizei count = 0;
         std::weak_ptr<const Mesh> mesh;
     };
     std::unordered_map<uint64_t, GpuMesh> meshes;
+    // Meshes' pictures, shared by the meshes that show the same image.
+    struct MeshTexture {
+        GLuint tex = 0;
+        std::weak_ptr<const PixelImage> image;
+    };
+    std::unordered_map<const PixelImage*, MeshTexture> meshTextures;
     GLuint instanceVbo = 0;
     size_t instanceCapacity = 0;
     // Where each batch's instances lie in the instance buffer and how many are drawn; with opaque
@@ -326,6 +335,8 @@ struct GlBackend::Impl {
                                            (kind == 1 ? "#define FLAT\n" : kind == kTextured ? "#define TEXTURED\n" : "");
                 if (!sceneProgram(scenePrograms[two][kind], header.c_str())) return false;
             }
+        // A mesh's vertex colour where it has none.
+        gl.VertexAttrib4f(8, 1, 1, 1, 1);
         progPlain = program(k2dPlainVertex, k2dPlainFragment);
         progTextured = progPlain ? program(k2dTexturedVertex, k2dTexturedFragment) : 0;
         if (!progPlain || !progTextured) return false;
@@ -361,6 +372,7 @@ struct GlBackend::Impl {
     ~Impl() {
         if (!ok) return;
         for (auto& [id, m] : meshes) release(m);
+        for (auto& [p, t] : meshTextures) glDeleteTextures(1, &t.tex);
         for (auto& [p, t] : images) glDeleteTextures(1, &t.tex);
         glDeleteTextures(1, &whiteTex);
         if (fontTex) glDeleteTextures(1, &fontTex);
@@ -380,7 +392,24 @@ struct GlBackend::Impl {
         gl.DeleteBuffers(1, &m.vbo);
         gl.DeleteBuffers(1, &m.ibo);
         if (m.uvbo) gl.DeleteBuffers(1, &m.uvbo);
-        if (m.tex) glDeleteTextures(1, &m.tex);
+        if (m.colorbo) gl.DeleteBuffers(1, &m.colorbo);
+    }
+
+    GLuint meshTexture(const std::shared_ptr<const PixelImage>& img) {
+        auto it = meshTextures.find(img.get());
+        if (it != meshTextures.end()) {
+            if (it->second.image.lock() == img) return it->second.tex;
+            // An image freed since, its address now another's.
+            glDeleteTextures(1, &it->second.tex);
+            meshTextures.erase(it);
+        }
+        // Filtered between its halvings, so that it reads at every size on screen; half a
+        // halving sharper than the usual choice, as the pictures are drawings with hard edges.
+        MeshTexture t{texture(GL_RGBA8, GL_RGBA, img->width, img->height, img->rgba.data(), GL_LINEAR), img};
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.5f);
+        gl.GenerateMipmap(GL_TEXTURE_2D);
+        return meshTextures.emplace(img.get(), t).first->second.tex;
     }
 
     GpuMesh& gpuMesh(const std::shared_ptr<const Mesh>& mesh) {
@@ -416,12 +445,16 @@ struct GlBackend::Impl {
                           mesh->uvs().data(), GL_STATIC_DRAW);
             gl.EnableVertexAttribArray(7);
             gl.VertexAttribPointer(7, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
-            // Filtered between its halvings, so that it reads at every size on screen; half a
-            // halving sharper than the usual choice, as the pictures are drawings with hard edges.
-            g.tex = texture(GL_RGBA8, GL_RGBA, img->width, img->height, img->rgba.data(), GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.5f);
-            gl.GenerateMipmap(GL_TEXTURE_2D);
+            g.tex = meshTexture(img);
+        }
+        // Without colours of its own the attribute keeps its constant white (set once, in init).
+        if (const std::vector<Color>& colors = mesh->colors(); !colors.empty()) {
+            gl.GenBuffers(1, &g.colorbo);
+            gl.BindBuffer(GL_ARRAY_BUFFER, g.colorbo);
+            gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(colors.size() * sizeof(Color)), colors.data(),
+                          GL_STATIC_DRAW);
+            gl.EnableVertexAttribArray(8);
+            gl.VertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Color), nullptr);
         }
         gl.BindVertexArray(0);
         return meshes.emplace(mesh->id(), g).first->second;
@@ -432,6 +465,14 @@ struct GlBackend::Impl {
             if (it->second.mesh.expired()) {
                 release(it->second);
                 it = meshes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = meshTextures.begin(); it != meshTextures.end();) {
+            if (it->second.image.expired()) {
+                glDeleteTextures(1, &it->second.tex);
+                it = meshTextures.erase(it);
             } else {
                 ++it;
             }

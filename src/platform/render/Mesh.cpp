@@ -63,8 +63,8 @@ std::shared_ptr<const Mesh> Mesh::primitive(PrimitiveType type, int segments) {
 }
 
 Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<Vec2> uvs,
-           std::shared_ptr<const PixelImage> texture)
-    : Mesh(std::move(name), std::move(vertices), std::move(indices)) {
+           std::shared_ptr<const PixelImage> texture, std::vector<Color> colors)
+    : Mesh(std::move(name), std::move(vertices), std::move(indices), std::move(colors)) {
     const bool pixels = texture && texture->width > 0 && texture->height > 0 &&
                         texture->rgba.size() >= static_cast<size_t>(texture->width) * texture->height * 4;
     if (uvs.size() != vertices_.size() || !pixels) {
@@ -73,6 +73,20 @@ Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint3
     }
     uvs_ = std::move(uvs);
     texture_ = std::move(texture);
+}
+
+Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<Color> colors)
+    : Mesh(std::move(name), std::move(vertices), std::move(indices)) {
+    if (colors.empty()) return;
+    if (colors.size() != vertices_.size()) {
+        Log::warning("mesh '" + name_ + "': not one colour for every vertex: drawn without them");
+        return;
+    }
+    colors_ = std::move(colors);
+    for (size_t i = 0; i < indices_.size() && flatFaces_; i += 3) {
+        const Color& c = colors_[indices_[i]];
+        flatFaces_ = c == colors_[indices_[i + 1]] && c == colors_[indices_[i + 2]];
+    }
 }
 
 const char* Mesh::primitiveName(PrimitiveType type) {

@@ -38,11 +38,14 @@ enum class PrimitiveType {
 class Mesh {
 public:
     Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
+    // A mesh whose vertices carry colours of their own, times the instance's; colours not one per
+    // vertex are left out.
+    Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<Color> colors);
     // A mesh whose faces show `texture` (its colour times the instance's), `uvs` one per vertex
-    // (0,0 the image's first row's first pixel, 1,1 the far corner). Without a full set of
-    // coordinates or pixels the mesh is drawn untextured.
+    // (0,0 the image's first row's first pixel, 1,1 the far corner), and optionally vertex colours
+    // as above. Without a full set of coordinates or pixels the mesh is drawn untextured.
     Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<Vec2> uvs,
-         std::shared_ptr<const PixelImage> texture);
+         std::shared_ptr<const PixelImage> texture, std::vector<Color> colors = {});
 
     // The shared mesh of a primitive shape, built on first use.
     static std::shared_ptr<const Mesh> primitive(PrimitiveType type);
@@ -62,10 +65,11 @@ public:
     size_t triangleCount() const { return indices_.size() / 3; }
     Vec3 boundsMin() const { return min_; }
     Vec3 boundsMax() const { return max_; }
-    // Every triangle's three normals are the same, so its shading is one colour across it and a
-    // back end need not blend the colour over the face.
+    // Every triangle's three normals (and colours) are the same, so its shading is one colour
+    // across it and a back end need not blend the colour over the face.
     bool flatFaces() const { return flatFaces_; }
     const std::vector<Vec2>& uvs() const { return uvs_; }
+    const std::vector<Color>& colors() const { return colors_; }  // none, or one per vertex
     // The image on the faces (never changed once the mesh is made), or none.
     const std::shared_ptr<const PixelImage>& texture() const { return texture_; }
     // Unique per mesh made in this process; back ends key their buffers on it.
@@ -84,6 +88,7 @@ private:
     std::vector<MeshVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Vec2> uvs_;
+    std::vector<Color> colors_;
     std::shared_ptr<const PixelImage> texture_;
     Vec3 min_, max_;
     bool flatFaces_ = true;

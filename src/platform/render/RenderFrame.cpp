@@ -337,7 +337,8 @@ namespace {
 // A mesh of two triangles that make up the rectangle of its bounds in a plane across one local
 // axis, both facing the same way along it: which axis, and the facing (+1 along it, -1 against).
 bool flatRectangle(const Mesh& mesh, int& axis, float& facing) {
-    if (mesh.triangleCount() != 2 || mesh.texture()) return false;
+    // One colour all over: the instance's (a mesh with colours of its own is not taken).
+    if (mesh.triangleCount() != 2 || mesh.texture() || !mesh.colors().empty()) return false;
     const auto& vs = mesh.vertices();
     const auto& idx = mesh.indices();
     const Vec3 lo = mesh.boundsMin(), hi = mesh.boundsMax(), size = hi - lo;

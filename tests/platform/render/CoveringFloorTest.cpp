@@ -32,6 +32,12 @@ std::shared_ptr<const Mesh> texturedPlane() {
                                   std::vector<Vec2>(plane.vertices().size(), Vec2{0.5f, 0.5f}), img);
 }
 
+// The same rectangle in a colour of its own, which one clear colour cannot stand for in general.
+std::shared_ptr<const Mesh> colouredRectangle() {
+    const auto r = rectangleOf({0, 2, 1, 0, 3, 2});
+    return std::make_shared<Mesh>("coloured", r->vertices(), r->indices(), std::vector<Color>(4, Color{1, 0, 0, 1}));
+}
+
 struct Floor : ::testing::Test {
     TestWorld tw;
     Camera* cam = nullptr;
@@ -69,6 +75,7 @@ TEST_F(Floor, OnlyAnOpaqueRectangleFacingTheCameraThatFillsTheOpenPartIsTaken) {
         {.what = "a flat box, not a flat rectangle", .mesh = Mesh::primitive(PrimitiveType::Cube),
          .scale = {20, 0.01f, 20}, .taken = false},
         {.what = "textured", .mesh = texturedPlane(), .taken = false},
+        {.what = "with vertex colours", .mesh = colouredRectangle(), .taken = false},
         {.what = "two triangles sharing an edge, leaving a quarter open", .mesh = rectangleOf({0, 2, 1, 0, 3, 1}),
          .taken = false},
         {.what = "the view raised to the horizon", .mesh = plane, .scale = {20, 1, 20}, .pitch = 30, .taken = false},

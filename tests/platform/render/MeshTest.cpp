@@ -132,7 +132,8 @@ TEST(Meshes, TrianglesPointingPastTheVerticesAreDropped) {
     EXPECT_TRUE(approx(m.boundsMax(), {1, 0, 1}));
 }
 
-// A face is flat when its three normals are the same; one bent normal anywhere makes the mesh smooth.
+// A face is flat when its three normals (and colours) are the same; one bent normal anywhere makes
+// the mesh smooth.
 TEST(Meshes, FacesAreFlatWhenEveryTriangleHasOneNormal) {
     std::vector<MeshVertex> v = {
         {{0, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {0, 1, 0}}, {{1, 0, 1}, {0, 1, 0}}};
@@ -141,11 +142,14 @@ TEST(Meshes, FacesAreFlatWhenEveryTriangleHasOneNormal) {
     EXPECT_FALSE(Mesh("bent", v, {0, 1, 2, 2, 1, 3}).flatFaces());
     EXPECT_TRUE(Mesh("bent vertex unused", v, {0, 1, 2}).flatFaces());
     EXPECT_TRUE(Mesh::primitive(PrimitiveType::Cube)->flatFaces());
+    const Color red{1, 0, 0}, blue{0, 0, 1};
+    EXPECT_TRUE(Mesh("one colour a face", v, {0, 1, 2}, {red, red, red, blue}).flatFaces());
+    EXPECT_FALSE(Mesh("colours across a face", v, {0, 1, 2}, {red, red, blue, red}).flatFaces());
     EXPECT_FALSE(Mesh::primitive(PrimitiveType::Sphere)->flatFaces());
 }
 
 // A picture on the faces needs a coordinate for every vertex and the image's pixels; short of
-// either the mesh is drawn plain.
+// either the mesh is drawn plain. Vertex colours, one per vertex or none, come with the picture.
 TEST(Meshes, ATextureNeedsACoordinateForEveryVertexAndWholePixels) {
     const std::vector<MeshVertex> v = {{{0, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {0, 1, 0}}};
     auto image = [](int w, int h, size_t bytes) {
@@ -161,19 +165,26 @@ TEST(Meshes, ATextureNeedsACoordinateForEveryVertexAndWholePixels) {
         std::vector<Vec2> uvs;
         std::shared_ptr<const PixelImage> texture;
         bool textured;
+        std::vector<Color> colours = {};
+        size_t keptColours = 0;
     };
+    const Color red{1, 0, 0};
     const Case cases[] = {
         {"whole", three, image(2, 2, 16), true},
         {"a coordinate short", {{0, 0}, {1, 0}}, image(2, 2, 16), false},
         {"no image", three, nullptr, false},
         {"pixels short of its size", three, image(2, 2, 15), false},
         {"no size", three, image(0, 2, 16), false},
+        {"a colour each", three, image(2, 2, 16), true, {red, red, red}, 3},
+        {"a colour short", three, image(2, 2, 16), true, {red, red}, 0},
+        {"colours without a picture", three, nullptr, false, {red, red, red}, 3},
     };
     for (const Case& c : cases) {
-        const Mesh m(c.what, v, {0, 1, 2}, c.uvs, c.texture);
+        const Mesh m(c.what, v, {0, 1, 2}, c.uvs, c.texture, c.colours);
         EXPECT_EQ(m.texture() != nullptr, c.textured) << c.what;
         EXPECT_EQ(m.uvs().size(), c.textured ? 3u : 0u) << c.what;
         EXPECT_EQ(m.triangleCount(), 1u) << c.what;
+        EXPECT_EQ(m.colors().size(), c.keptColours) << c.what;
     }
 }
 

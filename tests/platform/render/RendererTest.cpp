@@ -73,6 +73,31 @@ TEST_F(Gathering, OnlyShownAndSwitchedOnRenderersCount) {
     EXPECT_EQ(Renderer::of(tw.world()).registeredDrawables(), 0u);
 }
 
+// A drawable its owner draws stays out of the renderer's list whatever its object does, its copies
+// too, until it draws itself again.
+TEST_F(Gathering, ADrawableDrawnByItsOwnerNeverJoinsTheFrame) {
+    auto& sprite = *tw.find("sprite")->getComponent<SpriteRenderer>();
+    const size_t all = Renderer::of(tw.world()).registeredDrawables();
+    sprite.setDrawnByOwner(true);
+    EXPECT_EQ(frame().sprites, 0);
+    EXPECT_EQ(Renderer::of(tw.world()).registeredDrawables(), all - 1);
+    sprite.setEnabled(false);
+    sprite.setEnabled(true);
+    board->setActive(false);
+    board->setActive(true);
+    GameObject& copy = tw.world().instantiate(*tw.find("sprite"), {0, 0, 0}, Quat::identity(), nullptr);
+    EXPECT_EQ(frame().sprites, 0) << "switched off and on, hidden and shown, copied";
+    EXPECT_EQ(frame().instances, 6);
+    sprite.setDrawnByOwner(false);
+    EXPECT_EQ(frame().sprites, 1);
+    copy.getComponent<SpriteRenderer>()->setDrawnByOwner(false);
+    EXPECT_EQ(frame().sprites, 2);
+    sprite.setEnabled(false);
+    sprite.setDrawnByOwner(true);
+    sprite.setDrawnByOwner(false);
+    EXPECT_EQ(frame().sprites, 1) << "an off drawable stays off when it draws itself again";
+}
+
 TEST_F(Gathering, InstancesCarryWorldPosesAndGroupByMeshAndLook) {
     tw.world().createObject("ball").addComponent<MeshRenderer>(PrimitiveType::Sphere);
     GameObject& glass = tw.world().createObject("glass");

@@ -856,6 +856,72 @@ TEST_F(WindowRender, ATexturedMeshShowsItsImageTimesItsColourUnderADimmer) {
     }
 }
 
+// Faces of many colours in one mesh: each vertex's colour multiplies the texel under it. Two
+// squares sample one texel each (a white one and a green one) in their own colours; a plain mesh
+// below shows its vertices' colours alone. The mesh made again with the same image, the first one
+// gone, still shows the image.
+TEST_F(WindowRender, VertexColoursMultiplyAMeshsImageWhichOutlivesTheMeshesThatShowIt) {
+    auto image = std::make_shared<PixelImage>();
+    image->width = image->height = 2;
+    image->rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    const Vec2 white{0.75f, 0.75f}, green{0.75f, 0.25f};
+    auto squares = [&](Color left, Color right) {
+        const Vec3 facing{0, 0, -1};
+        std::vector<MeshVertex> v;
+        std::vector<Vec2> uvs;
+        std::vector<Color> colours;
+        std::vector<uint32_t> indices;
+        for (int k = 0; k < 2; ++k) {
+            const float x0 = k == 0 ? -2.0f : 0.5f, x1 = x0 + 1.5f;
+            const auto first = static_cast<uint32_t>(v.size());
+            for (Vec3 p : {Vec3{x0, -1, 0}, Vec3{x1, -1, 0}, Vec3{x1, 1, 0}, Vec3{x0, 1, 0}}) {
+                v.push_back({p, facing});
+                uvs.push_back(k == 0 ? white : green);
+                colours.push_back(k == 0 ? left : right);
+            }
+            for (uint32_t i : {0u, 2u, 1u, 0u, 3u, 2u}) indices.push_back(first + i);
+        }
+        return std::make_shared<const Mesh>("squares", v, indices, uvs, image, colours);
+    };
+    MeshRenderer* r = nullptr;
+    Camera* cam = nullptr;
+    tw->loadScene([&](World& w) {
+        GameObject& c = w.createObject("cam");
+        c.transform().setPosition({0, 0, -10});
+        cam = &c.addComponent<Camera>();
+        cam->setClearColor({0, 0, 0});
+        auto m = Material::create(Color::white());
+        m->setLit(false);
+        r = &w.createObject("squares").addComponent<MeshRenderer>();
+        r->setMesh(squares({1, 0.5f, 0}, {1, 0.5f, 1}));
+        r->setMaterial(m);
+        const Vec3 facing{0, 0, -1};
+        auto& plain = w.createObject("plain").addComponent<MeshRenderer>();
+        plain.setMesh(std::make_shared<const Mesh>(
+            "plain", std::vector<MeshVertex>{{{-1, -3, 0}, facing}, {{1, -3, 0}, facing}, {{1, -2, 0}, facing}, {{-1, -2, 0}, facing}},
+            std::vector<uint32_t>{0, 2, 1, 0, 3, 2}, std::vector<Color>(4, Color{0.25f, 0.75f, 0.5f})));
+        plain.setMaterial(m);
+    });
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            r->setMesh(squares({0, 0.5f, 1}, {1, 0.5f, 1}));
+            for (int i = 0; i < 61; ++i) tw->step();  // the first mesh's buffers let go meanwhile
+        }
+        tw->step();
+        PixelImage shot;
+        ASSERT_TRUE(Renderer::of(world()).captureFrame(shot));
+        const Vec3 left = cam->worldToScreenPoint({-1.25f, 0, 0}), right = cam->worldToScreenPoint({1.25f, 0, 0});
+        const Rgb l = at(shot, static_cast<int>(left.x), static_cast<int>(left.y));
+        const Rgb g = at(shot, static_cast<int>(right.x), static_cast<int>(right.y));
+        EXPECT_TRUE(near(l, round == 0 ? Color{1, 0.5f, 0} : Color{0, 0.5f, 1}))
+            << "round " << round << ", white texel: " << l.r << " " << l.g << " " << l.b;
+        EXPECT_TRUE(near(g, {0, 0.5f, 0})) << "round " << round << ", green texel: " << g.r << " " << g.g << " " << g.b;
+        const Vec3 below = cam->worldToScreenPoint({0, -2.5f, 0});
+        const Rgb p = at(shot, static_cast<int>(below.x), static_cast<int>(below.y));
+        EXPECT_TRUE(near(p, {0.25f, 0.75f, 0.5f})) << "plain: " << p.r << " " << p.g << " " << p.b;
+    }
+}
+
 // Records the first touch each frame.
 struct TouchLog : Behaviour<TouchLog> {
     std::vector<Touch> seen;
