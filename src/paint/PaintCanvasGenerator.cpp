@@ -1,6 +1,7 @@
 #include "paint/PaintCanvasGenerator.h"
 
 #include "controller/CameraRigLink.h"
+#include "paint/PaintCellSurface.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/ColliderGroup.h"
@@ -26,8 +27,12 @@ engine::GameObject& PaintCanvasGenerator::Holder(Object& holder, const char* nam
 engine::GameObject& PaintCanvasGenerator::CellsHolder() {
     const bool made = !cellsHolder_;
     engine::GameObject& h = Holder(cellsHolder_, "PaintCells");
-    // The cells' colliders are one entry of the physics world's broadphase.
-    if (made) h.addComponent<engine::ColliderGroup>();
+    // The cells' colliders are one entry of the physics world's broadphase, and their faces are
+    // drawn as a few meshes.
+    if (made) {
+        h.addComponent<engine::ColliderGroup>();
+        h.addComponent<PaintCellSurface>();
+    }
     return h;
 }
 

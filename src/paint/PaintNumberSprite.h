@@ -1,16 +1,13 @@
 #pragma once
-// The number of an unpainted picture cell as it is drawn: the blank white cell with the number's
-// strokes and frame on it, one square that shows the number's picture, so each shown number costs
-// the frame one object and two triangles.
-#include <memory>
-
+// The number of an unpainted picture cell: while it is live its cell shows the number on white.
+// It draws nothing itself: the picture's PaintCellSurface draws it with the other cells, as a
+// square of `side` in this object's x-y plane, facing its -z (up), that shows the part `uv0` to
+// `uv1` of the surface's picture.
 #include "platform/core/Behaviour.h"
-#include "platform/render/DrawableComponent.h"
-#include "platform/render/Mesh.h"
+#include "platform/core/Math.h"
 
-class PaintNumberSprite : public engine::Behaviour<PaintNumberSprite, engine::DrawableComponent> {
+class PaintNumberSprite : public engine::Behaviour<PaintNumberSprite> {
 public:
-    std::shared_ptr<const engine::Mesh> cell;  // in the cell's x-y plane, facing its -z (up)
-
-    void collect(engine::RenderFrame& frame, engine::RenderStats& stats) override;
+    engine::Vec2 uv0{0, 0}, uv1{1, 1};
+    float side = 1;
 };

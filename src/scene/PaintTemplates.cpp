@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "paint/Colorable2DSpriteScript.h"
@@ -12,6 +14,7 @@
 #include "paint/LevelPaintFixedGenerator.h"
 #include "paint/LevelPaintX_XGenerator.h"
 #include "paint/PaintBackdrop.h"
+#include "paint/PaintCellSurface.h"
 #include "paint/PaintNumberSprite.h"
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
@@ -66,7 +69,9 @@ engine::GameObject& cellTemplate(engine::AssetRegistry& assets) {
     if (engine::GameObject* t = assets.find("paintCell")) return *t;
     engine::GameObject& t = assets.create("paintCell");
     t.setTag("2DColorableSprite");
-    t.addComponent<engine::SpriteRenderer>(engine::Color::white()).setSize({kPaintCellFace, kPaintCellFace});
+    auto& sprite = t.addComponent<engine::SpriteRenderer>(engine::Color::white());
+    sprite.setSize({kPaintCellFace, kPaintCellFace});
+    sprite.setDrawnByOwner(true);  // by the canvas's PaintCellSurface
     t.addComponent<Colorable2DSpriteScript>();
     // The canvas lays its cells flat (90 degrees about x): the box's centre is put half a unit
     // below the sprite in the world, so the box's top is the sprite.
@@ -169,8 +174,13 @@ std::vector<Stroke> numberStrokes(int number) {
     return out;
 }
 
-// The blank cell with its number in ink: each texel the share of it the strokes cover.
-std::shared_ptr<const engine::PixelImage> numberPicture(int number) {
+// The numbers' pictures side by side, four a row: number k at place k - 1.
+constexpr int kAtlasSide = 4;
+static_assert(kAtlasSide * kAtlasSide >= ColorableNumberSpriteScript::kNumbers);
+
+// The blank cell with number `number` in ink at its place in `atlas`: each texel the share of it
+// the strokes cover.
+void drawNumber(engine::PixelImage& atlas, int number) {
     constexpr int n = kNumberTexels;
     std::vector<float> cover(static_cast<size_t>(n) * n, 0.0f);
     for (const Stroke& r : numberStrokes(number)) {
@@ -185,34 +195,41 @@ std::shared_ptr<const engine::PixelImage> numberPicture(int number) {
             }
         }
     }
-    auto img = std::make_shared<engine::PixelImage>();
-    img->width = img->height = n;
-    img->rgba.resize(static_cast<size_t>(n) * n * 4);
     auto channel = [](float white, float ink, float c) {
         return static_cast<uint8_t>(std::lround((white + (ink - white) * std::min(c, 1.0f)) * 255));
     };
-    for (size_t i = 0; i < cover.size(); ++i) {
-        uint8_t* p = &img->rgba[i * 4];
-        p[0] = channel(1, kNumberColour.r, cover[i]);
-        p[1] = channel(1, kNumberColour.g, cover[i]);
-        p[2] = channel(1, kNumberColour.b, cover[i]);
-        p[3] = 255;
-    }
-    img->version = 1;
-    return img;
+    const int place = number - 1;
+    const int left = place % kAtlasSide * n, bottom = place / kAtlasSide * n;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float c = cover[static_cast<size_t>(y) * n + x];
+            uint8_t* p = &atlas.rgba[(static_cast<size_t>(bottom + y) * atlas.width + left + x) * 4];
+            p[0] = channel(1, kNumberColour.r, c);
+            p[1] = channel(1, kNumberColour.g, c);
+            p[2] = channel(1, kNumberColour.b, c);
+            p[3] = 255;
+        }
 }
 
-// A number's cell as it is drawn: one square of the cell's size in its x-y plane, facing the
-// cell's -z (up), that shows the number's picture.
-std::shared_ptr<const engine::Mesh> numberMesh(int number) {
-    const engine::Vec3 up{0, 0, -1};
-    const float h = kPaintCellFace / 2;
-    std::vector<engine::MeshVertex> vertices = {{{-h, -h, 0}, up}, {{h, -h, 0}, up}, {{h, h, 0}, up}, {{-h, h, 0}, up}};
-    std::vector<engine::Vec2> uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    // Wound to face the cell's -z.
-    std::vector<uint32_t> indices = {0, 2, 1, 0, 3, 2};
-    return std::make_shared<const engine::Mesh>("PaintNumber" + std::to_string(number), std::move(vertices),
-                                                std::move(indices), std::move(uvs), numberPicture(number));
+const std::shared_ptr<const engine::PixelImage>& numberAtlas() {
+    static const std::shared_ptr<const engine::PixelImage> atlas = [] {
+        auto img = std::make_shared<engine::PixelImage>();
+        img->width = img->height = kAtlasSide * kNumberTexels;
+        // White where no number lies, as the numbers' own ground.
+        img->rgba.assign(static_cast<size_t>(img->width) * img->height * 4, 255);
+        for (int k = 1; k <= ColorableNumberSpriteScript::kNumbers; ++k) drawNumber(*img, k);
+        img->version = 1;
+        return img;
+    }();
+    return atlas;
+}
+
+// Where number k lies in the atlas.
+std::pair<engine::Vec2, engine::Vec2> atlasPlace(int number) {
+    const int place = number - 1;
+    const float step = 1.0f / kAtlasSide;
+    const engine::Vec2 lo{static_cast<float>(place % kAtlasSide) * step, static_cast<float>(place / kAtlasSide) * step};
+    return {lo, {lo.x + step, lo.y + step}};
 }
 
 engine::GameObject& numberSpriteTemplate(engine::AssetRegistry& assets, int number) {
@@ -221,7 +238,9 @@ engine::GameObject& numberSpriteTemplate(engine::AssetRegistry& assets, int numb
     engine::GameObject& t = assets.create(name);
     // The number on a blank cell of its own: it comes and goes with the number, so a cell is
     // drawn once whether painted (its own sprite) or not (this one), with no ground under them all.
-    t.addComponent<PaintNumberSprite>().cell = numberMesh(number);
+    auto& sprite = t.addComponent<PaintNumberSprite>();
+    std::tie(sprite.uv0, sprite.uv1) = atlasPlace(number);
+    sprite.side = kPaintCellFace;
     return t;
 }
 
@@ -242,6 +261,7 @@ engine::GameObject* pictureTemplate(engine::AssetRegistry& assets, const ColorBy
     for (const std::string& missing : bindSpawnerTemplates(builder, assets))
         engine::Log::error(name + ": no template '" + missing + "'");
     t.addComponent<engine::ColliderGroup>();
+    t.addComponent<PaintCellSurface>().picture = numberAtlas();
     const engine::Quat flatPose = engine::Quat::euler(90, 0, 0);
     const Vec3 boxCentre = flatPose.inverse() * Vec3{0, -0.5f, 0};
     for (size_t i = 0; i < grid->numbers.size(); ++i) {
@@ -249,7 +269,9 @@ engine::GameObject* pictureTemplate(engine::AssetRegistry& assets, const ColorBy
         cell.setTag("2DColorableNumberSprite");
         cell.transform().setLocalPosition(grid->CellPosition(i, PaintCanvasGenerator::kCellHeight));
         cell.transform().setLocalRotation(flatPose);
-        cell.addComponent<engine::SpriteRenderer>(engine::Color::white()).setSize({kPaintCellFace, kPaintCellFace});
+        auto& sprite = cell.addComponent<engine::SpriteRenderer>(engine::Color::white());
+        sprite.setSize({kPaintCellFace, kPaintCellFace});
+        sprite.setDrawnByOwner(true);
         auto& state = cell.addComponent<ColorableNumberSpriteScript>();
         state.colorNumber = grid->numbers[i];
         state.numberSprites = numbers;

@@ -10,6 +10,7 @@
 #include "PaintVisit.h"
 #include "paint/ColorByNumberPictures.h"
 #include "paint/LevelPaintColorByNumberGenerator.h"
+#include "paint/PaintCellSurface.h"
 #include "platform/render/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
@@ -41,17 +42,20 @@ float widestInstance(const engine::RenderFrame& f) {
     return widest;
 }
 
-// The most triangles any one 3D instance of the last frame draws at the height of `cell` (the
-// number shown on a blank cell is drawn where the cell is).
-size_t mostTrianglesOnACell(const engine::RenderFrame& f, const engine::GameObject& cell) {
+// The triangles of the last frame that lie at the height of `cell` (a headless frame keeps
+// everything, so these are all the picture's cells).
+size_t trianglesAtTheCells(const engine::RenderFrame& f, const engine::GameObject& cell) {
     const float height = cell.transform().position().y;
-    size_t most = 0;
+    size_t n = 0;
     for (size_t i = 0; i < f.batchCount(); ++i) {
         const engine::MeshBatch& b = f.batch(i);
-        for (const engine::InstanceData& d : b.instances)
-            if (std::fabs(d.model[13] - height) < 0.01f) most = std::max(most, b.mesh->triangleCount());
+        for (const engine::InstanceData& d : b.instances) {
+            const engine::Vec3 lo = b.mesh->boundsMin(), hi = b.mesh->boundsMax();
+            const float low = d.model[13] + std::min(lo.y, hi.y), high = d.model[13] + std::max(lo.y, hi.y);
+            if (std::fabs(low - height) < 0.01f && std::fabs(high - height) < 0.01f) n += b.mesh->triangleCount();
+        }
     }
-    return most;
+    return n;
 }
 
 class PaintSurfaceFrames : public PaintVisit {
@@ -65,26 +69,46 @@ protected:
     }
 };
 
+// A blank cell with its number, as a painted one, is one square: two triangles at the cells'
+// height, none more.
 TEST_F(PaintSurfaceFrames, EachCellOfAPictureIsDrawnOnceAsItsNumberOnWhiteOrItsPaint) {
     openPicture(1);
     settle();
     const size_t cells = LevelPaintColorByNumberGenerator::InstanceOf(1)->cubes.size();
     ASSERT_EQ(cells, 280u);
-    auto flatFaces = [&] { return static_cast<size_t>(renderer().stats().sprites); };
-    EXPECT_EQ(flatFaces(), cells) << "all blank";
+    const engine::GameObject& cell = *LevelPaintColorByNumberGenerator::InstanceOf(1)->cubes.front().get();
+    auto triangles = [&] { return trianglesAtTheCells(renderer().lastFrame(), cell); };
+    EXPECT_EQ(triangles(), 2 * cells) << "all blank";
     tap(ColorByNumberPictures::Of(1)->colourButton(2));
     hop('W');
     hop('D');
-    EXPECT_EQ(flatFaces(), cells) << "two painted";
+    EXPECT_EQ(triangles(), 2 * cells) << "two painted";
     tap("deleteColorButton");
     hop('A');
-    EXPECT_EQ(flatFaces(), cells) << "one erased";
+    EXPECT_EQ(triangles(), 2 * cells) << "one erased";
     // Nothing wider than the picture (20 cells across) under it.
     EXPECT_LE(widestInstance(renderer().lastFrame()), 21.0f);
-    // A blank cell with its number, as a painted one, is one square: two triangles.
-    EXPECT_EQ(mostTrianglesOnACell(renderer().lastFrame(),
-                                   *LevelPaintColorByNumberGenerator::InstanceOf(1)->cubes.front().get()),
-              2u);
+}
+
+// The cells are drawn as a few meshes that are made again only where a cell changed: a frame in
+// which nothing is painted makes none, a painted cell its own block's.
+TEST_F(PaintSurfaceFrames, APictureMakesItsCellsMeshesAgainOnlyWhereACellChanged) {
+    openPicture(1);
+    settle();
+    const auto* surface = LevelPaintColorByNumberGenerator::InstanceOf(1)->gameObject().getComponent<PaintCellSurface>();
+    ASSERT_NE(surface, nullptr);
+    const int first = surface->rebuilds();
+    EXPECT_GT(first, 1) << "the picture's blocks";
+    EXPECT_LT(first, 280 / 16);
+    script("wait 0.5\n");
+    EXPECT_EQ(surface->rebuilds(), first) << "nothing painted";
+    tap(ColorByNumberPictures::Of(1)->colourButton(2));
+    hop('W');
+    EXPECT_EQ(surface->rebuilds(), first + 1) << "one cell painted";
+    tap("deleteColorButton");
+    hop('S');
+    hop('W');
+    EXPECT_EQ(surface->rebuilds(), first + 2) << "and erased";
 }
 
 TEST_F(PaintSurfaceFrames, AFixedCanvasFrameHoldsNothingWiderThanTheCanvasAndItsLines) {

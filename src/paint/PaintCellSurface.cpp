@@ -1,0 +1,147 @@
+#include "paint/PaintCellSurface.h"
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "paint/PaintNumberSprite.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/SpriteRenderer.h"
+
+// The cells are the object's children, laid where they stay; a surface whose children change
+// (a canvas made again) gathers them again.
+void PaintCellSurface::gather() {
+    cells_.clear();
+    blocks_.clear();
+    const engine::GameObject& self = gameObject();
+    gatheredChildren_ = self.childCount();
+    const engine::Mat4 toLocal = transform().localToWorld().inverse();
+    std::map<std::pair<int, int>, size_t> blockAt;
+    for (int i = 0; i < self.childCount(); ++i) {
+        engine::GameObject& child = self.child(i);
+        auto* sprite = child.getComponent<engine::SpriteRenderer>();
+        if (!sprite || !sprite->drawnByOwner()) continue;
+        const engine::Vec3 at = toLocal.transformPoint(child.transform().position());
+        const std::pair<int, int> key{static_cast<int>(std::floor(at.x / kBlockCells)),
+                                      static_cast<int>(std::floor(at.z / kBlockCells))};
+        auto [it, fresh] = blockAt.emplace(key, blocks_.size());
+        if (fresh) {
+            blocks_.emplace_back();
+            blocks_.back().lo = blocks_.back().hi = at;
+        }
+        Block& b = blocks_[it->second];
+        for (int a = 0; a < 3; ++a) {
+            b.lo[a] = std::min(b.lo[a], at[a]);
+            b.hi[a] = std::max(b.hi[a], at[a]);
+        }
+        b.cells.push_back(cells_.size());
+        cells_.push_back({engine::Ref<engine::SpriteRenderer>(sprite), {}, {}});
+    }
+}
+
+PaintCellSurface::Shown PaintCellSurface::showing(Cell& c) {
+    Shown s;
+    const engine::SpriteRenderer* sprite = c.sprite.get();
+    if (!sprite) {
+        gatheredChildren_ = -1;  // cells replaced: gather them again next frame
+        return s;
+    }
+    // A picture cell's number comes in as its first child when the cell starts.
+    const engine::GameObject& cell = sprite->gameObject();
+    if (!c.number && cell.childCount() > 0) c.number = cell.child(0).getComponent<PaintNumberSprite>();
+    if (const PaintNumberSprite* n = c.number.get(); n && n->isActiveAndEnabled()) s.number = true;
+    if (sprite->isActiveAndEnabled()) {
+        s.painted = true;
+        s.paint = sprite->color();
+    }
+    return s;
+}
+
+void PaintCellSurface::build(Block& b) {
+    b.built = true;
+    ++rebuilds_;
+    struct Faces {
+        std::vector<engine::MeshVertex> vertices;
+        std::vector<engine::Vec2> uvs;
+        std::vector<engine::Color> colours;
+        std::vector<uint32_t> indices;
+    } paint, numbers;
+    const engine::Mat4 toLocal = transform().localToWorld().inverse();
+    // A square of the object's x-y plane, corners (+-half.x, +-half.y), mapped to the surface.
+    auto square = [&](Faces& to, const engine::Mat4& objectToWorld, engine::Vec2 half) {
+        const engine::Mat4 m = toLocal * objectToWorld;
+        const engine::Vec3 up = m.transformDirection({0, 0, -1}).normalized();
+        const auto first = static_cast<uint32_t>(to.vertices.size());
+        for (engine::Vec2 corner : {engine::Vec2{-1, -1}, engine::Vec2{1, -1}, engine::Vec2{1, 1}, engine::Vec2{-1, 1}})
+            to.vertices.push_back({m.transformPoint({corner.x * half.x, corner.y * half.y, 0}), up});
+        for (uint32_t k : {0u, 2u, 1u, 0u, 3u, 2u}) to.indices.push_back(first + k);
+    };
+    for (size_t i : b.cells) {
+        Cell& c = cells_[i];
+        const engine::SpriteRenderer* sprite = c.sprite.get();
+        if (!sprite) continue;
+        if (c.shown.painted) {
+            square(paint, sprite->transform().localToWorld(), sprite->size() * 0.5f);
+            paint.colours.insert(paint.colours.end(), 4, c.shown.paint);
+        } else if (c.shown.number) {
+            const PaintNumberSprite* n = c.number.get();
+            square(numbers, n->transform().localToWorld(), {n->side * 0.5f, n->side * 0.5f});
+            numbers.uvs.insert(numbers.uvs.end(), {n->uv0, {n->uv1.x, n->uv0.y}, n->uv1, {n->uv0.x, n->uv1.y}});
+        }
+    }
+    b.paint = paint.indices.empty() ? nullptr
+                                    : std::make_shared<const engine::Mesh>("PaintCellBlock", std::move(paint.vertices),
+                                                                           std::move(paint.indices),
+                                                                           std::move(paint.colours));
+    if (!numbers.indices.empty() && !picture)
+        engine::Log::once("paint cell surface/picture", "paint cell surface: no picture for the numbers");
+    b.numbers = numbers.indices.empty() || !picture
+                    ? nullptr
+                    : std::make_shared<const engine::Mesh>("PaintNumberBlock", std::move(numbers.vertices),
+                                                           std::move(numbers.indices), std::move(numbers.uvs), picture);
+}
+
+bool PaintCellSurface::inView(const engine::RenderFrame& frame, const engine::Mat4& model, const Block& b) const {
+    if (!frame.cullOutsideView) return true;
+    // The block's cells reach half a cell past their middles.
+    const engine::Mat4 clip = frame.viewProjection * model;
+    const float* m = clip.m;
+    float out[6] = {};  // corners outside each plane
+    for (int c = 0; c < 8; ++c) {
+        const engine::Vec3 p{c & 1 ? b.hi.x + 0.5f : b.lo.x - 0.5f, c & 2 ? b.hi.y + 0.5f : b.lo.y - 0.5f,
+                             c & 4 ? b.hi.z + 0.5f : b.lo.z - 0.5f};
+        float v[4];
+        for (int r = 0; r < 4; ++r) v[r] = m[r] * p.x + m[4 + r] * p.y + m[8 + r] * p.z + m[12 + r];
+        for (int a = 0; a < 3; ++a) {
+            out[2 * a] += v[3] + v[a] < 0 ? 1 : 0;
+            out[2 * a + 1] += v[3] - v[a] < 0 ? 1 : 0;
+        }
+    }
+    for (float o : out)
+        if (o == 8) return false;
+    return true;
+}
+
+void PaintCellSurface::collect(engine::RenderFrame& frame, engine::RenderStats& stats) {
+    if (gatheredChildren_ != gameObject().childCount()) gather();
+    const engine::Mat4 model = transform().localToWorld();
+    for (Block& b : blocks_) {
+        if (!inView(frame, model, b)) continue;
+        bool changed = !b.built;
+        for (size_t i : b.cells) {
+            Cell& c = cells_[i];
+            const Shown now = showing(c);
+            if (!(now == c.shown)) {
+                c.shown = now;
+                changed = true;
+            }
+            if (now.painted || now.number) ++stats.sprites;
+        }
+        if (changed) build(b);
+        if (b.paint) frame.add(b.paint, false, true, model, engine::Color::white());
+        if (b.numbers) frame.add(b.numbers, false, true, model, engine::Color::white());
+    }
+}
