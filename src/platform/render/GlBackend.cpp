@@ -221,8 +221,10 @@ struct GlBackend::Impl {
     std::vector<size_t> shownFirst, shownCount;
     int instancesDrawn = 0;
     int pixelsCleared = 0;
-    // An opaque item at least this share of the screen is cleared around rather than over.
-    static constexpr float kClearAroundShare = 0.25f;
+    // An opaque item at least this share of the screen is cleared around rather than over. A clear
+    // of part of the screen is drawn as quads by a software renderer, at about twice the cost a
+    // pixel of clearing the whole: it pays only when the item leaves little of the screen open.
+    static constexpr float kClearAroundShare = 0.6f;
 
     GLuint vaoPlain = 0, vboPlain = 0, vaoTextured = 0, vboTextured = 0;
     size_t capacityPlain = 0, capacityTextured = 0;

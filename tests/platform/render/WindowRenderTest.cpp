@@ -463,7 +463,7 @@ TEST_F(WindowRender, TheSceneUnderAnOpaquePanelIsLeftOutAndShowsAroundIt) {
          2,
          {0, 0, 0.6f},
          false},
-        {"an opaque one over most of the screen", {x0 - 20, 60.5f, mx - x0 + 20, 859.5f}, 1, 1, {0.6f, 0.6f, 0}, true},
+        {"an opaque one over most of the screen", {10.5f, 60.5f, mx - 10.5f, 859.5f}, 1, 1, {0.6f, 0.6f, 0}, true},
     };
     auto* gl = dynamic_cast<GlBackend*>(&Renderer::of(world()).backend());
     ASSERT_NE(gl, nullptr);
