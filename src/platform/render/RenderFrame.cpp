@@ -399,7 +399,9 @@ bool RenderFrame::coveringFloor(int x0, int y0, int x1, int y1, CoveringFloor& o
     }
     bool found = false;
     float nearest = 0;
-    for (size_t bi = 0; bi < order_.size(); ++bi) {
+    // Sprites and particles are flat rectangles too: a frame of many tries only the first few.
+    size_t tries = 0;
+    for (size_t bi = 0; bi < order_.size() && tries < kMaxFloorTries; ++bi) {
         const MeshBatch& b = batches_[order_[bi]];
         int axis = 0;
         float facing = 0;
@@ -407,7 +409,7 @@ bool RenderFrame::coveringFloor(int x0, int y0, int x1, int y1, CoveringFloor& o
         const int u = (axis + 1) % 3, v = (axis + 2) % 3;
         const Vec3 lo = b.mesh->boundsMin(), hi = b.mesh->boundsMax();
         const float mu = 1e-4f * (hi[u] - lo[u]), mv = 1e-4f * (hi[v] - lo[v]);
-        for (size_t ii = 0; ii < b.instances.size(); ++ii) {
+        for (size_t ii = 0; ii < b.instances.size() && tries < kMaxFloorTries; ++ii, ++tries) {
             const InstanceData& d = b.instances[ii];
             const float* m = d.model;
             const float det = m[0] * (m[5] * m[10] - m[6] * m[9]) - m[4] * (m[1] * m[10] - m[2] * m[9]) +

@@ -78,6 +78,8 @@ public:
         float plane[4] = {0, 0, 0, 1};   // world: dot(plane.xyz, p) + plane.w >= 0 on the camera's side
     };
     bool coveringFloor(int x0, int y0, int x1, int y1, CoveringFloor& out) const;
+    // Opaque flat rectangles tried as the floor in one frame, in the order they were added.
+    static constexpr size_t kMaxFloorTries = 64;
 
     // Occluders kept per frame: the largest solid boxes hide by far the most.
     static constexpr size_t kMaxOccluders = 2;
