@@ -38,6 +38,12 @@ std::shared_ptr<const Mesh> colouredRectangle() {
     return std::make_shared<Mesh>("coloured", r->vertices(), r->indices(), std::vector<Color>(4, Color{1, 0, 0, 1}));
 }
 
+std::shared_ptr<const Mesh> colouredPlane() {
+    const Mesh& plane = *Mesh::primitive(PrimitiveType::Plane);
+    return std::make_shared<Mesh>("coloured", plane.vertices(), plane.indices(),
+                                  std::vector<Color>(plane.vertices().size(), Color{1, 0, 0, 1}));
+}
+
 struct Floor : ::testing::Test {
     TestWorld tw;
     Camera* cam = nullptr;
@@ -75,6 +81,8 @@ TEST_F(Floor, OnlyAnOpaqueRectangleFacingTheCameraThatFillsTheOpenPartIsTaken) {
         {.what = "a flat box, not a flat rectangle", .mesh = Mesh::primitive(PrimitiveType::Cube),
          .scale = {20, 0.01f, 20}, .taken = false},
         {.what = "textured", .mesh = texturedPlane(), .taken = false},
+        {.what = "its vertices coloured, which the instance's colour only scales", .mesh = colouredPlane(),
+         .taken = false},
         {.what = "with vertex colours", .mesh = colouredRectangle(), .taken = false},
         {.what = "two triangles sharing an edge, leaving a quarter open", .mesh = rectangleOf({0, 2, 1, 0, 3, 1}),
          .taken = false},
