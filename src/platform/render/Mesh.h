@@ -35,6 +35,18 @@ enum class PrimitiveType {
     Ring
 };
 
+class Mesh;
+
+// Coarser cuts of a set of meshes cut together: cut k is good while one unit spans at most
+// levels()[k] pixels on screen (finest first); the meshes themselves are good at any size.
+class MeshCuts {
+public:
+    virtual ~MeshCuts() = default;
+    virtual const std::vector<float>& levels() const = 0;
+    // Member `member` of the set in cut `level` (made on first asking).
+    virtual std::shared_ptr<const Mesh> cut(size_t level, size_t member) const = 0;
+};
+
 class Mesh {
 public:
     Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
@@ -83,6 +95,21 @@ public:
         hasSolidBox_ = true;
     }
 
+    // Coarser cuts of the same shape, for where it shows smaller (made when first wanted). Meshes
+    // cut together (pieces that hide parts of each other) share one set and one box, so that they
+    // change cut together.
+    const std::shared_ptr<const MeshCuts>& cuts() const { return cuts_; }
+    size_t cutMember() const { return cutMember_; }
+    // The box a cut is chosen by.
+    Vec3 cutBoundsMin() const { return cutMin_; }
+    Vec3 cutBoundsMax() const { return cutMax_; }
+    void setCuts(std::shared_ptr<const MeshCuts> cuts, size_t member, Vec3 boundsMin, Vec3 boundsMax) {
+        cuts_ = std::move(cuts);
+        cutMember_ = member;
+        cutMin_ = boundsMin;
+        cutMax_ = boundsMax;
+    }
+
 private:
     std::string name_;
     std::vector<MeshVertex> vertices_;
@@ -94,6 +121,9 @@ private:
     bool flatFaces_ = true;
     bool hasSolidBox_ = false;
     Mat4 solidBox_;
+    std::shared_ptr<const MeshCuts> cuts_;
+    size_t cutMember_ = 0;
+    Vec3 cutMin_, cutMax_;
     uint64_t id_;
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 
 namespace engine {
@@ -131,9 +132,41 @@ void RenderFrame::cullHidden() {
     }
 }
 
-void RenderFrame::add(const std::shared_ptr<const Mesh>& mesh, bool lit, bool twoSided, const Mat4& model,
+float RenderFrame::pixelsPerUnit(const Mesh& mesh, const Mat4& model) const {
+    const Vec3 lo = mesh.cutBoundsMin(), hi = mesh.cutBoundsMax();
+    const float* mm = model.m;
+    const Vec3 centre = times(mm, (lo + hi) * 0.5f);
+    // The longest of the model's axes, and the bounds' ball in the world.
+    const float scale = std::sqrt(std::max({mm[0] * mm[0] + mm[1] * mm[1] + mm[2] * mm[2],
+                                            mm[4] * mm[4] + mm[5] * mm[5] + mm[6] * mm[6],
+                                            mm[8] * mm[8] + mm[9] * mm[9] + mm[10] * mm[10]}));
+    const float radius = scale * (hi - lo).magnitude() * 0.5f;
+    const float* vp = viewProjection.m;
+    const float w = vp[3] * centre.x + vp[7] * centre.y + vp[11] * centre.z + vp[15];
+    // How far clip w changes a world unit: 1 with perspective, 0 looking straight without.
+    const float wRate = std::sqrt(vp[3] * vp[3] + vp[7] * vp[7] + vp[11] * vp[11]);
+    const float nearest = w - radius * wRate;
+    if (!(nearest > 1e-3f)) return std::numeric_limits<float>::infinity();
+    // Away from the middle of the view a shape is drawn longer towards the edge, by the distance
+    // over the depth.
+    const float offAxis = wRate > 0 ? std::max(1.0f, (centre - cameraPosition).magnitude() * wRate / w) : 1.0f;
+    return scale * projection.m[5] * static_cast<float>(height) * 0.5f / nearest * offAxis;
+}
+
+void RenderFrame::add(const std::shared_ptr<const Mesh>& given, bool lit, bool twoSided, const Mat4& model,
                       Color color) {
-    if (!mesh || mesh->indices().empty()) return;
+    if (!given || given->indices().empty()) return;
+    std::shared_ptr<const Mesh> coarser;
+    if (cullOutsideView && given->cuts()) {
+        const float need = pixelsPerUnit(*given, model);
+        const std::vector<float>& levels = given->cuts()->levels();
+        size_t level = levels.size();
+        for (size_t k = 0; k < levels.size(); ++k)
+            if (need <= levels[k]) level = k;
+        if (level < levels.size()) coarser = given->cuts()->cut(level, given->cutMember());
+        if (coarser && coarser->indices().empty()) return;  // all of it hidden in the meshes cut with it
+    }
+    const std::shared_ptr<const Mesh>& mesh = coarser ? coarser : given;
     if (cullOutsideView && outsideView(*mesh, model)) return;
     const bool transparent = color.a < 0.999f;
     if (cullOutsideView && !transparent && mesh->solidBox()) noteOccluder(model * *mesh->solidBox());

@@ -48,7 +48,8 @@ public:
     Color lightColor = Color::white();
     float ambient = 0.45f;
     DrawList2D overlay;
-    // When set, add() leaves out instances whose mesh's box lies wholly outside this view and
+    // When set, add() draws a mesh with coarser cuts (Mesh::cuts) in the coarsest one good for
+    // the size it shows at, leaves out instances whose mesh's box lies wholly outside this view and
     // projection, and finish() those whose box lies wholly inside an opaque closed convex instance
     // or wholly behind the solid box of one of the largest opaque meshes that have one (every
     // line of sight to it passes through that box first); for back ends that draw: a headless
@@ -92,6 +93,8 @@ private:
         float volume = 0;
     };
     bool outsideView(const Mesh& mesh, const Mat4& model) const;
+    // The most pixels one unit of the mesh can span on screen, where the model puts it.
+    float pixelsPerUnit(const Mesh& mesh, const Mat4& model) const;
     struct Plane {
         Vec3 normal;
         float d;  // inside: dot(normal, p) <= d
