@@ -120,7 +120,59 @@ std::shared_ptr<const engine::Mesh> PrimitiveModel::bake(const std::string& name
     return bakeTogether({{name, this}}, frame, pixelsPerUnit).front();
 }
 
+// The coarser cuts of models baked together, each baked the first time a frame wants it.
+class PrimitiveModel::Cuts : public engine::MeshCuts {
+public:
+    Cuts(const std::vector<std::pair<std::string, const PrimitiveModel*>>& models, engine::Quat frame,
+         float pixelsPerUnit, int count)
+        : frame_(frame), made_(static_cast<size_t>(count)) {
+        for (const auto& [name, model] : models) models_.emplace_back(name, *model);
+        // Each good for 1/sqrt(2) of the size of the one before, which takes a round piece's
+        // sides down by about a sixth.
+        for (int k = 0; k < count; ++k) levels_.push_back(pixelsPerUnit *= 0.70710678f);
+    }
+    const std::vector<float>& levels() const override { return levels_; }
+    std::shared_ptr<const engine::Mesh> cut(size_t level, size_t member) const override {
+        if (level >= made_.size() || member >= models_.size()) return nullptr;
+        if (made_[level].empty()) {
+            std::vector<std::pair<std::string, const PrimitiveModel*>> models;
+            for (const auto& [name, model] : models_) models.emplace_back(name, &model);
+            for (auto& mesh : bakeOnce(models, frame_, levels_[level])) made_[level].push_back(std::move(mesh));
+        }
+        return made_[level][member];
+    }
+
+private:
+    std::vector<std::pair<std::string, PrimitiveModel>> models_;
+    engine::Quat frame_;
+    std::vector<float> levels_;
+    mutable std::vector<std::vector<std::shared_ptr<const engine::Mesh>>> made_;
+};
+
 std::vector<std::shared_ptr<const engine::Mesh>> PrimitiveModel::bakeTogether(
+    const std::vector<std::pair<std::string, const PrimitiveModel*>>& models, engine::Quat frame, float pixelsPerUnit,
+    int coarserCuts) {
+    std::vector<std::shared_ptr<engine::Mesh>> finest = bakeOnce(models, frame, pixelsPerUnit);
+    if (pixelsPerUnit > 0 && coarserCuts > 0) {
+        // Every cut of the models is chosen by the box round all of them, so they change together
+        // and a triangle left out as hidden in a piece stays hidden.
+        Vec3 lo{1e30f, 1e30f, 1e30f}, hi = -lo;
+        for (const auto& m : finest) {
+            if (m->vertices().empty()) continue;
+            for (int a = 0; a < 3; ++a) {
+                lo[a] = std::min(lo[a], m->boundsMin()[a]);
+                hi[a] = std::max(hi[a], m->boundsMax()[a]);
+            }
+        }
+        if (lo.x <= hi.x) {
+            auto cuts = std::make_shared<const Cuts>(models, frame, pixelsPerUnit, coarserCuts);
+            for (size_t m = 0; m < finest.size(); ++m) finest[m]->setCuts(cuts, m, lo, hi);
+        }
+    }
+    return {finest.begin(), finest.end()};
+}
+
+std::vector<std::shared_ptr<engine::Mesh>> PrimitiveModel::bakeOnce(
     const std::vector<std::pair<std::string, const PrimitiveModel*>>& models, engine::Quat frame,
     float pixelsPerUnit) {
     // Every piece of every model, in order, with the model it belongs to.
@@ -220,7 +272,7 @@ std::vector<std::shared_ptr<const engine::Mesh>> PrimitiveModel::bakeTogether(
         box[owner[k]] = engine::Mat4::trs(solid.origin, frame * p.rotation, size);
     }
     // Each model keeps the vertices its triangles use, in their order.
-    std::vector<std::shared_ptr<const engine::Mesh>> out;
+    std::vector<std::shared_ptr<engine::Mesh>> out;
     std::vector<uint32_t> renumber(vertices.size(), UINT32_MAX);
     for (size_t m = 0; m < models.size(); ++m) {
         std::vector<engine::MeshVertex> used;

@@ -37,11 +37,18 @@ public:
                                              float pixelsPerUnit = 0) const;
     // Models that are always drawn together, in one pose (an object and its children), baked as
     // above into one mesh each: a triangle hidden inside a piece of any of them is left out.
+    // With `coarserCuts`, the meshes also carry that many coarser cuts (Mesh::cuts), each good for
+    // 1/sqrt(2) of the pixels per unit of the one before, for where the models show smaller; a
+    // cut is baked when a frame first wants it.
     static std::vector<std::shared_ptr<const engine::Mesh>> bakeTogether(
         const std::vector<std::pair<std::string, const PrimitiveModel*>>& models, engine::Quat frame = {},
-        float pixelsPerUnit = 0);
+        float pixelsPerUnit = 0, int coarserCuts = 0);
 
 private:
+    class Cuts;
+    static std::vector<std::shared_ptr<engine::Mesh>> bakeOnce(
+        const std::vector<std::pair<std::string, const PrimitiveModel*>>& models, engine::Quat frame,
+        float pixelsPerUnit);
     struct Piece {
         engine::PrimitiveType shape;
         engine::Vec3 position;

@@ -46,6 +46,8 @@ float partPixelsPerUnit(float partScale) {
     return focal / kNearestPartDistance * partScale * EditorObjectScript::kDefaultMaxScale;
 }
 
+constexpr int kPartCoarserCuts = 3;
+
 // Weapons and effects are touched on their own shape; the rest on their box.
 bool usesMeshCollider(std::string_view name) { return name.substr(0, 6) == "Weapon" || name.substr(0, 7) == "Effects"; }
 
@@ -75,7 +77,8 @@ const BakedLook& baked(const PartCatalogue::Kind& kind) {
     if (!look.trim.empty()) models.emplace_back(name + "Trim", &look.trim);
     int n = 0;
     for (const auto& accent : look.accents) models.emplace_back(name + "Accent" + std::to_string(++n), &accent.second);
-    auto meshes = PrimitiveModel::bakeTogether(models, frame, partPixelsPerUnit(look.scale));
+    // Parts mostly show well under their largest: coarser cuts for a part farther off or smaller.
+    auto meshes = PrimitiveModel::bakeTogether(models, frame, partPixelsPerUnit(look.scale), kPartCoarserCuts);
     out.main = meshes[0];
     if (!look.trim.empty()) out.trim = meshes[1];
     for (size_t k = 0; k < look.accents.size(); ++k)

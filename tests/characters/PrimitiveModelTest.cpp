@@ -16,6 +16,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderFrame.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/render/XvfbDisplay.h"
@@ -63,6 +64,94 @@ TEST(PrimitiveModelBake, ARoundPieceIsCutAsFinelyAsItsSizeOnScreenNeedsAndNoFine
     // Without a size on screen every piece is the shared shape itself.
     const auto whole = PrimitiveModel().add(PrimitiveType::Sphere, {}, {0.4f, 0.4f, 0.4f}).bake("whole");
     EXPECT_EQ(whole->triangleCount(), classic);
+}
+
+// A chain of balls with a pupil sunk into the first and a band round the last, in two models.
+std::vector<std::pair<std::string, PrimitiveModel>> chainModels() {
+    using T = PrimitiveType;
+    PrimitiveModel body, details;
+    for (int i = 0; i < 5; ++i) body.add(T::Sphere, {-0.5f + 0.25f * i, 0, 0}, Vec3{1, 1, 1} * (0.4f - 0.04f * i));
+    details.add(T::Sphere, {-0.5f, 0, -0.16f}, {0.15f, 0.15f, 0.1f});
+    details.add(T::Cylinder, {0.5f, 0, 0}, {0.3f, 0.08f, 0.3f}, {0, 0, 60});
+    return {{"body", body}, {"details", details}};
+}
+
+// Coarser cuts, each good for fewer pixels per unit, have no more triangles than the one before
+// and still keep their balls within two pixels of the true surface at the size they are good
+// for; all the cuts of models baked together are chosen by one box. A drawn frame takes the
+// coarsest cut good for the size the model shows at; a headless frame always the finest.
+TEST(PrimitiveModelBake, CoarserCutsForSmallerSizesOnScreenAndTheFrameTakesTheCoarsestGoodOne) {
+    const auto models = chainModels();
+    const auto meshes =
+        PrimitiveModel::bakeTogether({{models[0].first, &models[0].second}, {models[1].first, &models[1].second}}, {},
+                                     400, 3);
+    ASSERT_NE(meshes[0]->cuts(), nullptr);
+    ASSERT_EQ(meshes[1]->cuts(), meshes[0]->cuts());
+    EXPECT_EQ(meshes[1]->cutMember(), 1u);
+    const engine::MeshCuts& cuts = *meshes[0]->cuts();
+    ASSERT_EQ(cuts.levels().size(), 3u);
+    const size_t finestTriangles = meshes[0]->triangleCount() + meshes[1]->triangleCount();
+    size_t previous = finestTriangles;
+    float ppu = 400;
+    for (size_t k = 0; k < cuts.levels().size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_LT(cuts.levels()[k], ppu);
+        ppu = cuts.levels()[k];
+        EXPECT_EQ(cuts.cut(k, 0), cuts.cut(k, 0)) << "made once";
+        EXPECT_EQ(cuts.cut(k, 1)->name(), "details");
+        const size_t n = cuts.cut(k, 0)->triangleCount() + cuts.cut(k, 1)->triangleCount();
+        EXPECT_LE(n, previous);
+        previous = n;
+        const auto ball = PrimitiveModel().add(PrimitiveType::Sphere, {}, {0.4f, 0.4f, 0.4f}).bake("ball", {}, ppu);
+        EXPECT_LE(deepestSag(*ball, {}, 0.2f, ppu), 2.0f);
+    }
+    EXPECT_LT(previous * 2, finestTriangles);
+    EXPECT_EQ(cuts.cut(3, 0), nullptr);
+    for (const auto& m : meshes)
+        for (int a = 0; a < 3; ++a) {
+            EXPECT_FLOAT_EQ(m->cutBoundsMin()[a], std::min(meshes[0]->boundsMin()[a], meshes[1]->boundsMin()[a]));
+            EXPECT_FLOAT_EQ(m->cutBoundsMax()[a], std::max(meshes[0]->boundsMax()[a], meshes[1]->boundsMax()[a]));
+        }
+    EXPECT_EQ(PrimitiveModel::bakeTogether({{"body", &models[0].second}}, {}, 400)[0]->cuts(), nullptr);
+    EXPECT_EQ(PrimitiveModel::bakeTogether({{"body", &models[0].second}}, {}, 0, 3)[0]->cuts(), nullptr);
+
+    // 540 x 960 at 60 degrees: one unit at depth d spans 831 / d pixels; the nearest of the
+    // model lies `reach` nearer than its middle.
+    const float reach = (meshes[0]->cutBoundsMax() - meshes[0]->cutBoundsMin()).magnitude() * 0.5f;
+    testing_support::TestWorld tw;
+    tw.world().setScreenSize(540, 960);
+    engine::Camera* cam = nullptr;
+    tw.loadScene([&](engine::World& w) { cam = &w.createObject("cam").addComponent<engine::Camera>(); });
+    struct Case {
+        const char* what;
+        float distance;
+        bool parallel, drawn;
+        const Mesh* want;
+    };
+    const Mesh* finest = meshes[0].get();
+    const Mesh* coarsest = cuts.cut(2, 0).get();
+    for (const Case& c : {Case{"near", 2.2f, false, true, finest}, Case{"far", 40, false, true, coarsest},
+                          Case{"far, headless", 40, false, false, finest},
+                          Case{"between the finest and the next", 831 / (0.85f * cuts.levels()[0]) + reach, false,
+                               true, cuts.cut(0, 0).get()},
+                          Case{"looking straight, small", 5, true, true, coarsest}}) {
+        cam->setOrthographic(c.parallel);
+        cam->setOrthographicSize(30);
+        cam->transform().setPosition({0, 0, -c.distance});
+        engine::RenderFrame frame;
+        frame.width = 540;
+        frame.height = 960;
+        frame.hasCamera = true;
+        frame.view = cam->viewMatrix();
+        frame.projection = cam->projectionMatrix();
+        frame.viewProjection = frame.projection * frame.view;
+        frame.cameraPosition = cam->transform().position();
+        frame.cullOutsideView = c.drawn;
+        frame.add(meshes[0], true, false, engine::Mat4::trs({}, {}, {1, 1, 1}), {1, 1, 1, 1});
+        frame.finish();
+        ASSERT_EQ(frame.batchCount(), 1u) << c.what;
+        EXPECT_EQ(frame.batch(0).mesh.get(), c.want) << c.what;
+    }
 }
 
 struct HiddenCase {
@@ -376,6 +465,109 @@ TEST(PrimitiveModelPicture, LeavingOutTheHiddenTrianglesChangesNoPixel) {
         }
         EXPECT_EQ(differing, 0u);
         EXPECT_GT(drawn, 3000u);  // the model is in view
+    }
+}
+
+// Drawn by OpenGL from near to far and looking straight down: a model with coarser cuts shows the
+// same pixels as its finest cut near by, and farther off differs only within two pixels of the
+// finest cut's outlines while fewer triangles are drawn.
+TEST(PrimitiveModelPicture, ACoarserCutFartherOffChangesOnlyPixelsAtTheOutlines) {
+    REQUIRE_XVFB();
+    std::string why;
+    engine::Window::Options o;
+    o.vsync = false;
+    o.width = 320;
+    o.height = 320;
+    o.resizable = false;
+    auto window = engine::Window::open(o, why);
+    ASSERT_TRUE(window) << why;
+    testing_support::TestWorld tw;
+    auto gl = std::make_unique<engine::GlBackend>(*window);
+    ASSERT_TRUE(gl->ok()) << gl->error();
+    engine::Renderer::of(tw.world()).setBackend(std::move(gl));
+    tw.world().setScreenSize(window->drawableWidth(), window->drawableHeight());
+
+    const auto models = chainModels();
+    // Fine enough for the nearest view: at 1.6 off, one unit spans up to about 300 pixels.
+    const auto cut =
+        PrimitiveModel::bakeTogether({{models[0].first, &models[0].second}, {models[1].first, &models[1].second}}, {},
+                                     300, 3);
+    ASSERT_NE(cut[0]->cuts(), nullptr);
+    std::vector<std::shared_ptr<const Mesh>> finest;
+    for (const auto& m : cut) finest.push_back(std::make_shared<const Mesh>(m->name(), m->vertices(), m->indices()));
+    engine::GameObject* cameraObject = nullptr;
+    engine::Camera* camera = nullptr;
+    std::vector<engine::MeshRenderer*> renderers;
+    tw.loadScene([&](engine::World& w) {
+        engine::GameObject& c = w.createObject("Main Camera");
+        c.setTag("MainCamera");
+        camera = &c.addComponent<engine::Camera>();
+        camera->setClearColor({0.1f, 0.1f, 0.15f});
+        cameraObject = &c;
+        // Unlit, one colour each: only outlines can move.
+        const engine::Color colours[] = {{0.9f, 0.8f, 0.7f}, {0.8f, 0.3f, 0.2f}};
+        for (int m = 0; m < 2; ++m) {
+            auto& r = w.createObject("Drawn").addComponent<engine::MeshRenderer>();
+            auto material = engine::Material::create(colours[m]);
+            material->setLit(false);
+            r.setMaterial(material);
+            renderers.push_back(&r);
+        }
+    });
+    auto shot = [&](const std::vector<std::shared_ptr<const Mesh>>& meshes, size_t& triangles) {
+        for (size_t m = 0; m < 2; ++m) renderers[m]->setMesh(meshes[m]);
+        tw.step();
+        const engine::RenderFrame& f = engine::Renderer::of(tw.world()).lastFrame();
+        triangles = 0;
+        for (size_t b = 0; b < f.batchCount(); ++b) triangles += f.batch(b).mesh->triangleCount();
+        engine::PixelImage img;
+        EXPECT_TRUE(engine::Renderer::of(tw.world()).captureFrame(img));
+        return img;
+    };
+    struct View {
+        float distance;
+        Vec3 euler;
+        bool parallel;
+        bool same;  // the finest cut is drawn
+    };
+    for (View v : {View{1.6f, {0, 0, 0}, false, true}, View{1.7f, {40, 30, 0}, false, true},
+                   View{4, {0, 0, 0}, false, false}, View{7, {-30, 120, 0}, false, false},
+                   View{5, {90, 0, 0}, true, false}}) {
+        SCOPED_TRACE(testing::Message() << v.distance << " off, " << v.euler.x << ", " << v.euler.y
+                                        << (v.parallel ? " orthographic" : ""));
+        camera->setOrthographic(v.parallel);
+        camera->setOrthographicSize(1.2f);
+        cameraObject->transform().setEulerAngles(v.euler);
+        cameraObject->transform().setPosition(cameraObject->transform().rotation() * Vec3{0, 0, -v.distance});
+        size_t fineTriangles = 0, drawnTriangles = 0;
+        const engine::PixelImage a = shot(finest, fineTriangles), b = shot(cut, drawnTriangles);
+        ASSERT_EQ(a.rgba.size(), b.rgba.size());
+        const int w = a.width, h = a.height;
+        auto pixel = [&](const engine::PixelImage& img, int x, int y) { return &img.rgba[(static_cast<size_t>(y) * w + x) * 4]; };
+        auto same = [](const uint8_t* p, const uint8_t* q) { return std::equal(p, p + 3, q); };
+        size_t differing = 0, away = 0, drawn = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (pixel(a, x, y)[0] > 60) ++drawn;
+                if (same(pixel(a, x, y), pixel(b, x, y))) continue;
+                ++differing;
+                // An outline of the finest cut within two pixels (and one for rounding).
+                bool nearOutline = false;
+                for (int dy = -3; dy <= 3 && !nearOutline; ++dy)
+                    for (int dx = -3; dx <= 3 && !nearOutline; ++dx) {
+                        const int nx = std::clamp(x + dx, 0, w - 1), ny = std::clamp(y + dy, 0, h - 1);
+                        nearOutline = !same(pixel(a, nx, ny), pixel(a, x, y));
+                    }
+                if (!nearOutline) ++away;
+            }
+        EXPECT_GT(drawn, 300u);  // the model is in view
+        EXPECT_EQ(away, 0u) << differing << " differ";
+        if (v.same) {
+            EXPECT_EQ(differing, 0u);
+            EXPECT_EQ(drawnTriangles, fineTriangles);
+        } else {
+            EXPECT_LT(drawnTriangles * 4, fineTriangles * 3);
+        }
     }
 }
 
