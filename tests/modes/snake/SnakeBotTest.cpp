@@ -10,6 +10,7 @@
 #include "SnakeBot.h"
 #include "SnakeTestScene.h"
 #include "platform/core/Entity.h"
+#include "platform/core/Ref.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ TEST_F(SnakeRun, ABotPlaysAThousandCubesFromThePlayButtonLosesAndContinuesWithIt
                                   << " at cube 100)";
 
     // A wrong colour ends the run; with coins in hand the continue is offered.
-    LevelSnakeGeneratorScript* first = &generator();
+    // A handle rather than an address: the allocator may put the new generator where the old one was.
+    const engine::Ref<LevelSnakeGeneratorScript> first(&generator());
     bot.HopOn(true);
     bot.Seconds(1.0);
     ASSERT_TRUE(gm().HasRunEnded());
@@ -63,7 +65,7 @@ TEST_F(SnakeRun, ABotPlaysAThousandCubesFromThePlayButtonLosesAndContinuesWithIt
     bot.Seconds(2.0);
     LevelSnakeGeneratorScript* again = LevelSnakeGeneratorScript::instance.get();
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, first);
+    EXPECT_FALSE(first.alive()) << "the old scene's generator is gone";
     EXPECT_TRUE(gm().snakeGame);
     EXPECT_EQ(gm().localHighscore, score);
     EXPECT_EQ(again->totalRoundsCounter, 1);
