@@ -70,15 +70,23 @@ void PaintCellSurface::build(Block& b) {
         std::vector<uint32_t> indices;
     } paint, numbers;
     const engine::Mat4 toLocal = transform().localToWorld().inverse();
-    // A square of the object's x-y plane, corners (+-half.x, +-half.y), mapped to the surface.
-    auto square = [&](Faces& to, const engine::Mat4& objectToWorld, engine::Vec2 half) {
+    // A rectangle of the object's x-y plane, corners lo and hi, lifted `lift` along its -z (up),
+    // mapped to the surface.
+    auto rectangle = [&](Faces& to, const engine::Mat4& objectToWorld, engine::Vec2 lo, engine::Vec2 hi,
+                         float lift = 0) {
         const engine::Mat4 m = toLocal * objectToWorld;
         const engine::Vec3 up = m.transformDirection({0, 0, -1}).normalized();
         const auto first = static_cast<uint32_t>(to.vertices.size());
-        for (engine::Vec2 corner : {engine::Vec2{-1, -1}, engine::Vec2{1, -1}, engine::Vec2{1, 1}, engine::Vec2{-1, 1}})
-            to.vertices.push_back({m.transformPoint({corner.x * half.x, corner.y * half.y, 0}), up});
+        for (engine::Vec2 c : {lo, engine::Vec2{hi.x, lo.y}, hi, engine::Vec2{lo.x, hi.y}})
+            to.vertices.push_back({m.transformPoint({c.x, c.y, 0}) + up * lift, up});
         for (uint32_t k : {0u, 2u, 1u, 0u, 3u, 2u}) to.indices.push_back(first + k);
     };
+    auto square = [&](Faces& to, const engine::Mat4& objectToWorld, engine::Vec2 half) {
+        rectangle(to, objectToWorld, {-half.x, -half.y}, half);
+    };
+    // The numbers' ink lies just above their white, the frame's strips just below it.
+    constexpr float kLift = 0.004f;
+    bool anyNumber = false;
     for (size_t i : b.cells) {
         Cell& c = cells_[i];
         const engine::SpriteRenderer* sprite = c.sprite.get();
@@ -88,8 +96,38 @@ void PaintCellSurface::build(Block& b) {
             paint.colours.insert(paint.colours.end(), 4, c.shown.paint);
         } else if (c.shown.number) {
             const PaintNumberSprite* n = c.number.get();
-            square(numbers, n->transform().localToWorld(), {n->side * 0.5f, n->side * 0.5f});
-            numbers.uvs.insert(numbers.uvs.end(), {n->uv0, {n->uv1.x, n->uv0.y}, n->uv1, {n->uv0.x, n->uv1.y}});
+            const engine::Mat4 at = n->transform().localToWorld();
+            rectangle(numbers, at, n->ink0 * n->side, n->ink1 * n->side, kLift);
+            auto uv = [&](float x, float y) {
+                return engine::Vec2{n->uv0.x + (x + 0.5f) * (n->uv1.x - n->uv0.x), n->uv0.y + (y + 0.5f) * (n->uv1.y - n->uv0.y)};
+            };
+            numbers.uvs.insert(numbers.uvs.end(), {uv(n->ink0.x, n->ink0.y), uv(n->ink1.x, n->ink0.y),
+                                                   uv(n->ink1.x, n->ink1.y), uv(n->ink0.x, n->ink1.y)});
+            anyNumber = true;
+        }
+    }
+    if (anyNumber) {
+        // Under the block's cells (a painted one covers its part): one white ground, and over it
+        // each grid line of the cells as a strip of twice the frame, cut at the block's edge (the
+        // next block draws the other half; at the picture's edge no half is drawn). The cells fill
+        // the block's rectangle, a picture being a whole grid.
+        const float x0 = b.lo.x - 0.5f, x1 = b.hi.x + 0.5f, z0 = b.lo.z - 0.5f, z1 = b.hi.z + 0.5f;
+        const engine::Vec3 up{0, 1, 0};
+        auto flat = [&](float ax, float az, float bx, float bz, float y, engine::Color colour) {
+            const auto first = static_cast<uint32_t>(paint.vertices.size());
+            for (engine::Vec3 p : {engine::Vec3{ax, y, az}, engine::Vec3{bx, y, az}, engine::Vec3{bx, y, bz},
+                                   engine::Vec3{ax, y, bz}})
+                paint.vertices.push_back({p, up});
+            paint.colours.insert(paint.colours.end(), 4, colour);
+            for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) paint.indices.push_back(first + k);
+        };
+        flat(x0, z0, x1, z1, b.lo.y - 2 * kLift, engine::Color::white());
+        if (frame > 0) {
+            const float y = b.lo.y - kLift;
+            for (float x = x0; x <= x1 + 0.25f; x += 1)
+                flat(std::max(x0, x - frame), z0, std::min(x1, x + frame), z1, y, frameColour);
+            for (float z = z0; z <= z1 + 0.25f; z += 1)
+                flat(x0, std::max(z0, z - frame), x1, std::min(z1, z + frame), y, frameColour);
         }
     }
     b.paint = paint.indices.empty() ? nullptr

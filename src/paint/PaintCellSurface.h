@@ -1,8 +1,9 @@
 #pragma once
 // Draws the cells of a paint surface (the children of its object) as a few meshes, two a block of
-// 8 x 8 cells (the paint in flat colours, the numbers on white from one picture), in place of one
-// instance a cell: a cell shows its paint while its own sprite is live, else its number while its
-// number (PaintNumberSprite on its first child) is.
+// 8 x 8 cells (the paint, a white ground and the frame's lines in flat colours; the numbers' ink
+// from one picture, sampled only where the ink is), in place of one instance a cell: a cell shows its
+// paint while its own sprite is live, else its number while its number (PaintNumberSprite on its
+// first child) is. The cells lie flat (facing up, one unit apart) on the surface's x-z plane.
 // The cells keep their sprites and numbers as state for the rules; the sprites are drawn by
 // their owner, and the numbers are data. A block is built again only when one of its cells
 // shows something else, and a drawn frame looks only at the cells of the blocks in view. Cells
@@ -30,10 +31,16 @@ public:
 
     // The picture every number of the surface shows a part of.
     std::shared_ptr<const engine::PixelImage> picture;
+    // A line of this width (of a cell's side) round each cell that shows its number, drawn as
+    // strips along the grid's lines under the cells (a painted cell covers its part of them),
+    // the number's white inside it; 0 for none.
+    float frame = 0;
+    engine::Color frameColour;
 
     PaintCellSurface() = default;
     // A copy (the template's instance) finds its own cells.
-    PaintCellSurface(const PaintCellSurface& o) : Behaviour(o), picture(o.picture) {}
+    PaintCellSurface(const PaintCellSurface& o)
+        : Behaviour(o), picture(o.picture), frame(o.frame), frameColour(o.frameColour) {}
 
     void collect(engine::RenderFrame& frame, engine::RenderStats& stats) override;
 

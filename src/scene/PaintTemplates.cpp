@@ -130,6 +130,10 @@ constexpr const char* kDigitPixels[10] = {
     "111100111001111", "111100111101111", "111001001001001", "111101111101111", "111101111001111",
 };
 
+// The frame round a blank cell, of its side, and its strokes, the last of a number's.
+constexpr float kFrame = 0.025f;
+constexpr size_t kFrameStrokes = 4;
+
 struct Stroke {
     float x0, y0, x1, y1;  // in cell sides from the cell's middle, y up the cell
 };
@@ -166,7 +170,7 @@ std::vector<Stroke> numberStrokes(int number) {
         left += 3 * pixel + gap;
     }
     const float h = kPaintCellFace / 2;
-    const float t = 0.025f;
+    const float t = kFrame;
     out.push_back({-h, -h, h, -h + t});
     out.push_back({-h, h - t, h, h});
     out.push_back({-h, -h + t, -h + t, h - t});
@@ -241,6 +245,17 @@ engine::GameObject& numberSpriteTemplate(engine::AssetRegistry& assets, int numb
     auto& sprite = t.addComponent<PaintNumberSprite>();
     std::tie(sprite.uv0, sprite.uv1) = atlasPlace(number);
     sprite.side = kPaintCellFace;
+    // The digits' box, and a margin round it wider than the filtered picture's blur at the sizes
+    // where the digits read.
+    const std::vector<Stroke> strokes = numberStrokes(number);
+    engine::Vec2 lo{1, 1}, hi{-1, -1};
+    for (size_t i = 0; i + kFrameStrokes < strokes.size(); ++i) {
+        lo = {std::min(lo.x, strokes[i].x0), std::min(lo.y, strokes[i].y0)};
+        hi = {std::max(hi.x, strokes[i].x1), std::max(hi.y, strokes[i].y1)};
+    }
+    constexpr float kMargin = 0.06f;
+    sprite.ink0 = {std::max(-0.5f, lo.x - kMargin), std::max(-0.5f, lo.y - kMargin)};
+    sprite.ink1 = {std::min(0.5f, hi.x + kMargin), std::min(0.5f, hi.y + kMargin)};
     return t;
 }
 
@@ -261,7 +276,10 @@ engine::GameObject* pictureTemplate(engine::AssetRegistry& assets, const ColorBy
     for (const std::string& missing : bindSpawnerTemplates(builder, assets))
         engine::Log::error(name + ": no template '" + missing + "'");
     t.addComponent<engine::ColliderGroup>();
-    t.addComponent<PaintCellSurface>().picture = numberAtlas();
+    auto& surface = t.addComponent<PaintCellSurface>();
+    surface.picture = numberAtlas();
+    surface.frame = kFrame;
+    surface.frameColour = kNumberColour;
     const engine::Quat flatPose = engine::Quat::euler(90, 0, 0);
     const Vec3 boxCentre = flatPose.inverse() * Vec3{0, -0.5f, 0};
     for (size_t i = 0; i < grid->numbers.size(); ++i) {

@@ -69,8 +69,9 @@ protected:
     }
 };
 
-// A blank cell with its number, as a painted one, is one square: two triangles at the cells'
-// height, none more.
+// A blank cell's number, as a painted cell's paint, is one square drawn once: fewer than two
+// squares a cell at the cells' height (with the white ground and the grid's lines under them),
+// as many whether blank, painted or erased.
 TEST_F(PaintSurfaceFrames, EachCellOfAPictureIsDrawnOnceAsItsNumberOnWhiteOrItsPaint) {
     openPicture(1);
     settle();
@@ -78,14 +79,16 @@ TEST_F(PaintSurfaceFrames, EachCellOfAPictureIsDrawnOnceAsItsNumberOnWhiteOrItsP
     ASSERT_EQ(cells, 280u);
     const engine::GameObject& cell = *LevelPaintColorByNumberGenerator::InstanceOf(1)->cubes.front().get();
     auto triangles = [&] { return trianglesAtTheCells(renderer().lastFrame(), cell); };
-    EXPECT_EQ(triangles(), 2 * cells) << "all blank";
+    const size_t blank = triangles();
+    EXPECT_GE(blank, 2 * cells);
+    EXPECT_LT(blank, 4 * cells);
     tap(ColorByNumberPictures::Of(1)->colourButton(2));
     hop('W');
     hop('D');
-    EXPECT_EQ(triangles(), 2 * cells) << "two painted";
+    EXPECT_EQ(triangles(), blank) << "two painted";
     tap("deleteColorButton");
     hop('A');
-    EXPECT_EQ(triangles(), 2 * cells) << "one erased";
+    EXPECT_EQ(triangles(), blank) << "one erased";
     // Nothing wider than the picture (20 cells across) under it.
     EXPECT_LE(widestInstance(renderer().lastFrame()), 21.0f);
 }
