@@ -143,24 +143,9 @@ void PaintCellSurface::build(Block& b) {
 }
 
 bool PaintCellSurface::inView(const engine::RenderFrame& frame, const engine::Mat4& model, const Block& b) const {
-    if (!frame.cullOutsideView) return true;
     // The block's cells reach half a cell past their middles.
-    const engine::Mat4 clip = frame.viewProjection * model;
-    const float* m = clip.m;
-    float out[6] = {};  // corners outside each plane
-    for (int c = 0; c < 8; ++c) {
-        const engine::Vec3 p{c & 1 ? b.hi.x + 0.5f : b.lo.x - 0.5f, c & 2 ? b.hi.y + 0.5f : b.lo.y - 0.5f,
-                             c & 4 ? b.hi.z + 0.5f : b.lo.z - 0.5f};
-        float v[4];
-        for (int r = 0; r < 4; ++r) v[r] = m[r] * p.x + m[4 + r] * p.y + m[8 + r] * p.z + m[12 + r];
-        for (int a = 0; a < 3; ++a) {
-            out[2 * a] += v[3] + v[a] < 0 ? 1 : 0;
-            out[2 * a + 1] += v[3] - v[a] < 0 ? 1 : 0;
-        }
-    }
-    for (float o : out)
-        if (o == 8) return false;
-    return true;
+    const engine::Vec3 half{0.5f, 0.5f, 0.5f};
+    return !frame.cullOutsideView || !frame.outsideView(b.lo - half, b.hi + half, model);
 }
 
 void PaintCellSurface::collect(engine::RenderFrame& frame, engine::RenderStats& stats) {

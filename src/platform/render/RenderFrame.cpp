@@ -24,8 +24,7 @@ void RenderFrame::reset() {
 
 // The box's centre and half axes in clip space; the box is outside when, for one of the six
 // planes of the view, its centre lies further out than the half axes reach back.
-bool RenderFrame::outsideView(const Mesh& mesh, const Mat4& model) const {
-    const Vec3 lo = mesh.boundsMin(), hi = mesh.boundsMax();
+bool RenderFrame::outsideView(Vec3 lo, Vec3 hi, const Mat4& model) const {
     const float local[4][4] = {{(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, (lo.z + hi.z) * 0.5f, 1},
                                {(hi.x - lo.x) * 0.5f, 0, 0, 0},
                                {0, (hi.y - lo.y) * 0.5f, 0, 0},

@@ -87,12 +87,15 @@ public:
     // Closed convex instances that may hide what lies inside them, the largest first.
     static constexpr size_t kMaxEnclosures = 8;
 
+    // Whether the box lo..hi, placed by `model`, lies wholly outside the view.
+    bool outsideView(Vec3 lo, Vec3 hi, const Mat4& model) const;
+
 private:
+    bool outsideView(const Mesh& mesh, const Mat4& model) const { return outsideView(mesh.boundsMin(), mesh.boundsMax(), model); }
     struct Occluder {
         Mat4 toBox;  // world to the unit box
         float volume = 0;
     };
-    bool outsideView(const Mesh& mesh, const Mat4& model) const;
     // The most pixels one unit of the mesh can span on screen, where the model puts it.
     float pixelsPerUnit(const Mesh& mesh, const Mat4& model) const;
     struct Plane {
